@@ -1,0 +1,474 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+
+namespace app {
+
+using eng::Json;
+
+namespace {
+
+struct CommandEntry {
+  std::string usage;
+  Driver::Command fn;
+};
+
+std::map<std::string, CommandEntry>& extraCommands() {
+  static std::map<std::string, CommandEntry> m;
+  return m;
+}
+
+// Removes a trailing comment: '#' at the start or after white space, outside quotes.
+std::string stripComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"' && (i == 0 || line[i - 1] != '\\')) quoted = !quoted;
+    if (c == '#' && !quoted && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+  }
+  return line;
+}
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+// Text after the first `n` words of a line.
+std::string restAfter(const std::string& line, size_t n) {
+  size_t i = 0;
+  for (size_t w = 0; w < n; ++w) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  }
+  return trim(line.substr(std::min(i, line.size())));
+}
+
+Json objectJson(const eng::GameObject& g) {
+  Json j = Json::object();
+  j["name"] = g.name;
+  j["path"] = g.path();
+  j["activeSelf"] = g.activeSelf();
+  j["activeInHierarchy"] = g.activeInHierarchy();
+  j["tag"] = g.tag;
+  Json comps = Json::object();
+  for (auto& c : g.components()) {
+    Json f = c->typeInfo().toJson(c.get());
+    f["enabled"] = c->enabled();
+    comps[c->typeName()] = f;
+  }
+  j["components"] = comps;
+  Json kids = Json::array();
+  for (size_t i = 0; i < g.childCount(); ++i) kids.push_back(g.child(i)->name);
+  j["children"] = kids;
+  return j;
+}
+
+Json valueOf(const Target& t) {
+  if (t.boolListType) {
+    auto& v = *static_cast<const std::vector<bool>*>(t.value);
+    return static_cast<bool>(v[t.boolIndex]);
+  }
+  if (t.type == &eng::typeOf<eng::GameObject>()) return objectJson(*static_cast<eng::GameObject*>(t.value));
+  return t.type->toJson(t.value);
+}
+
+// Parses an index "[3]" at position i of a segment; returns false when malformed.
+bool parseIndex(const std::string& seg, size_t& i, size_t& out) {
+  size_t close = seg.find(']', i);
+  if (close == std::string::npos) return false;
+  std::string num = seg.substr(i + 1, close - i - 1);
+  if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos) return false;
+  out = std::stoul(num);
+  i = close + 1;
+  return true;
+}
+
+}  // namespace
+
+Driver::Driver(eng::Engine& engine, float step) : engine_(engine), step_(step > 0 ? step : 1.0f / 60) {}
+
+void Driver::addCommand(const std::string& name, const std::string& usage, Command fn) {
+  extraCommands()[name] = {usage, std::move(fn)};
+}
+
+std::vector<std::string> Driver::split(const std::string& line) {
+  std::vector<std::string> out;
+  std::string cur;
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      cur += c;
+      if (c == '\\' && i + 1 < line.size()) {
+        cur += line[++i];
+      } else if (c == '"') {
+        quoted = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      quoted = true;
+      cur += c;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+      cur += c;
+    } else if (c == ']' || c == '}') {
+      depth = std::max(0, depth - 1);
+      cur += c;
+    } else if (std::isspace(static_cast<unsigned char>(c)) && depth == 0) {
+      if (!cur.empty()) out.push_back(std::move(cur));
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(std::move(cur));
+  return out;
+}
+
+Json Driver::wordValue(const std::string& word) {
+  Json j = Json::parse(word, nullptr, false);
+  if (!j.is_discarded()) return j;
+  return word;
+}
+
+Target Driver::resolve(const std::string& address, bool allowMethod) {
+  if (address.empty()) throw DriverError("empty address");
+  Target t;
+  std::string rest;
+  if (address[0] == '/') {
+    // Object path, then an optional ".Component.field..." on the last path segment.
+    size_t lastSlash = address.rfind('/');
+    size_t dot = address.find('.', lastSlash);
+    std::string path = address.substr(0, dot);
+    eng::GameObject* g = eng::findByPath(path);
+    if (!g) throw DriverError("no object at '" + path + "'");
+    t.type = &eng::typeOf<eng::GameObject>();
+    t.value = g;
+    t.object = g;
+    if (dot != std::string::npos) rest = address.substr(dot + 1);
+  } else if (address[0] == '@') {
+    size_t dot = address.find_first_of(".[", 1);
+    std::string typeName = address.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+    if (auto* s = eng::Registry::singleton(typeName)) {
+      t.type = s->type;
+      t.value = s->instance();
+    } else {
+      const eng::TypeInfo* type = eng::Registry::componentType(typeName);
+      if (!type) throw DriverError("unknown type '" + typeName + "'");
+      eng::Component* found = nullptr;
+      eng::Component* inactive = nullptr;
+      for (eng::Scene* scene : engine_.scenes.loadedScenes())
+        for (auto& root : scene->roots())
+          root->visit([&](const eng::GameObject& g) {
+            for (auto& c : g.components())
+              if (!c->destroying() && c->typeInfo().isA(typeName)) {
+                if (!found && g.activeInHierarchy()) found = c.get();
+                if (!inactive) inactive = c.get();
+              }
+            return !found;
+          });
+      if (!found) found = inactive;
+      if (!found) throw DriverError("no " + typeName + " in the loaded scenes");
+      t.type = &found->typeInfo();
+      t.value = found;
+      t.component = found;
+      t.object = &found->gameObject();
+    }
+    if (dot != std::string::npos) rest = address.substr(address[dot] == '.' ? dot + 1 : dot);
+  } else {
+    throw DriverError("an address starts with '/' (object path) or '@' (type): '" + address + "'");
+  }
+
+  // Walk the field path.
+  std::vector<std::string> segments;
+  {
+    std::string cur;
+    for (char c : rest) {
+      if (c == '.') {
+        segments.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    if (!rest.empty()) segments.push_back(cur);
+  }
+  auto derefRef = [&](Target& x) {
+    if (x.type->kind != eng::TypeKind::Ref) return;
+    eng::Object* o = x.type->target(x.value);
+    if (!o) throw DriverError("'" + address + "': a reference on the way is not set");
+    if (auto* g = dynamic_cast<eng::GameObject*>(o)) {
+      x.type = &eng::typeOf<eng::GameObject>();
+      x.value = g;
+      x.object = g;
+      x.component = nullptr;
+    } else if (auto* c = dynamic_cast<eng::Component*>(o)) {
+      x.type = &c->typeInfo();
+      x.value = c;
+      x.component = c;
+      x.object = &c->gameObject();
+    }
+  };
+  for (size_t si = 0; si < segments.size(); ++si) {
+    const std::string& seg = segments[si];
+    size_t i = 0;
+    std::string name;
+    while (i < seg.size() && seg[i] != '[') name += seg[i++];
+    derefRef(t);
+    if (!name.empty()) {
+      if (t.type == &eng::typeOf<eng::GameObject>()) {
+        auto* g = static_cast<eng::GameObject*>(t.value);
+        eng::Component* c = g->getComponent(name);
+        if (!c) throw DriverError("object '" + g->path() + "' has no component " + name);
+        t.type = &c->typeInfo();
+        t.value = c;
+        t.component = c;
+      } else if (const eng::FieldInfo* f = t.type->findField(name)) {
+        t.value = f->access(t.value);
+        t.type = f->type;
+      } else if (t.type->findMethod(name)) {
+        if (!allowMethod || si + 1 != segments.size() || i != seg.size())
+          throw DriverError("'" + name + "' is an operation of " + t.type->name + "; use call");
+        t.method = name;
+        t.methodSelf = t.value;
+        t.methodType = t.type;
+        return t;
+      } else {
+        throw DriverError(t.type->name + " has no field '" + name + "'");
+      }
+    }
+    while (i < seg.size()) {
+      size_t index = 0;
+      if (seg[i] != '[' || !parseIndex(seg, i, index)) throw DriverError("bad index in '" + seg + "'");
+      derefRef(t);
+      if (t.type->kind != eng::TypeKind::List) throw DriverError("'" + seg + "' indexes something that is not a list");
+      size_t n = t.type->size(t.value);
+      if (index >= n) throw DriverError("index " + std::to_string(index) + " is past the end of a list of " + std::to_string(n));
+      if (t.type == &eng::boolListType()) {
+        if (si + 1 != segments.size() || i != seg.size()) throw DriverError("a bool has no fields");
+        t.boolListType = t.type;
+        t.boolIndex = index;
+        return t;
+      }
+      t.value = t.type->at(t.value, index);
+      t.type = t.type->element;
+    }
+  }
+  return t;
+}
+
+eng::GameObject& Driver::objectOf(const std::string& address) {
+  Target t = resolve(address);
+  if (t.type->kind == eng::TypeKind::Ref) {
+    eng::Object* o = t.type->target(t.value);
+    if (!o) throw DriverError("'" + address + "' is not set");
+    if (auto* g = dynamic_cast<eng::GameObject*>(o)) return *g;
+    if (auto* c = dynamic_cast<eng::Component*>(o)) return c->gameObject();
+  }
+  if (t.type == &eng::typeOf<eng::GameObject>()) return *static_cast<eng::GameObject*>(t.value);
+  if (t.type->kind == eng::TypeKind::Component) return static_cast<eng::Component*>(t.value)->gameObject();
+  throw DriverError("'" + address + "' does not name an object");
+}
+
+void Driver::advance(float seconds) {
+  double target = engine_.clock.realtime + seconds;
+  // A whole number of steps, never fewer than needed (tolerant of float noise).
+  int n = static_cast<int>(std::ceil(seconds / step_ - 1e-4));
+  for (int i = 0; i < n; ++i) engine_.frame(step_);
+  (void)target;
+}
+
+Json Driver::run(const std::string& rawLine) {
+  std::string line = trim(stripComment(rawLine));
+  if (line.empty()) return nullptr;
+  Json answer = Json::object();
+  try {
+    auto words = split(line);
+    Json value = dispatch(words, line);
+    answer["ok"] = true;
+    if (!value.is_null() || (words[0] == "get" || words[0] == "call")) {
+      if (!(words[0] == "call" && value.is_null())) answer["value"] = value;
+    }
+  } catch (const std::exception& e) {
+    failed_ = true;
+    answer = Json::object();
+    answer["ok"] = false;
+    answer["error"] = e.what();
+  }
+  return answer;
+}
+
+void Driver::runAll(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) {
+    Json answer = run(line);
+    if (answer.is_null()) continue;
+    out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+    out.flush();
+  }
+}
+
+Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line) {
+  const std::string& cmd = w[0];
+  auto need = [&](size_t n, const char* usage) {
+    if (w.size() < n + 1) throw DriverError(std::string("usage: ") + usage);
+  };
+  if (cmd == "scene") {
+    eng::Scene& s = engine_.scenes.activeScene();
+    return Json{{"name", s.name()}, {"buildIndex", s.buildIndex()}};
+  }
+  if (cmd == "load") {
+    need(1, "load SCENE");
+    if (!engine_.scenes.loadSceneNow(w[1])) throw DriverError("scene '" + w[1] + "' could not be loaded (see the log)");
+    return nullptr;
+  }
+  if (cmd == "frames") {
+    need(1, "frames N");
+    int n = 0;
+    try {
+      n = std::stoi(w[1]);
+    } catch (...) {
+      throw DriverError("frames: '" + w[1] + "' is not a number");
+    }
+    if (n < 0 || n > 10000000) throw DriverError("frames: N must be between 0 and 10000000");
+    for (int i = 0; i < n; ++i) engine_.frame(step_);
+    return nullptr;
+  }
+  if (cmd == "wait") {
+    need(1, "wait SECONDS");
+    float s = 0;
+    try {
+      s = std::stof(w[1]);
+    } catch (...) {
+      throw DriverError("wait: '" + w[1] + "' is not a number");
+    }
+    if (!(s >= 0) || s > 100000) throw DriverError("wait: SECONDS must be between 0 and 100000");
+    advance(s);
+    return nullptr;
+  }
+  if (cmd == "click") {
+    need(1, "click ADDRESS");
+    eng::GameObject& g = objectOf(w[1]);
+    auto* b = g.getComponent<eng::Button>();
+    if (!b) throw DriverError("'" + g.path() + "' has no Button");
+    if (!g.activeInHierarchy()) throw DriverError("'" + g.path() + "' is not active in the hierarchy");
+    if (!b->enabled()) throw DriverError("the Button of '" + g.path() + "' is disabled");
+    if (!b->interactable) throw DriverError("the Button of '" + g.path() + "' is not interactable");
+    b->press();
+    return nullptr;
+  }
+  if (cmd == "call") {
+    need(1, "call ADDRESS ARGS...");
+    Target t = resolve(w[1], true);
+    if (t.method.empty()) throw DriverError("'" + w[1] + "' does not end in an operation");
+    std::vector<Json> args;
+    for (size_t i = 2; i < w.size(); ++i) args.push_back(wordValue(w[i]));
+    const eng::MethodInfo* m = t.methodType->findMethod(t.method, static_cast<int>(args.size()));
+    if (!m) throw DriverError(t.methodType->name + "." + t.method + " does not take " + std::to_string(args.size()) + " argument(s)");
+    try {
+      return m->call(t.methodSelf, args);
+    } catch (const std::invalid_argument& e) {
+      throw DriverError(t.method + ": " + e.what());
+    } catch (const std::exception& e) {
+      throw DriverError(t.method + " failed: " + e.what());
+    }
+  }
+  if (cmd == "get") {
+    need(1, "get ADDRESS");
+    return valueOf(resolve(w[1]));
+  }
+  if (cmd == "text") {
+    need(1, "text ADDRESS");
+    eng::GameObject& g = objectOf(w[1]);
+    if (auto* f = g.getComponent<eng::InputField>()) return f->text();
+    if (auto* t = g.getComponent<eng::Text>()) return t->text;
+    throw DriverError("'" + g.path() + "' has no Text");
+  }
+  if (cmd == "expect") {
+    need(2, "expect ADDRESS active|inactive|= JSON");
+    if (w[2] == "active" || w[2] == "inactive") {
+      eng::GameObject& g = objectOf(w[1]);
+      bool want = w[2] == "active";
+      if (g.activeInHierarchy() != want)
+        throw DriverError("'" + g.path() + "' is " + (g.activeInHierarchy() ? "active" : "inactive") + ", expected " + w[2]);
+      return nullptr;
+    }
+    if (w[2] != "=") throw DriverError("usage: expect ADDRESS active|inactive|= JSON");
+    std::string text = restAfter(line, 3);
+    Json expected = Json::parse(text, nullptr, false);
+    if (expected.is_discarded()) throw DriverError("expect: '" + text + "' is not JSON");
+    Target t = resolve(w[1]);
+    Json actual = valueOf(t);
+    Json normalised = expected;
+    if (!t.boolListType && t.type->kind != eng::TypeKind::Record && t.type->kind != eng::TypeKind::Component &&
+        t.type != &eng::typeOf<eng::GameObject>() && t.type->kind != eng::TypeKind::Ref &&
+        t.type->kind != eng::TypeKind::Event && t.type->kind != eng::TypeKind::Asset) {
+      // Compare through the field's own type, so 5 matches "Hair" for an enum and 1 matches 1.0.
+      if (t.type->kind == eng::TypeKind::Enum || t.type->kind == eng::TypeKind::Int || t.type->kind == eng::TypeKind::Float) {
+        eng::ReadContext ctx;
+        if (t.type->kind == eng::TypeKind::Enum || t.type->kind == eng::TypeKind::Int) {
+          int v = 0;
+          if (t.type->fromJson(&v, expected, ctx)) normalised = t.type->toJson(&v);
+        } else {
+          float v = 0;
+          if (t.type->fromJson(&v, expected, ctx)) normalised = t.type->toJson(&v);
+        }
+      }
+    }
+    if (actual != normalised) throw DriverError("expected " + expected.dump() + ", found " + actual.dump());
+    return nullptr;
+  }
+  if (cmd == "set") {
+    need(2, "set ADDRESS JSON");
+    std::string text = restAfter(line, 2);
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) value = text;  // a bare word is a string
+    Target t = resolve(w[1]);
+    if (t.boolListType) {
+      if (!value.is_boolean()) throw DriverError("set: expected true or false");
+      (*static_cast<std::vector<bool>*>(t.value))[t.boolIndex] = value.get<bool>();
+      return nullptr;
+    }
+    if (t.type == &eng::typeOf<eng::GameObject>()) throw DriverError("set: an object is not a value; name a field");
+    eng::ReadContext ctx;
+    ctx.strict = true;
+    ctx.self = t.object;
+    ctx.resolve = [](const eng::GameObject* self, std::string_view path) -> eng::GameObject* {
+      if (!path.empty() && path[0] == '/') return eng::findByPath(path);
+      return self ? self->find(path) : nullptr;
+    };
+    if (!t.type->fromJson(t.value, value, ctx) || ctx.failed())
+      throw DriverError("set: " + (ctx.errors.empty() ? std::string("value not accepted") : ctx.errors.front()));
+    return nullptr;
+  }
+  if (cmd == "quit") {
+    quit_ = true;
+    return nullptr;
+  }
+  if (cmd == "help") {
+    Json list = Json::array({"scene", "load SCENE", "frames N", "wait SECONDS", "click ADDRESS", "call ADDRESS ARGS...",
+                             "get ADDRESS", "text ADDRESS", "expect ADDRESS active|inactive|= JSON", "set ADDRESS JSON",
+                             "screenshot FILE", "quit"});
+    for (auto& [name, e] : extraCommands()) list.push_back(e.usage);
+    return list;
+  }
+  if (auto it = extraCommands().find(cmd); it != extraCommands().end()) {
+    std::vector<std::string> args(w.begin() + 1, w.end());
+    return it->second.fn(*this, args, restAfter(line, 1));
+  }
+  if (cmd == "screenshot") throw DriverError("screenshot: not available in this build");
+  throw DriverError("unknown command '" + cmd + "' (try help)");
+}
+
+}  // namespace app

@@ -1,0 +1,106 @@
+// The automation driver: plain commands, one per line, each answered with one JSON line.
+//
+//   {"ok":true}                      the command did what it says
+//   {"ok":true,"value":...}          ... and this is what it read
+//   {"ok":false,"error":"..."}       it failed (the run goes on; the process exits 1 at the end)
+//
+// Addresses:
+//   /Root/Child/Grandchild          an object by path in the loaded scenes
+//   /Root/Child.Image.color         a component of that object and a field path in it
+//   @Type.field.sub[3].field        the first component of that type in the loaded scenes
+//                                   (an active one when there is one), then a field path
+//   @SaveData.Coins, @GameManager.selectedmode   the single plain records
+// A reference field leads on to what it refers to; a component stands for its object where
+// an object is meant.
+//
+// Commands (`#` starts a comment):
+//   scene                      the active scene: {"name": ..., "buildIndex": ...}
+//   load SCENE                 load a scene now
+//   frames N                   run N frames at the fixed step
+//   wait SECONDS               run frames until that much real time has passed
+//   click ADDRESS              press a button (active in the hierarchy and interactable)
+//   call ADDRESS ARGS...       run a public operation by name: call @FancyDressShow.SelectedCatagory 5
+//   get ADDRESS                read a value as JSON
+//   text ADDRESS               the text of a label (or text input)
+//   expect ADDRESS active      the object is active in the hierarchy (or: inactive)
+//   expect ADDRESS = JSON      the value equals JSON
+//   set ADDRESS JSON           write a field
+//   screenshot FILE            write the current frame as PNG
+//   quit                       stop reading commands
+// More commands (tap, drag, ads ...) register themselves; `help` lists them all.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/io/reflection.h"
+
+namespace app {
+
+// A command failure; its message becomes the answer's "error".
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What an address names.
+struct Target {
+  const eng::TypeInfo* type = nullptr;  // type of the value at `value`
+  void* value = nullptr;
+  eng::GameObject* object = nullptr;     // the object the value belongs to, when there is one
+  eng::Component* component = nullptr;   // the component, when the address names one
+  // Element of a list of bools (no address of its own).
+  const eng::TypeInfo* boolListType = nullptr;
+  size_t boolIndex = 0;
+  // Trailing method name, for `call`.
+  std::string method;
+  void* methodSelf = nullptr;
+  const eng::TypeInfo* methodType = nullptr;
+};
+
+class Driver {
+ public:
+  Driver(eng::Engine& engine, float step);
+
+  // Runs one line; returns the answer (no newline). Blank and comment lines return null.
+  eng::Json run(const std::string& line);
+  // Runs every line of a stream, writing one answer per command line.
+  void runAll(std::istream& in, std::ostream& out);
+
+  bool anyFailed() const { return failed_; }
+  bool quitRequested() const { return quit_; }
+  float step() const { return step_; }
+  eng::Engine& engine() { return engine_; }
+
+  // Resolves an address (throws DriverError with a clear message).
+  Target resolve(const std::string& address, bool allowMethod = false);
+  // The object an address names (a component's object; a reference's target).
+  eng::GameObject& objectOf(const std::string& address);
+  // Runs frames until `seconds` of real time have passed.
+  void advance(float seconds);
+
+  // Extra commands: fn(driver, arguments after the command word, rest of line) -> value or null.
+  using Command = std::function<eng::Json(Driver&, const std::vector<std::string>&, const std::string&)>;
+  static void addCommand(const std::string& name, const std::string& usage, Command fn);
+
+  // Splits a command line into words; double-quoted words keep their spaces (and quotes),
+  // brackets and braces keep JSON values together.
+  static std::vector<std::string> split(const std::string& line);
+  // A word as JSON: valid JSON as it is, anything else as a string.
+  static eng::Json wordValue(const std::string& word);
+
+ private:
+  eng::Json dispatch(const std::vector<std::string>& words, const std::string& line);
+  eng::Engine& engine_;
+  float step_;
+  bool failed_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,71 @@
+// dressup: the game. Starts at the first scene of the build list (or --scene), in a window
+// when a display exists, otherwise off-screen; --script drives it with the automation driver.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/driver.h"
+#include "app/runtime.h"
+#include "platform/core/log.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"dressup - a fashion dress-up competition game"};
+  bool headless = false;
+  std::string dataDir, scene, script, assets;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  float step = 1.0f / 60;
+  float seconds = 10;
+  cli.add_flag("--headless", headless, "Run without a window (off-screen)");
+  cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and cache");
+  cli.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; }, "Seed of the random generator");
+  cli.add_option("--scene", scene, "Start in this scene instead of the first one");
+  cli.add_option("--step", step, "Fixed frame step in seconds for headless and scripted runs")->check(CLI::Range(0.0001f, 1.0f));
+  cli.add_option("--script", script, "Drive the game with the commands in FILE (- for standard input)");
+  cli.add_option("--assets", assets, "Assets folder to use (default: the project's own)");
+  cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
+  CLI11_PARSE(cli, argc, argv);
+
+  app::RuntimeOptions options;
+  if (!assets.empty()) options.assetsDir = assets;
+  if (!dataDir.empty()) options.dataDir = dataDir;
+  if (seedGiven) options.seed = seed;
+  bool window = !headless && script.empty() && app::displayAvailable();
+  options.backend = window ? "window" : "offscreen";
+  options.quiet = false;
+
+  auto engine = app::createEngine(options);
+  if (!engine) return 1;
+  const auto& build = engine->scenes.buildList();
+  std::string first = scene.empty() ? (build.empty() ? std::string() : build.front()) : scene;
+  if (first.empty() || !engine->scenes.loadSceneNow(first)) {
+    eng::Log::error("cannot start: scene '" + first + "' could not be loaded");
+    return 1;
+  }
+
+  if (!script.empty()) {
+    app::Driver driver(*engine, step);
+    if (script == "-") {
+      driver.runAll(std::cin, std::cout);
+    } else {
+      std::ifstream in(script);
+      if (!in) {
+        eng::Log::error("cannot read the script " + script);
+        return 1;
+      }
+      driver.runAll(in, std::cout);
+    }
+    return driver.anyFailed() ? 1 : 0;
+  }
+
+  if (window) {
+    while (!engine->quitRequested()) engine->frame(step);  // the window backend paces real time
+    return 0;
+  }
+
+  int frames = static_cast<int>(seconds / step + 0.5f);
+  for (int i = 0; i < frames && !engine->quitRequested(); ++i) engine->frame(step);
+  std::cout << "Ran " << frames << " frames (" << seconds << " s of game time) headless, starting in scene '" << first
+            << "'; now in scene '" << engine->scenes.activeScene().name() << "'.\n";
+  return 0;
+}

@@ -1,0 +1,31 @@
+// Setting up the engine for a run of the game (the executable, the demo, tests that drive
+// whole scenes): assets folder, data folder, random seed, build list and scene loader, the
+// user-interface interaction pass and the backend.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace app {
+
+struct RuntimeOptions {
+  std::filesystem::path assetsDir;         // empty: the project's own assets
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<uint64_t> seed;
+  // Backend: "logic" (no drawing), "offscreen" (draws into a surface), "window".
+  std::string backend = "logic";
+  bool quiet = false;  // no log lines on standard error
+};
+
+// Creates and wires an engine; nullptr (with a logged error) when the build list cannot be read.
+std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options);
+
+// True when a display is available for a window.
+bool displayAvailable();
+
+}  // namespace app

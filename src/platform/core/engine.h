@@ -1,0 +1,122 @@
+// The engine: owns the clock, the scenes, the scheduler of timed sequences, the tweens, the
+// backend and the live components, and runs the frame loop.
+//
+// Frame order (one `frame` call), the single place where it is written down:
+//   1. input      the backend fills Input; the interaction system dispatches pointer and
+//                 trigger events
+//   2. start      `start` of components enabled since the last frame
+//   3. update     `update` of every active, enabled component
+//   4. sequences  timed sequences waiting on time or a frame resume; delayed calls run
+//   5. tweens     every tween advances
+//   6. render     the backend draws the frame
+//   7. end of frame  sequences waiting for the end of the frame resume
+//   8. flush      deferred destroys, then a pending scene load; then the frame is presented
+// An exception escaping a component callback or a sequence is logged with the component's
+// type and the game goes on.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/backend.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/routine/scheduler.h"
+#include "platform/tween/tween.h"
+
+namespace eng {
+
+struct AudioState {
+  bool paused = false;  // global audio pause
+  float volume = 1;     // global volume, 0 to 1
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (tests create and destroy one per case).
+  static Engine& current();
+  static bool exists();
+
+  Clock clock;
+  Input input;
+  AudioState audio;
+  SceneManager scenes;
+  Scheduler scheduler;
+  tween::Runner tweens;
+
+  void setBackend(std::unique_ptr<Backend> b);
+  Backend& backend() { return *backend_; }
+  void setInteraction(std::unique_ptr<InteractionSystem> s) { interaction_ = std::move(s); }
+
+  // Runs one frame whose real duration is `unscaledDelta` seconds.
+  void frame(float unscaledDelta);
+  // Runs `count` frames of `step` seconds each.
+  void frames(int count, float step);
+  // True once something asked the application to quit.
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+  // Sends onApplicationPause to every live component.
+  void applicationPause(bool paused);
+
+  // --- bookkeeping used by GameObject and Component ---
+  void registerAwake(Component& c);
+  void queueStart(Component& c);
+  void queueDestroy(Object& o);
+  void unregister(Component& c);
+  const std::vector<Component*>& liveComponents() const { return live_; }
+  // Runs `fn` and logs (instead of propagating) any exception, naming `what`.
+  static void guarded(const std::string& what, const std::function<void()>& fn);
+
+ private:
+  void runStarts();
+  void runUpdates();
+  void flushDestroys();
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<InteractionSystem> interaction_;
+  std::vector<Component*> live_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Object*> destroyQueue_;
+  bool quit_ = false;
+  bool compactLive_ = false;
+};
+
+// Destroys an object or a component at the end of the frame.
+void destroy(GameObject* obj);
+void destroy(Component* c);
+// Marks a root object to survive scene loads.
+void dontDestroyOnLoad(GameObject& obj);
+// Copies a template object with its components (references inside the copied subtree point
+// at the copies). The copy is placed under `parent`, or at the root of the active scene.
+GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+// Searches of the loaded scenes (active scene first, then the persistent one), depth-first.
+GameObject* findWithTag(const std::string& tag);
+std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag);
+// Object by absolute path "/Root/Child" in the loaded scenes.
+GameObject* findByPath(std::string_view path);
+
+template <class T>
+std::vector<T*> findObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (Scene* s : Engine::current().scenes.loadedScenes())
+    for (auto& root : s->roots()) {
+      auto found = root->getComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), found.begin(), found.end());
+    }
+  return out;
+}
+template <class T>
+T* findObjectOfType(bool includeInactive = false) {
+  auto all = findObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace eng

@@ -1,0 +1,222 @@
+#include "platform/core/game_object.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/io/reflection.h"
+
+namespace eng {
+namespace {
+
+// True when the object's root belongs to a scene the engine runs (so lifecycle hooks fire).
+bool isLive(const GameObject& g) {
+  if (!Engine::exists()) return false;
+  Scene* s = g.scene();
+  if (!s) return false;
+  auto& sm = Engine::current().scenes;
+  return s == &sm.activeScene() || s == &sm.persistentScene();
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {}
+
+GameObject::~GameObject() {
+  markDead();
+  // Children and components go first so that nothing outlives its parent.
+  children_.clear();
+  components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (!g->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  refreshActiveState();
+}
+
+Scene* GameObject::scene() const {
+  const GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g->scene_;
+}
+
+void GameObject::refreshActiveState() {
+  if (!isLive(*this)) return;
+  Engine& engine = Engine::current();
+  visitMutable([&](GameObject& g) {
+    bool active = g.activeInHierarchy();
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < g.components_.size(); ++i) {
+      Component* c = g.components_[i].get();
+      if (c->destroying()) continue;
+      if (active && !c->awoken()) c->runAwake();
+      if (i < g.components_.size() && g.components_[i].get() == c) {
+        c->refreshEnabledState();
+        if (!active) engine.scheduler.stopAll(*c);
+      }
+    }
+    return true;
+  });
+}
+
+std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  children_.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void GameObject::adoptChild(std::unique_ptr<GameObject> child, int index) {
+  GameObject* raw = child.get();
+  raw->parent_ = this;
+  raw->scene_ = nullptr;
+  if (index < 0 || index >= static_cast<int>(children_.size()))
+    children_.push_back(std::move(child));
+  else
+    children_.insert(children_.begin() + index, std::move(child));
+  raw->refreshActiveState();
+}
+
+void GameObject::setParent(GameObject* newParent) {
+  if (newParent == parent_) {
+    setSiblingIndex(-1);
+    return;
+  }
+  for (GameObject* p = newParent; p; p = p->parent_)
+    if (p == this) {
+      Log::error("setParent: '" + name + "' cannot become a child of its own descendant");
+      return;
+    }
+  Scene* home = scene();
+  std::unique_ptr<GameObject> self;
+  if (parent_) {
+    self = parent_->releaseChild(this);
+  } else if (home) {
+    self = home->releaseRoot(this);
+  }
+  if (!self) {
+    Log::error("setParent: '" + name + "' is not attached to a scene");
+    return;
+  }
+  if (newParent) {
+    newParent->adoptChild(std::move(self));
+  } else if (home) {
+    home->adoptRoot(std::move(self));
+  }
+}
+
+int GameObject::siblingIndex() const {
+  if (parent_) {
+    for (size_t i = 0; i < parent_->children_.size(); ++i)
+      if (parent_->children_[i].get() == this) return static_cast<int>(i);
+    return -1;
+  }
+  if (scene_) return scene_->rootIndex(this);
+  return 0;
+}
+
+void GameObject::setSiblingIndex(int index) {
+  if (!parent_) {
+    if (scene_) {
+      Scene* s = scene_;
+      auto self = s->releaseRoot(this);
+      s->adoptRoot(std::move(self), index);
+    }
+    return;
+  }
+  auto& list = parent_->children_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+  if (it == list.end()) return;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  list.erase(it);
+  if (index < 0 || index >= static_cast<int>(list.size()))
+    list.push_back(std::move(self));
+  else
+    list.insert(list.begin() + index, std::move(self));
+}
+
+GameObject* GameObject::find(std::string_view relativePath) const {
+  const GameObject* cur = this;
+  size_t pos = 0;
+  while (cur && pos <= relativePath.size()) {
+    size_t slash = relativePath.find('/', pos);
+    std::string_view part = relativePath.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+    if (!part.empty() && part != ".") {
+      const GameObject* next = nullptr;
+      if (part == "..") {
+        next = cur->parent_;
+      } else {
+        for (auto& c : cur->children_)
+          if (c->name == part && !c->destroying_) {
+            next = c.get();
+            break;
+          }
+      }
+      cur = next;
+    }
+    if (slash == std::string_view::npos) break;
+    pos = slash + 1;
+  }
+  return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::path() const {
+  std::string p = "/" + name;
+  for (const GameObject* g = parent_; g; g = g->parent_) p = "/" + g->name + p;
+  return p;
+}
+
+Component* GameObject::addComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->attach(*this);
+  components_.push_back(std::move(c));
+  if (isLive(*this) && activeInHierarchy()) {
+    raw->runAwake();
+    raw->refreshEnabledState();
+  }
+  return raw;
+}
+
+void GameObject::removeComponent(Component* c) {
+  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
+  if (it != components_.end()) components_.erase(it);
+}
+
+Component* GameObject::getComponent(std::string_view typeName) const {
+  for (auto& c : components_)
+    if (!c->destroying() && c->typeInfo().isA(typeName)) return c.get();
+  return nullptr;
+}
+
+void GameObject::markForDestroy() {
+  if (destroying_) return;
+  visitMutable([](GameObject& g) {
+    g.destroying_ = true;
+    return true;
+  });
+  if (Engine::exists()) Engine::current().queueDestroy(*this);
+}
+
+void GameObject::runDestroy() {
+  visitMutable([](GameObject& g) {
+    g.destroying_ = true;
+    for (size_t i = 0; i < g.components_.size(); ++i) g.components_[i]->runDestroy();
+    return true;
+  });
+  visitMutable([](GameObject& g) {
+    g.markDead();
+    return true;
+  });
+}
+
+}  // namespace eng

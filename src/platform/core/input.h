@@ -1,0 +1,35 @@
+// Pointer and keyboard state of the current frame, filled by the backend (mouse and touch
+// both drive the one pointer) or by the automation driver. Positions are canvas points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace eng {
+
+struct Input {
+  Vec2 pointer{};
+  bool pointerHeld = false;
+  bool pointerPressed = false;   // went down this frame
+  bool pointerReleased = false;  // went up this frame
+  std::vector<int> keysReleased;  // key codes released this frame
+  std::string textTyped;          // text entered this frame (UTF-8)
+  bool backspace = false;
+  bool quitRequested = false;
+
+  bool keyReleased(int key) const {
+    for (int k : keysReleased)
+      if (k == key) return true;
+    return false;
+  }
+  // Clears what belongs to one frame only.
+  void endFrame() {
+    pointerPressed = pointerReleased = backspace = false;
+    keysReleased.clear();
+    textTyped.clear();
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace eng::Log {
+namespace {
+struct State {
+  std::map<int, Sink> sinks;
+  int nextId = 1;
+  bool toStderr = true;
+};
+State& state() {
+  static State s;
+  return s;
+}
+const char* prefix(LogLevel l) {
+  switch (l) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+}  // namespace
+
+void write(LogLevel level, const std::string& line) {
+  State& s = state();
+  if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", prefix(level), line.c_str());
+  // Copy: a sink may remove itself.
+  auto sinks = s.sinks;
+  for (auto& [id, sink] : sinks) sink(level, line);
+}
+
+void info(const std::string& line) { write(LogLevel::Info, line); }
+void warning(const std::string& line) { write(LogLevel::Warning, line); }
+void error(const std::string& line) { write(LogLevel::Error, line); }
+
+int addSink(Sink sink) {
+  State& s = state();
+  int id = s.nextId++;
+  s.sinks[id] = std::move(sink);
+  return id;
+}
+void removeSink(int id) { state().sinks.erase(id); }
+void setStderr(bool on) { state().toStderr = on; }
+
+}  // namespace eng::Log

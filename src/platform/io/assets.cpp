@@ -1,0 +1,210 @@
+#include "platform/io/assets.h"
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace eng {
+namespace {
+
+struct Cache {
+  std::filesystem::path root = DRESSUP_SOURCE_ASSETS;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+  std::set<std::string, std::less<>> warned;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+void warnOnce(const std::string& what, std::string_view path) {
+  std::string key = what + ":" + std::string(path);
+  if (cache().warned.insert(key).second) Log::warning(what + " '" + std::string(path) + "' is missing; a placeholder is used");
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Reads the natural size of an SVG (width/height, else viewBox) or a PNG.
+bool naturalSize(const std::filesystem::path& p, float& w, float& h) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  char head[1024] = {};
+  in.read(head, sizeof head - 1);
+  std::string s(head, static_cast<size_t>(in.gcount()));
+  if (s.size() >= 24 && std::memcmp(s.data(), "\x89PNG", 4) == 0) {
+    auto be32 = [&](size_t at) {
+      return (static_cast<uint32_t>(static_cast<unsigned char>(s[at])) << 24) |
+             (static_cast<uint32_t>(static_cast<unsigned char>(s[at + 1])) << 16) |
+             (static_cast<uint32_t>(static_cast<unsigned char>(s[at + 2])) << 8) |
+             static_cast<uint32_t>(static_cast<unsigned char>(s[at + 3]));
+    };
+    w = static_cast<float>(be32(16));
+    h = static_cast<float>(be32(20));
+    return true;
+  }
+  size_t svg = s.find("<svg");
+  if (svg == std::string::npos) return false;
+  std::string tag = s.substr(svg, s.find('>', svg) - svg);
+  std::smatch m;
+  static const std::regex width(R"re(\swidth\s*=\s*"([0-9.]+))re"), height(R"re(\sheight\s*=\s*"([0-9.]+))re"),
+      viewBox(R"re(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))re");
+  bool gotW = std::regex_search(tag, m, width);
+  if (gotW) w = std::stof(m[1]);
+  bool gotH = std::regex_search(tag, m, height);
+  if (gotH) h = std::stof(m[1]);
+  if ((!gotW || !gotH) && std::regex_search(tag, m, viewBox)) {
+    w = std::stof(m[1]);
+    h = std::stof(m[2]);
+    return true;
+  }
+  return gotW && gotH;
+}
+
+// Length of a PCM WAV file in seconds, 0 when it cannot tell.
+float wavLength(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return 0;
+  char riff[12];
+  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0;
+  uint32_t byteRate = 0;
+  while (in) {
+    char id[4];
+    uint32_t size = 0;
+    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) break;
+    if (std::memcmp(id, "fmt ", 4) == 0) {
+      char fmt[16];
+      if (size < 16 || !in.read(fmt, 16)) return 0;
+      std::memcpy(&byteRate, fmt + 8, 4);
+      in.seekg(size - 16, std::ios::cur);
+    } else if (std::memcmp(id, "data", 4) == 0) {
+      return byteRate ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+namespace Assets {
+
+void setRoot(const std::filesystem::path& root) {
+  cache().root = root;
+  clearCache();
+}
+
+const std::filesystem::path& root() { return cache().root; }
+
+std::filesystem::path resolve(std::string_view relative) {
+  std::filesystem::path rel{std::string(relative)};
+  if (relative.empty() || rel.is_absolute() || rel.has_root_name()) return {};
+  for (auto& part : rel)
+    if (part == "..") return {};
+  return cache().root / rel;
+}
+
+std::optional<std::string> readText(std::string_view relative) {
+  auto p = resolve(relative);
+  if (p.empty()) return std::nullopt;
+  return readFile(p);
+}
+
+std::shared_ptr<Sprite> sprite(std::string_view path) {
+  auto& c = cache();
+  if (auto it = c.sprites.find(path); it != c.sprites.end()) return it->second;
+  auto s = std::make_shared<Sprite>();
+  s->path = std::string(path);
+  auto file = resolve(path);
+  if (file.empty() || !std::filesystem::exists(file) || !naturalSize(file, s->width, s->height)) {
+    s->missing = true;
+    warnOnce("sprite", path);
+  }
+  c.sprites.emplace(std::string(path), s);
+  return s;
+}
+
+std::shared_ptr<AudioClip> audio(std::string_view path) {
+  auto& c = cache();
+  if (auto it = c.clips.find(path); it != c.clips.end()) return it->second;
+  auto a = std::make_shared<AudioClip>();
+  a->path = std::string(path);
+  auto file = resolve(path);
+  if (file.empty() || !std::filesystem::exists(file)) {
+    a->missing = true;
+    warnOnce("sound", path);
+  } else {
+    a->length = wavLength(file);
+    if (a->length <= 0) a->length = 1;  // compressed formats: the mixer knows the real length
+  }
+  c.clips.emplace(std::string(path), a);
+  return a;
+}
+
+std::shared_ptr<Texture> texture(std::string_view path) {
+  auto& c = cache();
+  if (auto it = c.textures.find(path); it != c.textures.end()) return it->second;
+  auto t = std::make_shared<Texture>();
+  t->path = std::string(path);
+  auto file = resolve(path);
+  if (file.empty() || !std::filesystem::exists(file)) {
+    t->missing = true;
+    warnOnce("texture", path);
+  }
+  c.textures.emplace(std::string(path), t);
+  return t;
+}
+
+void clearCache() {
+  auto& c = cache();
+  c.sprites.clear();
+  c.clips.clear();
+  c.textures.clear();
+  c.warned.clear();
+}
+
+}  // namespace Assets
+
+namespace Resources {
+
+std::shared_ptr<TextAsset> loadText(std::string_view path) {
+  for (const char* ext : {"", ".xml", ".txt", ".json"}) {
+    std::string rel = "Resources/" + std::string(path) + ext;
+    auto file = Assets::resolve(rel);
+    if (file.empty() || !std::filesystem::is_regular_file(file)) continue;
+    if (auto text = readFile(file)) {
+      auto t = std::make_shared<TextAsset>();
+      t->path = rel;
+      t->text = std::move(*text);
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Sprite> loadSprite(std::string_view path) {
+  for (const char* ext : {".svg", ".png"}) {
+    std::string rel = "Resources/" + std::string(path) + ext;
+    auto file = Assets::resolve(rel);
+    if (!file.empty() && std::filesystem::is_regular_file(file)) return Assets::sprite(rel);
+  }
+  return nullptr;
+}
+
+}  // namespace Resources
+
+}  // namespace eng

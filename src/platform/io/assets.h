@@ -1,0 +1,59 @@
+// Assets: sprites, sounds, textures and text files below the assets folder, loaded by path
+// and cached. A missing file never fails: the asset is marked missing, one warning is
+// logged per path, and whoever draws or plays it shows a placeholder or stays silent.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+struct Asset {
+  virtual ~Asset() = default;
+  std::string path;      // relative to the assets folder, as written in scene files
+  bool missing = false;  // the file could not be found or read
+};
+
+struct Sprite : Asset {
+  float width = 100;   // natural size in canvas pixels (SVG width/height or viewBox, PNG size)
+  float height = 100;
+};
+
+struct AudioClip : Asset {
+  float length = 0;  // seconds
+};
+
+struct Texture : Asset {};
+
+struct TextAsset : Asset {
+  std::string text;
+};
+
+namespace Assets {
+// The assets folder (default: the project's own).
+void setRoot(const std::filesystem::path& root);
+const std::filesystem::path& root();
+// Joins a relative asset path to the root; empty when the path is absolute or climbs out of
+// the assets folder ("..").
+std::filesystem::path resolve(std::string_view relative);
+std::optional<std::string> readText(std::string_view relative);
+
+std::shared_ptr<Sprite> sprite(std::string_view path);
+std::shared_ptr<AudioClip> audio(std::string_view path);
+std::shared_ptr<Texture> texture(std::string_view path);
+// Forgets every cached asset (tests that swap the assets folder).
+void clearCache();
+}  // namespace Assets
+
+// Application resources addressed without extension, below assets/Resources
+// ("CrossPromotion/Developers/Pellmora" finds Pellmora.xml or Pellmora.txt there).
+namespace Resources {
+std::shared_ptr<TextAsset> loadText(std::string_view path);
+// The sprite at that path (".svg" or ".png"), or nullptr when there is none.
+std::shared_ptr<Sprite> loadSprite(std::string_view path);
+}  // namespace Resources
+
+}  // namespace eng

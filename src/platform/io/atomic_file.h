@@ -1,0 +1,19 @@
+// Replacing a file so that a crash or power loss at any moment leaves either the old file
+// or the new one, never a truncated or mixed one: write a temporary file in the same
+// folder, flush and fsync it, rename it over the target, fsync the folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Returns false and fills `error` when any step fails; the old file is then untouched.
+bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Moves a damaged file aside as "<name>.corrupt-<timestamp>" (never overwriting an earlier
+// one) and returns the new path, or an empty path when it could not be moved.
+std::filesystem::path setAside(const std::filesystem::path& file);
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include "platform/io/prefs.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/io/atomic_file.h"
+#include "platform/io/paths.h"
+#include "platform/io/reflection.h"
+
+namespace eng::Prefs {
+namespace {
+
+std::optional<Json>& store() {
+  static std::optional<Json> s;
+  return s;
+}
+
+std::filesystem::path file() { return Paths::persistentDataPath() / "prefs.json"; }
+
+Json& data() {
+  auto& s = store();
+  if (s) return *s;
+  s = Json::object();
+  std::ifstream in(file(), std::ios::binary);
+  if (!in) return *s;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  in.close();
+  Json j = Json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    auto aside = setAside(file());
+    Log::warning("the preference file " + file().string() + " is damaged; it was moved to " +
+                 (aside.empty() ? std::string("(could not be moved)") : aside.string()) + " and preferences start empty");
+    return *s;
+  }
+  *s = std::move(j);
+  return *s;
+}
+
+}  // namespace
+
+bool hasKey(std::string_view key) { return data().contains(std::string(key)); }
+
+int getInt(std::string_view key, int fallback) {
+  auto& d = data();
+  auto it = d.find(std::string(key));
+  if (it == d.end() || !it->is_number_integer()) return fallback;
+  return it->get<int>();
+}
+
+void setInt(std::string_view key, int value) { data()[std::string(key)] = value; }
+
+std::string getString(std::string_view key, std::string_view fallback) {
+  auto& d = data();
+  auto it = d.find(std::string(key));
+  if (it == d.end() || !it->is_string()) return std::string(fallback);
+  return it->get<std::string>();
+}
+
+void setString(std::string_view key, std::string_view value) { data()[std::string(key)] = std::string(value); }
+
+void deleteKey(std::string_view key) { data().erase(std::string(key)); }
+
+bool save() {
+  std::string error;
+  std::string text = data().dump(4, ' ', false, Json::error_handler_t::replace);
+  if (!writeFileAtomic(file(), text, &error)) {
+    Log::warning("preferences not saved: " + error);
+    return false;
+  }
+  return true;
+}
+
+void reload() { store().reset(); }
+
+}  // namespace eng::Prefs

@@ -1,0 +1,404 @@
+#include "platform/io/scene_file.h"
+
+#include <filesystem>
+#include <map>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace eng::SceneFile {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+struct PendingFields {
+  Component* component;
+  GameObject* owner;
+  const Json* fields;
+  std::string pointer;
+};
+
+class Builder {
+ public:
+  Builder(std::string label, Scene& scene) : label_(std::move(label)), scene_(scene) {}
+
+  bool fail(const std::string& pointer, const std::string& problem) {
+    if (error_.empty()) error_ = label_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + problem;
+    return false;
+  }
+  const std::string& error() const { return error_; }
+  // `located` is "<json pointer>: <problem>".
+  bool failAt(const std::string& located) {
+    if (error_.empty()) error_ = label_ + ": " + located;
+    return false;
+  }
+
+  // Replaces template instances by their expanded content, recursively.
+  bool expand(Json& node, const std::string& pointer, int depth) {
+    if (!node.is_object()) return fail(pointer, "an object node must be a JSON object");
+    if (node.contains("template")) {
+      if (depth > kMaxTemplateDepth) return fail(pointer, "templates nest too deeply (a template includes itself?)");
+      if (!node["template"].is_string()) return fail(pointer + "/template", "expected a template name");
+      std::string name = node["template"].get<std::string>();
+      auto text = Assets::readText("templates/" + name + ".json");
+      if (!text) return fail(pointer + "/template", "unknown template '" + name + "'");
+      Json base = Json::parse(*text, nullptr, false);
+      if (base.is_discarded() || !base.is_object())
+        return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
+      if (!expand(base, pointer + " (template " + name + ")", depth + 1)) return false;
+      if (!mergeInstance(base, node, pointer)) return false;
+      node = std::move(base);
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) return fail(pointer + "/children", "expected an array of nodes");
+      for (size_t i = 0; i < it->size(); ++i)
+        if (!expand((*it)[i], pointer + "/children/" + std::to_string(i), depth)) return false;
+    }
+    return true;
+  }
+
+  // Pass 1: objects, transforms and empty components.
+  std::unique_ptr<GameObject> build(const Json& node, const std::string& pointer) {
+    auto obj = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
+    if (auto it = node.find("name"); it != node.end() && !it->is_string()) return failNull(pointer + "/name", "expected a string");
+    if (auto it = node.find("tag"); it != node.end()) {
+      if (!it->is_string()) return failNull(pointer + "/tag", "expected a string");
+      obj->tag = it->get<std::string>();
+    }
+    bool active = true;
+    if (auto it = node.find("active"); it != node.end()) {
+      if (!it->is_boolean()) return failNull(pointer + "/active", "expected true or false");
+      active = it->get<bool>();
+    }
+    if (!applyTransform(*obj, node, pointer)) return nullptr;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      static const char* known[] = {"name", "tag", "active", "transform", "components", "children", "template", "override"};
+      bool ok = false;
+      for (const char* k : known) ok = ok || it.key() == k;
+      if (!ok) return failNull(pointer + "/" + it.key(), "unknown node key '" + it.key() + "'");
+    }
+    if (auto it = node.find("components"); it != node.end()) {
+      if (!it->is_array()) return failNull(pointer + "/components", "expected an array of components");
+      for (size_t i = 0; i < it->size(); ++i) {
+        const Json& cj = (*it)[i];
+        std::string cp = pointer + "/components/" + std::to_string(i);
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+          return failNull(cp, "a component needs a \"type\"");
+        std::string type = cj["type"].get<std::string>();
+        const TypeInfo* t = Registry::componentType(type);
+        if (!t) return failNull(cp + "/type", "unknown component type '" + type + "'");
+        auto comp = t->create();
+        if (!comp) return failNull(cp + "/type", "component type '" + type + "' cannot be created from a scene");
+        Component* raw = obj->addComponent(std::move(comp));
+        if (auto en = cj.find("enabled"); en != cj.end()) {
+          if (!en->is_boolean()) return failNull(cp + "/enabled", "expected true or false");
+          raw->setEnabled(en->get<bool>());
+        }
+        pending_.push_back({raw, obj.get(), &cj, cp});
+      }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      for (size_t i = 0; i < it->size(); ++i) {
+        auto child = build((*it)[i], pointer + "/children/" + std::to_string(i));
+        if (!child) return nullptr;
+        obj->adoptChild(std::move(child));
+      }
+    }
+    // The flag is set last so that building never wakes anything up.
+    if (!active) obj->setActive(false);
+    return obj;
+  }
+
+  // Pass 2: component fields, now that every object exists.
+  bool applyFields(const std::function<GameObject*(const GameObject*, std::string_view)>& resolver) {
+    for (auto& p : pending_) {
+      ReadContext ctx;
+      ctx.strict = true;
+      ctx.self = p.owner;
+      ctx.resolve = resolver;
+      Json fields = *p.fields;
+      fields.erase("enabled");
+      fieldsFromJson(p.component->typeInfo(), p.component, fields, ctx);
+      if (ctx.failed()) return failAt(p.pointer + ctx.errors.front());
+    }
+    return true;
+  }
+
+ private:
+  std::unique_ptr<GameObject> failNull(const std::string& pointer, const std::string& problem) {
+    fail(pointer, problem);
+    return nullptr;
+  }
+
+  bool applyTransform(GameObject& obj, const Json& node, const std::string& pointer) {
+    auto it = node.find("transform");
+    if (it == node.end()) return true;
+    if (!it->is_object()) return fail(pointer + "/transform", "expected an object");
+    Transform& t = obj.transform();
+    ReadContext ctx;
+    for (auto f = it->begin(); f != it->end(); ++f) {
+      ReadContext::Scope s(ctx, f.key());
+      const std::string& k = f.key();
+      const TypeInfo& v3 = typeOf<Vec3>();
+      const TypeInfo& v2 = typeOf<Vec2>();
+      if (k == "position") v3.fromJson(&t.localPosition, f.value(), ctx);
+      else if (k == "rotation") v3.fromJson(&t.localEulerAngles, f.value(), ctx);
+      else if (k == "scale") v3.fromJson(&t.localScale, f.value(), ctx);
+      else if (k == "size") v2.fromJson(&t.sizeDelta, f.value(), ctx);
+      else if (k == "anchorMin") v2.fromJson(&t.anchorMin, f.value(), ctx);
+      else if (k == "anchorMax") v2.fromJson(&t.anchorMax, f.value(), ctx);
+      else if (k == "pivot") v2.fromJson(&t.pivot, f.value(), ctx);
+      else if (k == "anchor") {  // both anchors at one point
+        v2.fromJson(&t.anchorMin, f.value(), ctx);
+        t.anchorMax = t.anchorMin;
+      } else if (k == "stretch") {  // fill the parent (true) with sizeDelta as margins
+        if (!f.value().is_boolean()) ctx.problem("expected true or false");
+        else if (f.value().get<bool>()) {
+          t.anchorMin = {0, 0};
+          t.anchorMax = {1, 1};
+          t.sizeDelta = {0, 0};
+        }
+      } else ctx.problem("unknown transform key '" + k + "'");
+      if (ctx.failed()) return failAt(pointer + "/transform" + ctx.errors.front());
+    }
+    return true;
+  }
+
+  // Merges an instance node's own keys into its expanded template.
+  bool mergeInstance(Json& base, const Json& inst, const std::string& pointer) {
+    for (const char* k : {"name", "active", "tag"})
+      if (inst.contains(k)) base[k] = inst[k];
+    if (auto it = inst.find("transform"); it != inst.end()) {
+      if (!it->is_object()) return fail(pointer + "/transform", "expected an object");
+      if (!base.contains("transform")) base["transform"] = Json::object();
+      for (auto f = it->begin(); f != it->end(); ++f) base["transform"][f.key()] = f.value();
+    }
+    if (auto it = inst.find("components"); it != inst.end()) {
+      if (!it->is_array()) return fail(pointer + "/components", "expected an array");
+      if (!mergeComponents(base, *it, pointer + "/components")) return false;
+    }
+    if (auto it = inst.find("children"); it != inst.end()) {
+      if (!it->is_array()) return fail(pointer + "/children", "expected an array");
+      if (!base.contains("children")) base["children"] = Json::array();
+      for (auto& c : *it) base["children"].push_back(c);
+    }
+    if (auto it = inst.find("override"); it != inst.end()) {
+      if (!it->is_object()) return fail(pointer + "/override", "expected an object of paths");
+      for (auto o = it->begin(); o != it->end(); ++o) {
+        std::string op = pointer + "/override/" + o.key();
+        Json* target = findNode(base, o.key());
+        if (!target) return fail(op, "the template has no object at '" + o.key() + "'");
+        if (!o.value().is_object()) return fail(op, "expected an object");
+        for (auto e = o.value().begin(); e != o.value().end(); ++e) {
+          if (e.key() == "active" || e.key() == "name" || e.key() == "tag") {
+            (*target)[e.key()] = e.value();
+          } else if (e.key() == "transform") {
+            if (!e.value().is_object()) return fail(op + "/transform", "expected an object");
+            for (auto f = e.value().begin(); f != e.value().end(); ++f) (*target)["transform"][f.key()] = f.value();
+          } else {
+            Json entry = e.value();
+            if (!entry.is_object()) return fail(op + "/" + e.key(), "expected the fields of " + e.key());
+            entry["type"] = e.key();
+            if (!mergeComponents(*target, Json::array({entry}), op)) return false;
+          }
+        }
+      }
+    }
+    return true;
+  }
+
+  bool mergeComponents(Json& node, const Json& entries, const std::string& pointer) {
+    if (!node.contains("components")) node["components"] = Json::array();
+    Json& list = node["components"];
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Json& e = entries[i];
+      if (!e.is_object() || !e.contains("type") || !e["type"].is_string())
+        return fail(pointer + "/" + std::to_string(i), "a component needs a \"type\"");
+      Json* existing = nullptr;
+      for (auto& c : list)
+        if (c.is_object() && c.value("type", std::string()) == e["type"].get<std::string>()) {
+          existing = &c;
+          break;
+        }
+      if (!existing) {
+        list.push_back(e);
+      } else {
+        for (auto f = e.begin(); f != e.end(); ++f) (*existing)[f.key()] = f.value();
+      }
+    }
+    return true;
+  }
+
+  static Json* findNode(Json& node, std::string_view path) {
+    Json* cur = &node;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+      size_t slash = path.find('/', pos);
+      std::string_view part = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+      if (!part.empty() && part != ".") {
+        Json* next = nullptr;
+        if (auto it = cur->find("children"); it != cur->end() && it->is_array())
+          for (auto& c : *it)
+            if (c.is_object() && c.value("name", std::string()) == part) {
+              next = &c;
+              break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+      }
+      if (slash == std::string_view::npos) break;
+      pos = slash + 1;
+    }
+    return cur;
+  }
+
+  std::string label_;
+  Scene& scene_;
+  std::string error_;
+  std::vector<PendingFields> pending_;
+};
+
+// Resolves reference paths inside the scene being built (and the loaded scenes).
+GameObject* resolvePath(Scene& scene, const GameObject* self, std::string_view path) {
+  if (path.starts_with("template:")) return templateObject(std::string(path.substr(9)));
+  if (!path.empty() && path.front() == '/') {
+    if (GameObject* g = scene.find(path)) return g;
+    if (Engine::exists())
+      if (GameObject* g = Engine::current().scenes.persistentScene().find(path)) return g;
+    return nullptr;
+  }
+  if (!self) return nullptr;
+  return self->find(path);
+}
+
+struct TemplateStore {
+  std::unique_ptr<Scene> scene = std::make_unique<Scene>("Templates", -1);
+  GameObject* holder = nullptr;
+  std::map<std::string, GameObject*> byName;
+  const Engine* owner = nullptr;
+};
+
+TemplateStore& store() {
+  static TemplateStore s;
+  return s;
+}
+
+}  // namespace
+
+std::string lineColumn(std::string_view text, size_t offset) {
+  size_t line = 1, col = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+bool loadFromText(std::string_view text, const std::string& label, Scene& into, std::string& error) {
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    // nlohmann's message carries its own position; keep only the explanation.
+    if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
+    error = label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
+    return false;
+  }
+  Builder b(label, into);
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+    b.fail("", "a scene file must be an object with an \"objects\" array");
+    error = b.error();
+    return false;
+  }
+  Json& objects = doc["objects"];
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (!b.expand(objects[i], "/objects/" + std::to_string(i), 0)) {
+      error = b.error();
+      return false;
+    }
+  std::vector<std::unique_ptr<GameObject>> roots;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    auto root = b.build(objects[i], "/objects/" + std::to_string(i));
+    if (!root) {
+      error = b.error();
+      return false;
+    }
+    roots.push_back(std::move(root));
+  }
+  // The roots join the (not yet running) scene so that absolute paths resolve.
+  for (auto& r : roots) into.adoptRoot(std::move(r));
+  if (!b.applyFields([&into](const GameObject* self, std::string_view path) { return resolvePath(into, self, path); })) {
+    error = b.error();
+    return false;
+  }
+  return true;
+}
+
+bool load(const std::string& sceneName, Scene& into, std::string& error) {
+  std::string rel = "scenes/" + sceneName + ".json";
+  auto text = Assets::readText(rel);
+  if (!text) {
+    error = rel + ": the scene file is missing or unreadable";
+    return false;
+  }
+  return loadFromText(*text, rel, into, error);
+}
+
+bool readBuildList(std::vector<std::string>& names, std::string& error) {
+  auto text = Assets::readText("scenes/build.json");
+  if (!text) {
+    error = "scenes/build.json is missing";
+    return false;
+  }
+  Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    error = "scenes/build.json: expected {\"scenes\": [\"Name\", ...]}";
+    return false;
+  }
+  names.clear();
+  for (auto& n : j["scenes"]) {
+    if (!n.is_string()) {
+      error = "scenes/build.json: /scenes: every entry must be a scene name";
+      return false;
+    }
+    names.push_back(n.get<std::string>());
+  }
+  return true;
+}
+
+GameObject* templateObject(const std::string& name) {
+  TemplateStore& s = store();
+  const Engine* engine = Engine::exists() ? &Engine::current() : nullptr;
+  if (s.owner != engine) {
+    // Templates belong to one engine's lifetime; a new engine starts a new store.
+    s.byName.clear();
+    s.scene = std::make_unique<Scene>("Templates", -1);
+    s.holder = nullptr;
+    s.owner = engine;
+  }
+  if (auto it = s.byName.find(name); it != s.byName.end()) return it->second;
+  if (!s.holder) {
+    s.holder = s.scene->createRoot("Templates");
+    s.holder->setActive(false);  // never active: templates are only copied
+  }
+  std::string text = "{\"objects\": [{\"template\": " + Json(name).dump() + "}]}";
+  Scene temp("template " + name, -1);
+  std::string error;
+  if (!loadFromText(text, "templates/" + name + ".json", temp, error)) {
+    Log::error(error);
+    s.byName[name] = nullptr;
+    return nullptr;
+  }
+  auto root = temp.releaseRoot(temp.roots().front().get());
+  GameObject* raw = root.get();
+  s.holder->adoptChild(std::move(root));
+  s.byName[name] = raw;
+  return raw;
+}
+
+}  // namespace eng::SceneFile

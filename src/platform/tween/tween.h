@@ -1,0 +1,106 @@
+// The tween library: move, rotate and scale an object over time with easing, looping and a
+// delay, requested with named parameters like
+//
+//   tween::moveTo(obj, tween::Args().set("x", 0).set("y", -500).set("z", -900)
+//                                   .set("time", 0.5f).set("islocal", true));
+//
+// Parameter names, ease names and loop names match without regard to case.
+// Parameters: x, y, z (target), time (seconds), islocal, easetype (linear, spring,
+// easeOutBack, easeInBack, easeInBounce, easeOutBounce, easeOutElastic, easeInElastic),
+// looptype (none, loop, pingPong), ignoretimescale, delay (seconds before the first run and
+// before every repetition), rotation (for rotate-to: a whole number of turns about the
+// target axes, e.g. 360 adds one full turn).
+//
+// Rules:
+// - A new move on an object replaces a move still running on it (the same for rotate and
+//   scale); tweens of different kinds run side by side.
+// - `loop` snaps back to the start and runs again; `pingPong` runs the same curve backwards
+//   on the way back. A delay changed on a running tween takes effect at its next repetition.
+// - At the end of its time a tween puts the object exactly on the target.
+// - Tweens on scaled time stop while the time scale is 0; with ignoretimescale they run on
+//   real time. A tween whose object is destroyed ends with it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace eng::tween {
+
+using Value = std::variant<float, bool, std::string, Vec3>;
+
+// Named tween parameters.
+class Args {
+ public:
+  Args& set(std::string name, Value v);
+  Args& set(std::string name, double v) { return set(std::move(name), Value(static_cast<float>(v))); }
+  Args& set(std::string name, int v) { return set(std::move(name), Value(static_cast<float>(v))); }
+  Args& set(std::string name, const char* v) { return set(std::move(name), Value(std::string(v))); }
+  // Looks a parameter up without regard to case.
+  const Value* find(std::string_view name) const;
+  float number(std::string_view name, float fallback) const;
+  bool flag(std::string_view name, bool fallback) const;
+  std::string text(std::string_view name, std::string_view fallback) const;
+
+ private:
+  std::vector<std::pair<std::string, Value>> values_;
+};
+
+enum class Kind { Move, Rotate, Scale };
+enum class Loop { None, Loop, PingPong };
+
+// Standard easing curves on 0..1.
+enum class Ease { Linear, Spring, EaseOutBack, EaseInBack, EaseInBounce, EaseOutBounce, EaseOutElastic, EaseInElastic };
+// Parses an ease name without regard to case; false when unknown.
+bool parseEase(std::string_view name, Ease& out);
+bool parseLoop(std::string_view name, Loop& out);
+// Evaluates a curve at t in 0..1 (0 gives 0, 1 gives 1).
+float evaluate(Ease ease, float t);
+
+// A running tween as seen from outside.
+struct Info {
+  uint64_t id = 0;
+  Kind kind = Kind::Move;
+  const char* type() const { return kind == Kind::Move ? "move" : kind == Kind::Rotate ? "rotate" : "scale"; }
+};
+
+// Requests; each returns the tween's id, or 0 (with a logged error) when the request is bad.
+uint64_t moveTo(GameObject& target, const Args& args);
+uint64_t rotateTo(GameObject& target, const Args& args);
+uint64_t scaleTo(GameObject& target, const Args& args);
+
+// Tweens running on an object, oldest first.
+std::vector<Info> tweensOn(const GameObject& target);
+// Sets the pause before the next repetition of a running tween; false when it is gone.
+bool setDelay(uint64_t id, float delay);
+// Stops every tween on an object, or one tween.
+void stopAll(const GameObject& target);
+void stop(uint64_t id);
+bool isRunning(uint64_t id);
+
+// Owned by the engine; advances every tween once per frame.
+class Runner {
+ public:
+  Runner();
+  ~Runner();
+  void tick(float scaledDelta, float unscaledDelta);
+  void clear();
+  struct Tween;
+  std::vector<std::unique_ptr<Tween>>& tweens() { return tweens_; }
+
+ private:
+  std::vector<std::unique_ptr<Tween>> tweens_;
+};
+
+}  // namespace eng::tween

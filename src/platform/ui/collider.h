@@ -1,0 +1,27 @@
+// 2D colliders. A box collider makes its object receive pointer presses, drags and releases
+// (through the component hooks) and, when two colliders overlap and one is a trigger,
+// trigger enter/stay/exit calls on both objects' components.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/io/reflection.h"
+
+namespace eng {
+
+class Collider2D : public Component {
+  ENG_COMPONENT(Collider2D)
+ public:
+  bool isTrigger = false;
+  // The collider's area in canvas coordinates (as drawn).
+  virtual Rect canvasRect() const = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+  ENG_COMPONENT(BoxCollider2D)
+ public:
+  Vec2 size{0, 0};  // 0: the object's layout rectangle
+  Vec2 offset{0, 0};
+  Rect canvasRect() const override;
+};
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "platform/ui/input_field.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/graphic.h"
+
+namespace eng {
+namespace {
+// Number of UTF-8 code points in s.
+size_t codePoints(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+}  // namespace
+
+ENG_REGISTER_COMPONENT(InputField)
+void InputField::reflect(Reflect<InputField>& r) {
+  r.field("textComponent", &InputField::textComponent);
+  r.field("placeholder", &InputField::placeholder);
+  r.field("characterLimit", &InputField::characterLimit);
+  r.field("focused", &InputField::focused);
+  r.field("onEndEdit", &InputField::onEndEdit);
+  r.method("setText", &InputField::setText);
+  r.method("type", &InputField::type);
+}
+
+const std::string& InputField::text() const { return buffer_; }
+
+void InputField::setText(const std::string& t) {
+  buffer_.clear();
+  type(t);
+}
+
+void InputField::type(const std::string& utf8) {
+  // Whole code points are added until the limit; control characters are dropped.
+  size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + len > utf8.size()) break;
+    std::string cp = utf8.substr(i, len);
+    i += len;
+    if (len == 1 && (c < 0x20 || c == 0x7F)) continue;
+    if (len == 1 && c >= 0x80) continue;  // a stray continuation byte
+    if (characterLimit > 0 && codePoints(buffer_) >= static_cast<size_t>(characterLimit)) break;
+    buffer_ += cp;
+  }
+  if (auto* t = textComponent.get()) t->text = buffer_;
+  if (auto* p = placeholder.get()) p->gameObject().setActive(buffer_.empty());
+}
+
+void InputField::backspace() {
+  if (buffer_.empty()) return;
+  size_t i = buffer_.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(buffer_[i]) & 0xC0) == 0x80) --i;
+  buffer_.erase(i);
+  if (auto* t = textComponent.get()) t->text = buffer_;
+  if (auto* p = placeholder.get()) p->gameObject().setActive(buffer_.empty());
+}
+
+void InputField::awake() {
+  if (auto* t = textComponent.get()) buffer_ = t->text;
+}
+
+void InputField::onPointerClick(const PointerEvent&) { focused = true; }
+
+void InputField::update() {
+  if (!focused) return;
+  Input& in = Engine::current().input;
+  if (!in.textTyped.empty()) type(in.textTyped);
+  if (in.backspace) backspace();
+}
+
+}  // namespace eng

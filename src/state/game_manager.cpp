@@ -1,0 +1,43 @@
+#include "state/game_manager.h"
+
+#include <memory>
+
+#include "state/zarn_save_load.h"
+
+namespace game {
+
+ENG_REGISTER_RECORD(GameManager)
+void GameManager::reflect(eng::Reflect<GameManager>& r) {
+  using T = GameManager;
+  r.field("Initialized", &T::Initialized).field("bannerCalled", &T::bannerCalled).field("GameStatus", &T::GameStatus);
+  r.field("objectivesAchieved", &T::objectivesAchieved).field("SessionStatus", &T::SessionStatus);
+  r.field("SessionAd", &T::SessionAd).field("selectedPlayer", &T::selectedPlayer).field("selectedLevel", &T::selectedLevel);
+  r.field("totalKills", &T::totalKills).field("ItemIndex", &T::ItemIndex).field("selectedmode", &T::selectedmode);
+  r.field("selectedTexture", &T::selectedTexture).field("stopPlaying", &T::stopPlaying).field("showStats", &T::showStats);
+}
+
+namespace {
+std::unique_ptr<GameManager>& slot() {
+  static std::unique_ptr<GameManager> s;
+  return s;
+}
+[[maybe_unused]] const bool registered = (eng::Registry::addSingleton("GameManager", GameManager::staticType(),
+                                                                      [] { return static_cast<void*>(&GameManager::Instance()); }),
+                                          true);
+}  // namespace
+
+GameManager& GameManager::Instance() {
+  if (!slot()) slot() = std::make_unique<GameManager>();
+  return *slot();
+}
+
+void GameManager::ResetInstance() { slot() = std::make_unique<GameManager>(); }
+
+void EnsureProgressLoaded() {
+  GameManager& gm = GameManager::Instance();
+  if (gm.Initialized) return;
+  gm.Initialized = true;
+  Zarn_SaveLoad::LoadProgress();
+}
+
+}  // namespace game

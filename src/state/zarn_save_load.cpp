@@ -1,0 +1,106 @@
+#include "state/zarn_save_load.h"
+
+#include <openssl/evp.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/io/atomic_file.h"
+#include "platform/io/paths.h"
+#include "platform/io/reflection.h"
+#include "state/save_data.h"
+
+namespace game {
+namespace {
+
+std::optional<std::string>& pathSlot() {
+  static std::optional<std::string> p;
+  return p;
+}
+
+// The save file's pretty form: four spaces per level, "/" unescaped, UTF-8 kept as it is
+// (invalid sequences replaced rather than failing the save), no newline at the end.
+std::string pretty(const eng::Json& j) { return j.dump(4, ' ', false, eng::Json::error_handler_t::replace); }
+
+std::string recordText(const SaveData& d) { return pretty(SaveData::staticType().toJson(&d)); }
+
+}  // namespace
+
+const std::string& Zarn_SaveLoad::filePath() {
+  if (!pathSlot()) pathSlot() = eng::Paths::join(eng::Paths::persistentDataPath().string(), "SavedGame.json");
+  return *pathSlot();
+}
+
+void Zarn_SaveLoad::ResetPath() { pathSlot().reset(); }
+
+std::string Zarn_SaveLoad::HashGenerator(const std::string& saveContent) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(saveContent.data(), saveContent.size(), digest, &len, EVP_sha256(), nullptr);
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    out += hex[digest[i] >> 4];
+    out += hex[digest[i] & 0xF];
+  }
+  return out;
+}
+
+std::string Zarn_SaveLoad::SerializeRecord() { return recordText(SaveData::Instance()); }
+
+bool Zarn_SaveLoad::SaveProgress() {
+  SaveData& live = SaveData::Instance();
+  SaveData second(live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound, live.isMusic, live.isVibration,
+                  live.isRightControls, live.Players, live.fancyElements, live.boneFireElements, live.casualElements,
+                  live.Levels, live.UserLostCount, live.ModeProps);
+  live.hashOfSaveData = HashGenerator(recordText(second));
+  std::string error;
+  if (!eng::writeFileAtomic(filePath(), recordText(live), &error)) {
+    eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
+    return false;
+  }
+  return true;
+}
+
+void Zarn_SaveLoad::LoadProgress() {
+  const std::string& path = filePath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    eng::Log::info("New Game Creation Successful --> " + path);
+    SaveProgress();
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    eng::Log::warning("The save file " + path + " cannot be read; the game goes on with the progress in memory");
+    return;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  in.close();
+  eng::Json j = eng::Json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    auto aside = eng::setAside(path);
+    eng::Log::warning("The save file " + path + " is damaged; it was kept as " +
+                      (aside.empty() ? std::string("(it could not be moved)") : aside.string()) +
+                      " and a new one is written from the progress in memory");
+    if (!aside.empty()) SaveProgress();
+    return;
+  }
+  eng::ReadContext ctx;
+  ctx.strict = false;
+  SaveData::staticType().fromJson(&SaveData::Instance(), j, ctx);
+  for (auto& w : ctx.warnings) eng::Log::warning("save file " + path + ": " + w + "; that value is skipped");
+  eng::Log::info("Game Load Successful --> " + path);
+}
+
+void Zarn_SaveLoad::DeleteProgress() {
+  std::error_code ec;
+  if (std::filesystem::exists(filePath(), ec)) std::filesystem::remove(filePath(), ec);
+}
+
+}  // namespace game

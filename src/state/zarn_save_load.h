@@ -1,0 +1,36 @@
+// Loading, saving and deleting the progress record's file "SavedGame.json" in the persistent
+// data folder. Every save stamps the record with the SHA-256 digest of a second record's
+// text (one without the profile, avatar and digest) and replaces the file atomically.
+//
+// Robustness: a file that is not valid JSON (or whose root is not an object) is moved
+// aside as "SavedGame.json.corrupt-<timestamp>" and a fresh file is written from the record;
+// a member of the wrong type is skipped with a warning; a save that fails logs a warning
+// and leaves the previous file as it was.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class Zarn_SaveLoad {
+ public:
+  // The save file's path: the persistent data folder joined with "SavedGame.json", fixed
+  // at first use.
+  static const std::string& filePath();
+  // Loads the file over the record, or writes a new file from the record when there is none.
+  static void LoadProgress();
+  // Stamps the digest and writes the record. Returns false (with a warning) when the file
+  // could not be written.
+  static bool SaveProgress();
+  // Lowercase hexadecimal SHA-256 of the UTF-8 text.
+  static std::string HashGenerator(const std::string& saveContent);
+  // Removes the file if it exists.
+  static void DeleteProgress();
+
+  // The record's text as written to the file (the pretty JSON form).
+  static std::string SerializeRecord();
+  // Forgets the fixed path (a new data folder in tests).
+  static void ResetPath();
+};
+
+}  // namespace game
