@@ -47,6 +47,9 @@ class Args {
   Args& set(std::string name, double v) { return set(std::move(name), Value(static_cast<float>(v))); }
   Args& set(std::string name, int v) { return set(std::move(name), Value(static_cast<float>(v))); }
   Args& set(std::string name, const char* v) { return set(std::move(name), Value(std::string(v))); }
+  Args& set(std::string name, bool v) { return set(std::move(name), Value(v)); }
+  Args& set(std::string name, const std::string& v) { return set(std::move(name), Value(v)); }
+  Args& set(std::string name, Vec3 v) { return set(std::move(name), Value(v)); }
   // Looks a parameter up without regard to case.
   const Value* find(std::string_view name) const;
   float number(std::string_view name, float fallback) const;

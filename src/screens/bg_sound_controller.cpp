@@ -1,0 +1,28 @@
+#include "screens/bg_sound_controller.h"
+
+#include "platform/core/engine.h"
+
+namespace game {
+namespace {
+eng::Ref<BgSoundController> g_instance;
+}
+
+ENG_REGISTER_COMPONENT(BgSoundController)
+void BgSoundController::reflect(eng::Reflect<BgSoundController>&) {}
+
+BgSoundController* BgSoundController::Instance() { return g_instance.get(); }
+
+void BgSoundController::awake() {
+  if (g_instance && g_instance.get() != this) {
+    eng::destroy(&gameObject());
+    return;
+  }
+  g_instance = this;
+  eng::dontDestroyOnLoad(gameObject());
+}
+
+void BgSoundController::onDestroy() {
+  if (g_instance.get() == this) g_instance.reset();
+}
+
+}  // namespace game

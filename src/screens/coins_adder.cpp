@@ -1,0 +1,72 @@
+#include "screens/coins_adder.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/graphic.h"
+#include "state/game_manager.h"
+#include "state/save_data.h"
+#include "state/zarn_save_load.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(CoinsAdder)
+void CoinsAdder::reflect(eng::Reflect<CoinsAdder>& r) {
+  using T = CoinsAdder;
+  r.field("coins", &T::coins).field("totalCoins", &T::totalCoins).field("addCoins", &T::addCoins);
+  r.field("doItrations", &T::doItrations).field("addNow", &T::addNow).field("resetNow", &T::resetNow);
+  r.field("coinSound", &T::coinSound).field("coinsAnim", &T::coinsAnim);
+  r.method("ResetVlaues", &T::ResetVlaues);
+  r.method("CoinsAddition", &T::CoinsAddition);
+}
+
+void CoinsAdder::start() {
+  EnsureProgressLoaded();
+  if (auto* t = coins.get()) t->text = std::to_string(SaveData::Instance().Coins);
+}
+
+void CoinsAdder::update() {
+  if (addNow) {
+    totalCoins = SaveData::Instance().Coins;
+    addNow = false;
+    startRoutine(CoinsAddition());
+    if (auto* anim = coinsAnim.get()) anim->setActive(true);
+  }
+  if (resetNow) {
+    resetNow = false;
+    ResetVlaues();
+  }
+}
+
+void CoinsAdder::ResetVlaues() {
+  totalCoins = 0;
+  addCoins = 0;
+}
+
+eng::Routine CoinsAdder::CoinsAddition() {
+  // The amount is fixed when the count-up starts; a later change of addCoins does not alter it.
+  int iterations = doItrations;
+  int stepAmount = iterations != 0 ? addCoins / iterations : 0;
+  int remainder = iterations != 0 ? addCoins % iterations : addCoins;
+  int stepCount = iterations;
+  if (stepAmount == 0) {
+    remainder = 0;
+    stepAmount = 1;
+    stepCount = addCoins;
+  }
+  if (auto* s = coinSound.get()) s->play();
+  SaveData& data = SaveData::Instance();
+  for (int i = 0; i < stepCount; ++i) {
+    totalCoins = addCoinsClamped(totalCoins, stepAmount);
+    data.Coins = addCoinsClamped(data.Coins, stepAmount);
+    if (auto* t = coins.get()) t->text = std::to_string(totalCoins);
+    co_await eng::waitRealtime(0.1f);
+  }
+  totalCoins = addCoinsClamped(totalCoins, remainder);
+  data.Coins = addCoinsClamped(data.Coins, remainder);
+  if (auto* t = coins.get()) t->text = std::to_string(totalCoins);
+  if (auto* s = coinSound.get()) s->stop();
+  Zarn_SaveLoad::SaveProgress();
+  if (auto* anim = coinsAnim.get()) anim->setActive(false);
+}
+
+}  // namespace game
