@@ -37,15 +37,18 @@ class Builder {
   bool expand(Json& node, const std::string& pointer, int depth) {
     if (!node.is_object()) return fail(pointer, "an object node must be a JSON object");
     if (node.contains("template")) {
-      if (depth > kMaxTemplateDepth) return fail(pointer, "templates nest too deeply (a template includes itself?)");
       if (!node["template"].is_string()) return fail(pointer + "/template", "expected a template name");
       std::string name = node["template"].get<std::string>();
+      if (depth > kMaxTemplateDepth)
+        return fail(pointer, "templates nest too deeply (does template '" + name + "' include itself?)");
       auto text = Assets::readText("templates/" + name + ".json");
       if (!text) return fail(pointer + "/template", "unknown template '" + name + "'");
       Json base = Json::parse(*text, nullptr, false);
       if (base.is_discarded() || !base.is_object())
         return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
-      if (!expand(base, pointer + " (template " + name + ")", depth + 1)) return false;
+      // Problems inside a template are reported at the instance, naming the template once.
+      std::string inside = depth == 0 ? pointer + " (template " + name + ")" : pointer;
+      if (!expand(base, inside, depth + 1)) return false;
       if (!mergeInstance(base, node, pointer)) return false;
       node = std::move(base);
     }

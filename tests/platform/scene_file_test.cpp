@@ -1,0 +1,185 @@
+// Scene files: templates with overrides, references by path, and one clear error for each
+// kind of broken file.
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/io/assets.h"
+#include "platform/io/reflection.h"
+#include "platform/io/scene_file.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class Counter : public eng::Component {
+  ENG_COMPONENT(Counter)
+ public:
+  eng::Ref<eng::Text> label;
+  int step = 0;
+  int total = 0;
+  void Add(int times) { total += step * times; }
+};
+ENG_REGISTER_COMPONENT(Counter)
+void Counter::reflect(eng::Reflect<Counter>& r) {
+  r.field("label", &Counter::label).field("step", &Counter::step).field("total", &Counter::total);
+  r.method("Add", &Counter::Add);
+}
+
+class Board : public eng::Component {
+  ENG_COMPONENT(Board)
+ public:
+  eng::Ref<eng::GameObject> first;
+  eng::Ref<Counter> firstCounter;
+  std::vector<eng::Ref<Counter>> cards;
+  eng::Ref<eng::GameObject> spare;
+};
+ENG_REGISTER_COMPONENT(Board)
+void Board::reflect(eng::Reflect<Board>& r) {
+  r.field("first", &Board::first).field("firstCounter", &Board::firstCounter);
+  r.field("cards", &Board::cards).field("spare", &Board::spare);
+}
+
+class SceneFileTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    eng::Assets::setRoot(testing_support::fixture("assets"));
+  }
+  // Loads text as a scene and returns the error ("" when it loaded).
+  std::string errorOf(const std::string& text) {
+    eng::Scene s("Broken", 0);
+    std::string error;
+    bool ok = eng::SceneFile::loadFromText(text, "broken.json", s, error);
+    return ok ? "" : error;
+  }
+};
+
+TEST_F(SceneFileTest, TemplatesExpandWithOverridesAndReferencesResolve) {
+  addScene("Fixture", *eng::Assets::readText("scenes/Fixture.json"));
+  ASSERT_TRUE(engine->scenes.loadSceneNow("Fixture"));
+  eng::GameObject* first = find("/Canvas/First");
+  eng::GameObject* second = find("/Canvas/Second");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->find("Label")->getComponent<eng::Text>()->text, "card");
+  EXPECT_EQ(second->find("Label")->getComponent<eng::Text>()->text, "second card");
+  EXPECT_FALSE(first->find("Badge")->activeSelf());
+  EXPECT_TRUE(second->find("Badge")->activeSelf());
+  EXPECT_EQ(second->transform().localPosition.x, 200);
+  EXPECT_EQ(second->transform().sizeDelta.y, 300) << "template transform keys not overridden stay";
+
+  // Each copy's relative references point into that copy.
+  auto* c2 = second->getComponent<Counter>();
+  EXPECT_EQ(c2->step, 10);
+  EXPECT_EQ(c2->label.get(), second->find("Label")->getComponent<eng::Text>());
+  second->getComponent<eng::Button>()->press();
+  EXPECT_EQ(c2->total, 10);
+  EXPECT_EQ(first->getComponent<Counter>()->total, 0);
+
+  auto* board = find("/Canvas/Board")->getComponent<Board>();
+  EXPECT_EQ(board->first.get(), first);
+  EXPECT_EQ(board->firstCounter.get(), first->getComponent<Counter>());
+  ASSERT_EQ(board->cards.size(), 2u);
+  EXPECT_EQ(board->cards[1].get(), c2);
+  ASSERT_TRUE(board->spare);
+  EXPECT_FALSE(board->spare->activeInHierarchy()) << "a runtime template is never active";
+}
+
+TEST_F(SceneFileTest, InstantiateCopiesComponentsAndRemapsInnerReferences) {
+  addScene("Fixture", *eng::Assets::readText("scenes/Fixture.json"));
+  ASSERT_TRUE(engine->scenes.loadSceneNow("Fixture"));
+  auto* board = find("/Canvas/Board")->getComponent<Board>();
+  eng::GameObject* copy = eng::instantiate(*board->spare, find("/Canvas"));
+  ASSERT_TRUE(copy->activeInHierarchy());
+  auto* counter = copy->getComponent<Counter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->label.get(), copy->find("Label")->getComponent<eng::Text>()) << "points at the copy's label";
+  copy->getComponent<eng::Button>()->press();
+  EXPECT_EQ(counter->total, 1) << "the copied button calls the copied counter";
+}
+
+struct BadCase {
+  const char* name;
+  const char* text;
+  const char* location;  // JSON location the error must name
+  const char* problem;   // words the error must contain
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class BadSceneTest : public SceneFileTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadSceneTest, FailsWithOneClearErrorNamingFileLocationAndProblem) {
+  const BadCase& c = GetParam();
+  std::string error = errorOf(c.text);
+  ASSERT_FALSE(error.empty()) << c.name << " loaded";
+  std::cout << "  " << c.name << ": " << error << "\n";
+  EXPECT_NE(error.find("broken.json"), std::string::npos) << error;
+  EXPECT_NE(error.find(c.location), std::string::npos) << error;
+  EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSceneTest,
+    ::testing::Values(
+        BadCase{"syntax", "{\"objects\": [\n  {\"name\": \"A\",}\n]}", "line 2", "syntax error"},
+        BadCase{"not an object list", "{\"things\": []}", "/", "\"objects\" array"},
+        BadCase{"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "Teapot"}]}]})",
+                "/objects/0/components/0/type", "unknown component type 'Teapot'"},
+        BadCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Counter", "stepp": 2}]}]})",
+                "/objects/0/components/0/stepp", "no field 'stepp'"},
+        BadCase{"wrong value", R"({"objects": [{"name": "A", "components": [{"type": "Counter", "step": "two"}]}]})",
+                "/objects/0/components/0/step", "expected int"},
+        BadCase{"broken reference", R"({"objects": [{"name": "A", "components": [{"type": "Board", "first": "/Nowhere"}]}]})",
+                "/objects/0/components/0/first", "broken reference"},
+        BadCase{"reference to the wrong kind",
+                R"({"objects": [{"name": "A", "components": [{"type": "Board", "firstCounter": "."}]}]})",
+                "/objects/0/components/0/firstCounter", "has no Counter"},
+        BadCase{"unknown template", R"({"objects": [{"template": "Nope"}]})", "/objects/0/template", "unknown template"},
+        BadCase{"self-including template", R"({"objects": [{"template": "Loop"}]})", "/objects/0", "nest too deeply"},
+        BadCase{"misspelt handler",
+                R"({"objects": [{"name": "A", "components": [{"type": "Counter"},
+                    {"type": "Button", "onClick": [{"target": ".", "component": "Counter", "method": "Ad"}]}]}]})",
+                "/objects/0/components/1/onClick/0", "no method 'Ad'"},
+        BadCase{"bad transform", R"({"objects": [{"name": "A", "transform": {"position": "up"}}]})",
+                "/objects/0/transform/position", "Vector3"},
+        BadCase{"unknown node key", R"({"objects": [{"name": "A", "chlidren": []}]})", "/objects/0/chlidren",
+                "unknown node key"}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST_F(SceneFileTest, BrokenSceneFileKeepsTheCurrentScene) {
+  addScene("Good", R"({"objects": [{"name": "Here"}]})");
+  addScene("Bad", R"({"objects": [{"name": "A", "components": [{"type": "Teapot"}]}]})");
+  ASSERT_TRUE(engine->scenes.loadSceneNow("Good"));
+  EXPECT_TRUE(engine->scenes.loadScene("Bad"));
+  frames(1);
+  EXPECT_EQ(engine->scenes.activeScene().name(), "Good");
+  EXPECT_NE(find("/Here"), nullptr);
+  EXPECT_TRUE(log->contains("Teapot"));
+}
+
+TEST_F(SceneFileTest, BackgroundLoadReportsProgressThenSwitches) {
+  addScene("Good", R"({"objects": [{"name": "Here"}]})");
+  addScene("Next", R"({"objects": [{"name": "There"}]})");
+  ASSERT_TRUE(engine->scenes.loadSceneNow("Good"));
+  auto op = engine->scenes.loadSceneAsync("Next");
+  float last = op->progress;
+  int framesTaken = 0;
+  while (!op->isDone && framesTaken < 100) {
+    frames(1);
+    ++framesTaken;
+    EXPECT_GE(op->progress, last);
+    last = op->progress;
+  }
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1);
+  EXPECT_GT(framesTaken, 1) << "a background load takes more than one frame";
+  EXPECT_NE(find("/There"), nullptr);
+}
+
+}  // namespace
