@@ -47,22 +47,87 @@ def flat(base, sw=4):
 # ---------------------------------------------------------------- white glyphs (icons)
 
 def glyph(svg, d, ink=INK, w=10, shade=True, evenodd=False, fill=None):
-  """A filled glyph: soft drop shade, a plum outline outside the shape and a white face."""
+  """A filled glyph: soft drop shade, a plum outline outside the shape and a white face.
+
+  d may be a list of paths: they are outlined together, so they read as one shape."""
+  ds = d if isinstance(d, (list, tuple)) else [d]
   rule = 'evenodd' if evenodd else None
   if shade:
     with svg.g('translate(0 5)', opacity=0.25):
-      svg.path(d, fill=ink, stroke=ink, stroke_width=w, stroke_linejoin='round', fill_rule=rule)
-  svg.path(d, fill=ink, stroke=ink, stroke_width=w, stroke_linejoin='round', stroke_linecap='round', fill_rule=rule)
-  svg.path(d, fill=fill or svg.lin([WHITE, WHITE, '#f1e4ff'], 0, 0, 0, 1), fill_rule=rule)
+      for p in ds:
+        svg.path(p, fill=ink, stroke=ink, stroke_width=w, stroke_linejoin='round', fill_rule=rule)
+  for p in ds:
+    svg.path(p, fill=ink, stroke=ink, stroke_width=w, stroke_linejoin='round', stroke_linecap='round', fill_rule=rule)
+  face = fill or svg.lin([WHITE, WHITE, '#efe0fb'], 0, 0, 0, 1)
+  for p in ds:
+    svg.path(p, fill=face, fill_rule=rule)
 
 
 def glyph_line(svg, d, w=14, ink=INK, o=5, shade=True, color=None, cap='round'):
-  """A stroked glyph: the same path as a plum line with a white line on top."""
+  """A stroked glyph: the same path as a plum line with a white line on top (d may be a list)."""
+  ds = d if isinstance(d, (list, tuple)) else [d]
   if shade:
     with svg.g('translate(0 5)', opacity=0.25):
-      svg.path(d, fill='none', stroke=ink, stroke_width=w + 2 * o, stroke_linecap=cap, stroke_linejoin='round')
-  svg.path(d, fill='none', stroke=ink, stroke_width=w + 2 * o, stroke_linecap=cap, stroke_linejoin='round')
-  svg.path(d, fill='none', stroke=color or WHITE, stroke_width=w, stroke_linecap=cap, stroke_linejoin='round')
+      for p in ds:
+        svg.path(p, fill='none', stroke=ink, stroke_width=w + 2 * o, stroke_linecap=cap, stroke_linejoin='round')
+  for p in ds:
+    svg.path(p, fill='none', stroke=ink, stroke_width=w + 2 * o, stroke_linecap=cap, stroke_linejoin='round')
+  for p in ds:
+    svg.path(p, fill='none', stroke=color or WHITE, stroke_width=w, stroke_linecap=cap, stroke_linejoin='round')
+
+
+def ellipse_path(cx, cy, rx, ry, rot=0):
+  a = math.radians(rot)
+  ca, sa = math.cos(a), math.sin(a)
+  p = (cx - rx * ca, cy - rx * sa)
+  q = (cx + rx * ca, cy + rx * sa)
+  return 'M%s %s A%s %s %s 1 0 %s %s A%s %s %s 1 0 %s %s Z' % tuple(num(v) for v in (
+      p[0], p[1], rx, ry, rot, q[0], q[1], rx, ry, rot, p[0], p[1]))
+
+
+def arc_path(cx, cy, r, a0, a1):
+  """Circular arc from angle a0 to a1 (degrees, clockwise on screen when a1 > a0)."""
+  p, q = polar(cx, cy, r, a0), polar(cx, cy, r, a1)
+  large = 1 if abs(a1 - a0) > 180 else 0
+  sweep = 1 if a1 > a0 else 0
+  return 'M%s %s A%s %s 0 %d %d %s %s' % (num(p[0]), num(p[1]), num(r), num(r), large, sweep, num(q[0]), num(q[1]))
+
+
+def dress_path(s=1.0, ox=0, oy=0):
+  """A cocktail dress with straps, a sweetheart neckline and a scalloped flared skirt (128 box)."""
+  pts_ = [(48, 12), (56, 12), (64, 26), (72, 12), (80, 12), (82, 34), (77, 52), (104, 102), (84, 108), (64, 110),
+          (44, 108), (24, 102), (51, 52), (46, 34)]
+  f = lambda x, y: (num(ox + x * s), num(oy + y * s))
+  P = [f(x, y) for x, y in pts_]
+  hem = ''
+  # scalloped hem from the right to the left
+  xs = [104, 84, 64, 44, 24]
+  ys = [102, 108, 110, 108, 102]
+  for i in range(4):
+    mx, my = (xs[i] + xs[i + 1]) / 2, (ys[i] + ys[i + 1]) / 2 + 9
+    hem += ' Q%s %s %s %s' % (f(mx, my) + f(xs[i + 1], ys[i + 1]))
+  return ('M%s %s L%s %s Q%s %s %s %s L%s %s L%s %s Q%s %s %s %s L%s %s' % (
+      P[0] + P[1] + f(64, 34) + P[3] + P[4] + P[5] + f(82, 44) + P[6] + P[7])) + hem + (
+      ' L%s %s Q%s %s %s %s Z' % (P[12] + f(46, 44) + P[13]))
+
+
+def dress(svg, base=None, s=1.0, ox=0, oy=0, sw=4):
+  """A coloured dress with a belt and folds."""
+  base = base or PINK
+  svg.path(dress_path(s, ox, oy), **paint(svg, base, sw * s, 0.4, 0.1))
+  f = lambda x, y: (ox + x * s, oy + y * s)
+  # bodice shine, belt and skirt folds
+  x1, y1 = f(51, 52)
+  x2, y2 = f(77, 52)
+  svg.path('M%s %s L%s %s L%s %s L%s %s Z' % tuple(num(v) for v in (
+      x1 - 0.6 * s, y1 - 4 * s, x2 + 0.6 * s, y2 - 4 * s, x2 + 1.8 * s, y2 + 3 * s, x1 - 1.8 * s, y1 + 3 * s)),
+      fill=GOLD, stroke=outline_of(GOLD), stroke_width=2 * s, stroke_linejoin='round')
+  for (ax, ay), (bx, by) in (((58, 58), (50, 104)), ((70, 58), (78, 104)), ((64, 58), (64, 106))):
+    a, b = f(ax, ay), f(bx, by)
+    svg.path('M%s %s L%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), stroke=outline_of(base),
+             stroke_opacity=0.35, stroke_width=2.5 * s, stroke_linecap='round', fill='none')
+  a = f(56, 22)
+  svg.ellipse(a[0], a[1] + 8 * s, 3.5 * s, 8 * s, fill=WHITE, fill_opacity=0.55)
 
 
 # ---------------------------------------------------------------- shared shapes

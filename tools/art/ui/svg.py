@@ -50,6 +50,11 @@ def num(v):
   return s.rstrip('0').rstrip('.')
 
 
+def _pct(v):
+  # nanosvg scales box-relative gradient coordinates only when they are written as percentages
+  return num(v * 100) + '%'
+
+
 def pts(points):
   return ' '.join('%s,%s' % (num(x), num(y)) for x, y in points)
 
@@ -157,18 +162,20 @@ class Svg:
     """Linear gradient; coordinates are fractions of the shape's box unless user is true."""
     gid = self._id('g')
     units = ' gradientUnits="userSpaceOnUse"' if user else ''
+    c = (lambda v: num(v)) if user else _pct
     self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>' % (
-        gid, num(x1), num(y1), num(x2), num(y2), units, self._stops(stops)))
+        gid, c(x1), c(y1), c(x2), c(y2), units, self._stops(stops)))
     return 'url(#%s)' % gid
 
   def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
     gid = self._id('r')
     units = ' gradientUnits="userSpaceOnUse"' if user else ''
+    c = (lambda v: num(v)) if user else _pct
     foc = ''
     if fx is not None:
-      foc = ' fx="%s" fy="%s"' % (num(fx), num(fy if fy is not None else cy))
+      foc = ' fx="%s" fy="%s"' % (c(fx), c(fy if fy is not None else cy))
     self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>' % (
-        gid, num(cx), num(cy), num(r), foc, units, self._stops(stops)))
+        gid, c(cx), c(cy), c(r), foc, units, self._stops(stops)))
     return 'url(#%s)' % gid
 
   @staticmethod
