@@ -1,0 +1,68 @@
+#include "framework/screen_steps.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/graphic.h"
+#include "ads/my_ads_manager.h"
+#include "screens/log_events.h"
+
+namespace game::screen {
+
+std::string CoinsText(int coins) { return coins <= 0 ? "000" : std::to_string(coins); }
+
+void SetActive(const eng::Ref<eng::GameObject>& object, bool on) {
+  if (eng::GameObject* g = object.get()) g->setActive(on);
+}
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& text) { SetText(label.get(), text); }
+
+void SetText(eng::Text* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void SetFill(const eng::Ref<eng::Image>& image, float amount) {
+  if (eng::Image* i = image.get()) i->setFillAmount(amount);
+}
+
+void Play(const eng::Ref<eng::AudioSource>& source) {
+  if (eng::AudioSource* s = source.get()) s->play();
+}
+
+void Stop(const eng::Ref<eng::AudioSource>& source) {
+  if (eng::AudioSource* s = source.get()) s->stop();
+}
+
+eng::GameObject* Child(const eng::GameObject* parent, size_t index) { return parent ? parent->child(index) : nullptr; }
+
+eng::Text* ChildText(const eng::GameObject* parent, size_t index) {
+  eng::GameObject* c = Child(parent, index);
+  return c ? c->getComponent<eng::Text>() : nullptr;
+}
+
+void ResumeTimeAndAudio() {
+  eng::Time::setTimeScale(1);
+  eng::AudioListener::setPause(false);
+}
+
+void Report(const std::string& name, const std::string& value) {
+  eng::Log::info("event " + name + " / " + value);
+  if (LogEvents* events = LogEvents::Instance()) events->Event(name, name, value);
+}
+
+void ShowInterstitial(int, const std::string&) {
+  if (!MyAdsManager::Instance()) eng::Log::warning("MyAdsManager Instance Not Found !");
+}
+
+void ShowLoadProgress(eng::Text* label, eng::Image* bar, float progress, bool barFollows) {
+  SetText(label, std::to_string(static_cast<int>(std::floor(progress * 100))) + "%");
+  if (barFollows && bar) bar->setFillAmount(progress);
+  if (progress >= 0.9f) {
+    SetText(label, "100%");
+    if (bar) bar->setFillAmount(1);
+  }
+}
+
+}  // namespace game::screen

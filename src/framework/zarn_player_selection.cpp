@@ -1,0 +1,267 @@
+#include "framework/zarn_player_selection.h"
+
+#include "framework/screen_steps.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "state/game_manager.h"
+#include "state/zarn_save_load.h"
+
+namespace game {
+
+ENG_REGISTER_RECORD(PlayerSelection_Sounds)
+void PlayerSelection_Sounds::reflect(eng::Reflect<PlayerSelection_Sounds>& r) {
+  using T = PlayerSelection_Sounds;
+  r.field("bgMusic", &T::bgMusic).field("defaultBtnSFX", &T::defaultBtnSFX).field("nextBtnSFX", &T::nextBtnSFX);
+  r.field("backBtnSFX", &T::backBtnSFX).field("selectionBtnSFX", &T::selectionBtnSFX);
+  r.field("purchasingSFX", &T::purchasingSFX).field("sameBGMInNextScene", &T::sameBGMInNextScene);
+}
+
+ENG_REGISTER_RECORD(PlayerSelectionUI)
+void PlayerSelectionUI::reflect(eng::Reflect<PlayerSelectionUI>& r) {
+  using T = PlayerSelectionUI;
+  r.field("buyBtn", &T::buyBtn).field("nextBtn", &T::nextBtn).field("profileImg", &T::profileImg);
+  r.field("buyingCoinSlot", &T::buyingCoinSlot).field("loadingFillBar", &T::loadingFillBar);
+  r.field("profileName", &T::profileName).field("requiredCoins", &T::requiredCoins);
+  r.field("loadProgressText", &T::loadProgressText).field("totalCoins", &T::totalCoins);
+  r.field("notEnoughCoins", &T::notEnoughCoins).field("buyingPopup", &T::buyingPopup);
+  r.field("rightBtn", &T::rightBtn).field("leftBtn", &T::leftBtn).field("loadingPanel", &T::loadingPanel);
+}
+
+ENG_REGISTER_RECORD(PlayerStats)
+void PlayerStats::reflect(eng::Reflect<PlayerStats>& r) {
+  using T = PlayerStats;
+  r.field("playerName", &T::playerName).field("healthFill", &T::healthFill);
+  r.field("damageFill", &T::damageFill).field("rangeFill", &T::rangeFill);
+}
+
+ENG_REGISTER_RECORD(PlayerProperties)
+void PlayerProperties::reflect(eng::Reflect<PlayerProperties>& r) {
+  using T = PlayerProperties;
+  r.field("playerName", &T::playerName).field("playerHealth", &T::playerHealth);
+  r.field("playerDamage", &T::playerDamage).field("playerRange", &T::playerRange);
+  r.field("playerObject", &T::playerObject).field("isLocked", &T::isLocked).field("unlockType", &T::unlockType);
+  r.field("unlockCoins", &T::unlockCoins).field("isCoinBased", &T::isCoinBased).field("updateNow", &T::updateNow);
+}
+
+ENG_REGISTER_COMPONENT(Zarn_PlayerSelection)
+void Zarn_PlayerSelection::reflect(eng::Reflect<Zarn_PlayerSelection>& r) {
+  using T = Zarn_PlayerSelection;
+  r.field("soundProps", &T::soundProps).field("uIElements", &T::uIElements).field("playerStats", &T::playerStats);
+  r.field("playerAvatars", &T::playerAvatars).field("playerProps", &T::playerProps);
+  r.field("PreviousScene", &T::PreviousScene).field("NextScene", &T::NextScene).field("SequenceID", &T::SequenceID);
+  r.field("LoadingSequence", &T::LoadingSequence).field("LoadingSequenceID", &T::LoadingSequenceID);
+  r.field("playerCounter", &T::playerCounter).field("tempProps", &T::tempProps);
+  r.field("bgMusicReferences", &T::bgMusicReferences);
+  r.method("RightSeletionBtn", &T::RightSeletionBtn).method("LeftSelectionBtn", &T::LeftSelectionBtn);
+  r.method("ScrollSelect", &T::ScrollSelect).method("BuyBtn", &T::BuyBtn).method("BuyWithCoins", &T::BuyWithCoins);
+  r.method("CancelPopup", &T::CancelPopup).method("PlayLevel", &T::PlayLevel).method("BackBtn", &T::BackBtn);
+  r.method("UpdateStatus", &T::UpdateStatus);
+}
+
+void Zarn_PlayerSelection::start() {
+  screen::ResumeTimeAndAudio();
+  EnsureProgressLoaded();
+  screen::SetActive(uIElements.leftBtn, false);
+  SetInitialValues();
+  PlayerSelectionSettings();
+  GetPlayerInfo();
+  SaveData& data = SaveData::Instance();
+  screen::SetText(uIElements.profileName, data.ProfileName);
+  if (eng::Image* img = uIElements.profileImg.get()) {
+    if (data.SelectedAvatar >= 0 && data.SelectedAvatar < static_cast<int>(playerAvatars.size()))
+      img->sprite = playerAvatars[data.SelectedAvatar];
+    else
+      eng::Log::warning("Player selection: no avatar picture for avatar " + std::to_string(data.SelectedAvatar) +
+                        "; the profile picture stays as it is");
+  }
+  ShowAds(SequenceID, gameObject().scene() ? gameObject().scene()->name() : std::string());
+  screen::Report("player_selection_started", "started");
+}
+
+void Zarn_PlayerSelection::SetInitialValues() {
+  std::vector<PlayerProps>& stored = SaveData::Instance().Players;
+  tempProps.insert(tempProps.end(), stored.begin(), stored.end());
+  const int characters = static_cast<int>(playerProps.size());
+  if (static_cast<int>(stored.size()) < characters) {
+    // Every character from the old count onwards gets a new entry (the count grows with each).
+    for (int a = 0; a < characters; ++a) {
+      if (playerProps[a].updateNow && a < static_cast<int>(stored.size()))
+        UpdateData(a);
+      else if (a >= static_cast<int>(stored.size()))
+        AddNewData(a);
+    }
+  } else if (!stored.empty()) {
+    for (int a = 0; a < characters; ++a)
+      if (playerProps[a].updateNow) UpdateData(a);
+  }
+  // The stored lock state wins over the scene's.
+  for (int i = 0; i < characters && i < static_cast<int>(stored.size()); ++i) {
+    PlayerProperties& p = playerProps[i];
+    const PlayerProps& s = stored[i];
+    p.playerName = s.playerName;
+    p.playerRange = s.playerRange;
+    p.playerHealth = s.playerHealth;
+    p.playerDamage = s.playerDamage;
+    p.isLocked = s.isLocked;
+  }
+  Zarn_SaveLoad::SaveProgress();
+}
+
+void Zarn_PlayerSelection::UpdateData(int arrayIndex) {
+  std::vector<PlayerProps>& stored = SaveData::Instance().Players;
+  if (arrayIndex < 0 || arrayIndex >= static_cast<int>(stored.size()) ||
+      arrayIndex >= static_cast<int>(playerProps.size()))
+    return;
+  const PlayerProperties& p = playerProps[arrayIndex];
+  PlayerProps& s = stored[arrayIndex];
+  s.playerName = p.playerName;
+  s.playerRange = p.playerRange;
+  s.playerHealth = p.playerHealth;
+  s.playerDamage = p.playerDamage;
+}
+
+void Zarn_PlayerSelection::AddNewData(int arrayIndex) {
+  if (arrayIndex < 0 || arrayIndex >= static_cast<int>(playerProps.size())) return;
+  const PlayerProperties& p = playerProps[arrayIndex];
+  PlayerProps entry;
+  entry.playerName = p.playerName;
+  entry.playerRange = p.playerRange;
+  entry.playerHealth = p.playerHealth;
+  entry.playerDamage = p.playerDamage;
+  entry.isLocked = p.Locked();
+  SaveData::Instance().Players.push_back(entry);
+}
+
+void Zarn_PlayerSelection::PlayerSelectionSettings() {
+  const SaveData& data = SaveData::Instance();
+  if (!data.isMusic) screen::SetEnabled(soundProps.bgMusic, false);
+  if (!data.isSound)
+    for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
+                    &soundProps.selectionBtnSFX, &soundProps.purchasingSFX})
+      screen::SetEnabled(*s, false);
+}
+
+void Zarn_PlayerSelection::GetPlayerInfo() {
+  screen::SetText(uIElements.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
+  if (OnShow()) {
+    const PlayerProperties& p = playerProps[playerCounter];
+    screen::SetFill(playerStats.healthFill, p.playerHealth / 100.0f);
+    screen::SetFill(playerStats.damageFill, p.playerDamage / 100.0f);
+    screen::SetFill(playerStats.rangeFill, p.playerRange / 100.0f);
+    screen::SetActive(p.playerObject, true);
+    if (!p.Locked()) {
+      screen::SetActive(uIElements.buyingCoinSlot, false);
+      screen::SetActive(uIElements.buyBtn, false);
+      screen::SetActive(uIElements.nextBtn, true);
+    } else {
+      if (p.unlockType == PlayerProperties::UnlockType::withCoins) screen::SetActive(uIElements.buyingCoinSlot, true);
+      if (eng::Image* slot = uIElements.buyingCoinSlot.get())
+        screen::SetText(screen::ChildText(&slot->gameObject(), 0), std::to_string(p.unlockCoins));
+      screen::SetActive(uIElements.buyBtn, true);
+      screen::SetActive(uIElements.nextBtn, false);
+    }
+  }
+  for (int i = 0; i < static_cast<int>(playerProps.size()); ++i)
+    if (i != playerCounter) screen::SetActive(playerProps[i].playerObject, false);
+}
+
+void Zarn_PlayerSelection::RightSeletionBtn() {
+  screen::Play(soundProps.selectionBtnSFX);
+  const int last = static_cast<int>(playerProps.size()) - 1;
+  if (playerCounter < last) {
+    screen::SetActive(uIElements.leftBtn, true);
+    ++playerCounter;
+    GetPlayerInfo();
+  }
+  if (playerCounter == last) screen::SetActive(uIElements.rightBtn, false);
+  GameManager::Instance().selectedPlayer = playerCounter;
+}
+
+void Zarn_PlayerSelection::LeftSelectionBtn() {
+  screen::Play(soundProps.selectionBtnSFX);
+  if (playerCounter > 0) {
+    screen::SetActive(uIElements.rightBtn, true);
+    --playerCounter;
+    GetPlayerInfo();
+  }
+  if (playerCounter == 0) screen::SetActive(uIElements.leftBtn, false);
+  GameManager::Instance().selectedPlayer = playerCounter;
+}
+
+void Zarn_PlayerSelection::ScrollSelect(int selectIndex) {
+  if (selectIndex < 0 || selectIndex >= static_cast<int>(playerProps.size())) {
+    eng::Log::warning("Player selection: there is no character " + std::to_string(selectIndex) + " to select");
+    return;
+  }
+  GameManager::Instance().selectedPlayer = selectIndex;
+  screen::Play(soundProps.selectionBtnSFX);
+  playerCounter = selectIndex;
+  GetPlayerInfo();
+}
+
+void Zarn_PlayerSelection::BuyBtn() {
+  screen::Play(soundProps.defaultBtnSFX);
+  if (OnShow()) screen::SetText(uIElements.requiredCoins, std::to_string(playerProps[playerCounter].unlockCoins));
+  screen::SetActive(uIElements.buyingPopup, true);
+}
+
+void Zarn_PlayerSelection::BuyWithCoins() {
+  screen::Play(soundProps.defaultBtnSFX);
+  std::vector<PlayerProps>& stored = SaveData::Instance().Players;
+  if (!OnShow() || playerCounter >= static_cast<int>(stored.size())) {
+    eng::Log::warning("Player selection: no character " + std::to_string(playerCounter) + " to unlock");
+    return;
+  }
+  SaveData& data = SaveData::Instance();
+  PlayerProperties& p = playerProps[playerCounter];
+  if (data.Coins < p.unlockCoins) {
+    screen::SetEnabled(uIElements.notEnoughCoins, true);
+    return;
+  }
+  screen::Play(soundProps.purchasingSFX);
+  screen::SetActive(uIElements.buyingPopup, false);
+  data.Coins = addCoinsClamped(data.Coins, -static_cast<long long>(p.unlockCoins));
+  stored[playerCounter].isLocked = false;
+  p.isLocked = false;
+  Zarn_SaveLoad::SaveProgress();
+  GetPlayerInfo();
+  screen::SetText(uIElements.totalCoins, std::to_string(data.Coins));
+}
+
+void Zarn_PlayerSelection::CancelPopup() {
+  screen::Play(soundProps.defaultBtnSFX);
+  screen::SetEnabled(uIElements.notEnoughCoins, false);
+  screen::SetActive(uIElements.buyingPopup, false);
+}
+
+void Zarn_PlayerSelection::PlayLevel() {
+  GameManager& gm = GameManager::Instance();
+  gm.SessionStatus = 1;
+  gm.selectedPlayer = playerCounter;
+  gm.selectedTexture = playerCounter;
+  screen::SetActive(uIElements.loadingPanel, true);
+  startRoutine(LoadScene());
+  screen::Report("player_selection_to_level_selection", "completed");
+}
+
+void Zarn_PlayerSelection::BackBtn() {
+  screen::Play(soundProps.backBtnSFX);
+  eng::Engine::current().scenes.loadScene(SceneName(PreviousScene));
+  screen::Report("player_selection_to_main_menu", "completed");
+}
+
+void Zarn_PlayerSelection::ShowAds(int id, const std::string& SceneName) { screen::ShowInterstitial(id, SceneName); }
+
+eng::Routine Zarn_PlayerSelection::LoadScene() {
+  screen::Play(soundProps.nextBtnSFX);
+  auto op = eng::Engine::current().scenes.loadSceneAsync(SceneName(NextScene));
+  while (!op->isDone) {
+    screen::ShowLoadProgress(uIElements.loadProgressText.get(), uIElements.loadingFillBar.get(), op->progress, true);
+    co_await eng::nextFrame();
+  }
+}
+
+}  // namespace game
