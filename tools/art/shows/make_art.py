@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Generate the art of the three shows: the model, every wardrobe item, the backgrounds and the manifest.
+
+    python3 tools/art/shows/make_art.py            # write assets/sprites/shows/**
+    python3 tools/art/shows/make_art.py --check    # only report items drawn outside their rect
+
+Items are drawn in figure space (600 x 1400) around the model's anchors; each file's viewBox is its
+category's rect, so the same picture is both the layer on the model and the wardrobe button.
+"""
+
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import figure as fg  # noqa: E402
+import svg  # noqa: E402
+import wear  # noqa: E402
+import catalog_garments as cg  # noqa: E402
+import accessories as acc  # noqa: E402
+import backgrounds as bgs  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+OUT = os.path.join(ROOT, "assets", "sprites", "shows")
+
+# Layer rects in figure space (x, y, w, h) and stacking order. Shoes sit under every garment so hems and
+# trouser legs fall over them; make-up sits under the hair's fringe; earrings hang over the hair.
+Z = {"Shoes": 10, "Lower": 20, "Top": 24, "Dress": 30, "BallDress": 30, "Frock": 30, "Maxi": 30,
+     "ShalwarQameez": 30, "ShortDress": 30, "NeckLace": 40, "Bangels": 50, "Juice": 55, "Clutch": 55,
+     "Flower": 55, "EyeShades": 60, "BlushOn": 61, "Lipstick": 62, "Hair": 70, "EarRings": 80, "BackGround": -1}
+
+COMMON = {
+    "Hair": (100, 14, 400, 640),
+    "EyeShades": (226, 148, 148, 62),
+    "BlushOn": (212, 204, 176, 46),
+    "Lipstick": (276, 236, 48, 26),
+    "Bangels": (100, 636, 400, 112),
+    "NeckLace": (222, 256, 156, 204),
+    "EarRings": (180, 196, 240, 104),
+    "Juice": (80, 596, 130, 224),
+    "Clutch": (56, 640, 200, 260),
+    "Flower": (46, 556, 210, 290),
+    "Shoes": (236, 1220, 128, 178),
+    "BackGround": (0, 0, 1080, 1920),
+}
+
+SHOWS = {
+    "fancy": ["BallDress", "Frock", "Maxi", "Top", "Lower", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels",
+              "NeckLace", "EarRings", "Juice", "Shoes", "BackGround"],
+    "casual": ["Dress", "ShalwarQameez", "Flower", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels", "NeckLace",
+               "EarRings", "Clutch", "Shoes", "BackGround"],
+    "bonfire": ["Dress", "ShortDress", "Maxi", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels", "NeckLace",
+                "EarRings", "Clutch", "Shoes", "BackGround"],
+}
+
+RECTS = {
+    "fancy": {"BallDress": (40, 268, 520, 1132), "Frock": (100, 268, 400, 742), "Maxi": (100, 268, 400, 1100),
+              "Top": (100, 268, 400, 442), "Lower": (120, 486, 360, 874)},
+    "casual": {"Dress": (100, 268, 400, 860), "ShalwarQameez": (80, 268, 440, 1080)},
+    "bonfire": {"Dress": (90, 268, 420, 1100), "ShortDress": (100, 268, 400, 560), "Maxi": (100, 268, 400, 1100),
+                "Shoes": (226, 940, 148, 458)},
+}
+
+
+def rect_of(show, cat):
+    return RECTS.get(show, {}).get(cat) or COMMON[cat]
+
+
+def garments(show, cat):
+    table = {
+        ("fancy", "BallDress"): (wear.dress, cg.FANCY_BALL), ("fancy", "Frock"): (wear.dress, cg.FANCY_FROCK),
+        ("fancy", "Maxi"): (wear.dress, cg.FANCY_MAXI), ("fancy", "Top"): (wear.top, cg.FANCY_TOP),
+        ("fancy", "Lower"): (wear.lower, cg.FANCY_LOWER),
+        ("casual", "Dress"): (wear.dress, cg.CASUAL_DRESS),
+        ("casual", "ShalwarQameez"): (wear.shalwar_qameez, cg.CASUAL_SQ),
+        ("bonfire", "Dress"): (wear.dress, cg.BONFIRE_DRESS), ("bonfire", "ShortDress"): (wear.dress, cg.BONFIRE_SHORT),
+        ("bonfire", "Maxi"): (wear.dress, cg.BONFIRE_MAXI),
+    }
+    if (show, cat) not in table:
+        return None
+    fn, specs = table[(show, cat)]
+    return [(lambda doc, s=s, fn=fn: fn(doc, s)) for s in specs]
+
+
+def items_of(show, cat):
+    """List of drawing functions (doc -> None), one per item, in wardrobe order."""
+    g = garments(show, cat)
+    if g is not None:
+        return g
+    if cat == "BackGround":
+        return bgs.backgrounds(show)
+    return acc.items(show, cat)
+
+
+SHORT = {"fancy": "f", "casual": "c", "bonfire": "b"}
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as fh:
+            old = fh.read()
+    if old != text:
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(text)
+
+
+_NUM = re.compile(r"-?\d+(?:\.\d+)?")
+
+
+def out_of_rect(doc):
+    """Rough check: absolute coordinates of circles and M/L/C/Q paths that fall outside the viewBox."""
+    ox, oy = doc.origin
+    bad = 0
+    for s in doc.items:
+        for m in re.finditer(r'\bd="([^"]+)"', s):
+            d = m.group(1)
+            if re.search(r"[a-z]", d.replace("e", "")):
+                continue
+            nums = [float(v) for v in _NUM.findall(d)]
+            for x, y in zip(nums[0::2], nums[1::2]):
+                if not (ox - 3 <= x <= ox + doc.w + 3 and oy - 3 <= y <= oy + doc.h + 3):
+                    bad += 1
+    return bad
+
+
+def main(argv):
+    check_only = "--check" in argv
+    layout = {"figure": {"width": fg.W, "height": fg.H},
+              "model": {"player": "sprites/shows/model/body_1.svg",
+                        "opponents": ["sprites/shows/model/body_2.svg", "sprites/shows/model/body_3.svg"],
+                        "extra": [{"name": "hands", "rect": list(fg.HANDS_RECT), "z": 45,
+                                   "player": "sprites/shows/model/hands_1.svg",
+                                   "opponents": ["sprites/shows/model/hands_2.svg",
+                                                 "sprites/shows/model/hands_3.svg"]}]},
+              "shows": {}}
+    if not check_only:
+        for tone in ("body_1", "body_2", "body_3"):
+            write(os.path.join(OUT, "model", tone + ".svg"), fg.body_svg(tone))
+            write(os.path.join(OUT, "model", "hands_" + tone[-1] + ".svg"), fg.hands_svg(tone))
+    problems = []
+    for show, cats in SHOWS.items():
+        layout["shows"][show] = {}
+        for cat in cats:
+            x, y, w, h = rect_of(show, cat)
+            fns = items_of(show, cat)
+            for i, fn in enumerate(fns):
+                prefix = "%s%s%d_" % (SHORT[show], cat, i + 1)
+                origin = (0, 0) if cat == "BackGround" else (x, y)
+                doc = svg.Doc(w, h, prefix, origin)
+                fn(doc)
+                if cat != "BackGround":
+                    n = out_of_rect(doc)
+                    if n:
+                        problems.append("%s/%s/%02d: %d points outside" % (show, cat, i + 1, n))
+                if not check_only:
+                    write(os.path.join(OUT, show, cat, "%02d.svg" % (i + 1)), doc.text())
+            layout["shows"][show][cat] = {"rect": [x, y, w, h], "count": len(fns), "z": Z[cat]}
+        if not check_only:
+            doc = svg.Doc(1080, 1920, "%ssub_" % SHORT[show])
+            bgs.submit_bg(show)(doc)
+            write(os.path.join(OUT, show, "submit_bg.svg"), doc.text())
+    if not check_only:
+        write(os.path.join(OUT, "layout.json"), json.dumps(layout, indent=2) + "\n")
+    for p in problems:
+        print(p)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
