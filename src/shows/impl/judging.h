@@ -1,0 +1,126 @@
+// The second half of the competition: the two running scores, the verdict (a tie goes to the
+// player), the winner's walk to the centre, the results panels and leaving the show behind
+// the loading bar.
+#pragma once
+
+#include "motion/mrs_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "shows/dress_up_show.h"
+#include "shows/scene_ops.h"
+
+namespace game {
+
+namespace show_judging {
+inline constexpr float kStepDelay = 0.3f;
+inline constexpr float kOpening = 2.0f;        // before the player pass, and after the first opponent category
+inline constexpr float kLoadingTime = 6.0f;    // the loading bar fills in this many seconds
+inline constexpr eng::Vec3 kPlayerOff{-1500, -150, 0};
+inline constexpr eng::Vec3 kOpponentOff{1500, -150, 0};
+inline constexpr float kWinnerScale = 0.9f;
+}  // namespace show_judging
+
+template <class Table>
+int DressUpShow<Table>::GetRank(int selectedCard, int totalItems) {
+  return PositionRank(selectedCard, totalItems);
+}
+
+template <class Table>
+int DressUpShow<Table>::GetRankValue(int _Rank) {
+  return _Rank >= 0 ? _Rank : 0;
+}
+
+template <class Table>
+int DressUpShow<Table>::playerCategoryScore(Category c) {
+  return GetRank(GetRankValue(rank[at(c)]), totalRank[at(c)]);
+}
+
+template <class Table>
+int DressUpShow<Table>::opponentCategoryScore(Category c) {
+  return GetRank(oppoRank[at(c)], totalRank[at(c)]);
+}
+
+template <class Table>
+float DressUpShow<Table>::opponentStepWait(size_t step, float stepDelay) const {
+  const auto& order = table().judgingOrder;
+  if (step + 1 == order.size()) return table().lastJudgingWait;
+  for (const auto& [category, wait] : table().judgingWaits)
+    if (category == order[step]) return wait;
+  return stepDelay;
+}
+
+template <class Table>
+eng::Routine DressUpShow<Table>::StartComparing() {
+  namespace j = show_judging;
+  const auto& order = table().judgingOrder;
+  int playerScore = 0;
+  int opponentScore = 0;
+  const float stepDelay = j::kStepDelay;
+  co_await eng::waitSeconds(j::kOpening);
+
+  ops::setActive(playerScorePartical, true);
+  for (size_t i = 0; i < order.size(); ++i) {
+    playerScore += playerCategoryScore(order[i]);
+    ops::setText(oppElements.playerVoteText, std::to_string(playerScore));
+    if (i + 1 < order.size()) co_await eng::waitSeconds(stepDelay);
+  }
+  if (!order.empty()) {
+    opponentScore += opponentCategoryScore(order[0]);
+    ops::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
+  }
+  co_await eng::waitSeconds(j::kOpening);
+  for (size_t i = 1; i < order.size(); ++i) {
+    if (i == 1) ops::setActive(oppoScorePartical, true);
+    opponentScore += opponentCategoryScore(order[i]);
+    ops::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
+    co_await eng::waitSeconds(opponentStepWait(i, stepDelay));
+  }
+
+  ops::setActive(oppoScorePartical, false);
+  ops::setActive(playerScorePartical, false);
+  ops::setActive(ScorePanel, false);
+  ops::setActive(palayerBot, false);
+  ops::setActive(oppElements.BotInJudge, false);
+  const bool playerWins = !(playerScore < opponentScore);
+  ops::play(playerWins ? winSFX : LoseSFX);
+  co_await eng::waitSeconds(1);
+
+  MRS_Manager* winner = (playerWins ? CharactorMover : OpponentMover).get();
+  MRS_Manager* loser = (playerWins ? OpponentMover : CharactorMover).get();
+  // Drawn last among its siblings, the winner stays over the stage.
+  if (winner) winner->gameObject().setSiblingIndex(-1);
+  co_await eng::waitSeconds(1);
+  if (loser) loser->Move(playerWins ? j::kOpponentOff : j::kPlayerOff, 0.5f, true, false);
+  co_await eng::waitSeconds(0.3f);
+  if (winner) {
+    winner->Move(table().winnerCentre, 0.5f, true, false);
+    winner->transform().localScale = {j::kWinnerScale, j::kWinnerScale, j::kWinnerScale};
+  }
+  co_await eng::waitSeconds(1);
+  ops::setActive(Confetti, true);
+  co_await eng::waitSeconds(3);
+  ops::setActive(uIElements.LevelComplete, true);
+  ops::setActive(WinnerPanel, true);
+  ops::setActive(Stage, true);
+}
+
+template <class Table>
+void DressUpShow<Table>::Play(std::string str) {
+  ShowInterStitial();
+  ops::setActive(LoadingPanel, true);
+  startRoutine(LoadingScene(std::move(str)));
+}
+
+template <class Table>
+eng::Routine DressUpShow<Table>::LoadingScene(std::string str) {
+  double fill = 0;  // summed in double so that 6 s of fixed steps reach exactly 1
+  if (auto* bar = fillBar.get()) bar->fillAmount = 0;
+  while (fill < 1) {
+    fill += static_cast<double>(eng::Time::deltaTime()) / show_judging::kLoadingTime;
+    if (auto* bar = fillBar.get()) bar->setFillAmount(static_cast<float>(fill));
+    co_await eng::nextFrame();
+  }
+  eng::Engine::current().scenes.loadScene(str);
+}
+
+}  // namespace game

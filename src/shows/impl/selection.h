@@ -1,0 +1,140 @@
+// Pressing a wardrobe item: the equip rule with its readiness flags and rank, the coin and
+// video unlocks, the rewarded videos and the take-off button.
+#pragma once
+
+#include "ads/my_ads_manager.h"
+#include "platform/ui/particle_system.h"
+#include "shows/dress_up_show.h"
+#include "shows/item_info.h"
+#include "shows/scene_ops.h"
+#include "state/save_data.h"
+#include "state/zarn_save_load.h"
+
+namespace game {
+
+template <class Table>
+void DressUpShow<Table>::SelectItem(int /*index*/) {
+  ops::play(itemSelectSFX);
+  if (isCategory(static_cast<int>(selectedItem)))
+    CheckSelectedItem(items[current()], sprites[current()], uIElements.layer[current()]);
+  GetItemsInfo();
+  showBalance();
+}
+
+template <class Table>
+void DressUpShow<Table>::CheckSelectedItem(ItemList& itemInfoList, const SpriteList& itemSprites,
+                                           const eng::Ref<eng::Image>& itemImage) {
+  rewardType = RewardType::SelectionItem;
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(itemInfoList.size())) return;
+  const size_t index = static_cast<size_t>(selectedIndex);
+  tempItem = itemInfoList[index];
+  ItemInfo* item = tempItem.get();
+  if (!item) return;
+
+  if (item->isLocked) {
+    if (item->videoUnlock) {
+      CheckVideoStatus();
+    } else if (item->coinsUnlock) {
+      SaveData& save = SaveData::Instance();
+      if (save.Coins >= item->requiredCoins) {
+        item->isLocked = false;
+        save.Coins = addCoinsClamped(save.Coins, -static_cast<long long>(item->requiredCoins));
+        UnlockSingleItem();
+        ops::play(purchaseSFX);
+        SelectItem(selectedIndex);
+      } else {
+        ops::setActive(uIElements.notEnoughPanel, true);
+      }
+    }
+    return;
+  }
+
+  eng::Image* layer = itemImage.get();
+  if (index >= itemSprites.size() || !itemSprites[index] || !layer) {
+    CheckInterstitialAD();
+    return;
+  }
+  const auto& row = table().row(selectedItem);
+  for (Category hidden : row.hides) ops::setActive(uIElements.layer[at(hidden)], false);
+  if (row.alsoShows) ops::setActive(uIElements.layer[at(*row.alsoShows)], true);
+  applyReadiness(row.flag);
+  if (row.rank) rank[current()] = PositionRank(selectedIndex, static_cast<int>(itemInfoList.size()));
+  if (IsDressTrue && IsNecklacetrue && IsHairTrue && IsBangleTrue) ops::setActive(uIElements.sheIsReady, true);
+  if (auto* particles = ItemPartical.get()) particles->play();
+  // Re-showing the layer restarts whatever it plays when it appears.
+  layer->gameObject().setActive(false);
+  layer->gameObject().setActive(true);
+  layer->sprite = itemSprites[index];
+  CheckInterstitialAD();
+}
+
+template <class Table>
+void DressUpShow<Table>::applyReadiness(Readiness flag) {
+  switch (flag) {
+    case Readiness::dress: IsDressTrue = true; break;
+    case Readiness::hair: IsHairTrue = true; break;
+    case Readiness::bangle: IsBangleTrue = true; break;
+    case Readiness::necklace: IsNecklacetrue = true; break;
+    case Readiness::none: break;
+  }
+}
+
+template <class Table>
+void DressUpShow<Table>::UnlockSingleItem() {
+  if (isCategory(static_cast<int>(selectedItem))) {
+    std::vector<bool>& saved = lockList(selectedItem);
+    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(saved.size()))
+      saved[static_cast<size_t>(selectedIndex)] = false;
+  }
+  Zarn_SaveLoad::SaveProgress();
+}
+
+template <class Table>
+void DressUpShow<Table>::CheckVideoStatus() {
+  MyAdsManager* ads = MyAdsManager::Instance();
+  if (ads && ads->IsRewardedAvailable())
+    ads->ShowRewardedVideos();
+  else
+    ops::setActive(uIElements.videoNotAvalible, true);
+}
+
+template <class Table>
+void DressUpShow<Table>::GetRewardedCoins() {
+  rewardType = RewardType::Coins;
+  CheckVideoStatus();
+}
+
+template <class Table>
+void DressUpShow<Table>::OnRewardedVideoComplete() {
+  // No interstitial within 2 s of a rewarded video, nor at the equip that follows.
+  if (canShowInterstitial) {
+    canShowInterstitial = false;
+    startRoutine(AdDelay(2));
+  }
+  switch (rewardType) {
+    case RewardType::Coins: {
+      SaveData& save = SaveData::Instance();
+      save.Coins = addCoinsClamped(save.Coins, 2000);
+      showBalance();
+      Zarn_SaveLoad::SaveProgress();
+      break;
+    }
+    case RewardType::SelectionItem:
+      if (auto* item = tempItem.get()) item->isLocked = false;
+      UnlockSingleItem();
+      SelectItem(selectedIndex);
+      break;
+    case RewardType::none: break;
+  }
+  GetItemsInfo();
+  rewardType = RewardType::none;
+  ops::play(purchaseSFX);
+}
+
+template <class Table>
+void DressUpShow<Table>::UneuipItem() {
+  if (!isCategory(static_cast<int>(selectedItem))) return;
+  if (table().row(selectedItem).takeOff) ops::setActive(uIElements.layer[current()], false);
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// The shape of a show's data: everything in which the three shows differ is one LookTable,
+// filled in show_tables.cpp, side by side for the three shows. The show screen
+// (dress_up_show.h) is written once against this shape.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "state/save_data.h"
+
+namespace game {
+
+// The readiness flag an equip sets (a garment, hair, bangles, a necklace worn).
+enum class Readiness { none, dress, hair, bangle, necklace };
+
+// One wardrobe category and everything bound to it.
+template <class Category, class Props>
+struct LookCategory {
+  Category category;
+  // Field names, as scene files, the save file and the driver use them.
+  const char* scroller;   // in uIElements
+  const char* layer;      // model layer in uIElements
+  const char* sprites;    // sprite list of the show
+  const char* items;      // item list of the show
+  std::vector<bool> Props::*lockList;  // saved lock list in the progress record
+  const char* rank;       // player rank; "oppo" and "total" prefixed give the other two; nullptr: not ranked
+  const char* oppoLayer;  // opponent layer in oppElements; nullptr: none
+  bool closeUp;           // the wardrobe camera moves close to the face for it
+  std::optional<int> startRank;  // player rank written at the screen start; none: left untouched
+  bool takeOff;           // the take-off button removes its layer
+  // Equip rule: layers hidden, a layer shown besides the chosen one, the flag set.
+  std::vector<Category> hides;
+  std::optional<Category> alsoShows;
+  Readiness flag;
+};
+
+// One row of the opponent's dressing table, walked from top to bottom.
+template <class Category>
+struct DressingRow {
+  int threshold;  // lowest stage at which the row is done
+  Category category;
+  std::vector<Category> hides;  // opponent layers hidden
+  std::optional<Category> alsoShows;
+  bool testsItem;  // the layer changes only when the drawn item and the layer exist
+};
+
+template <class Category, class Props>
+struct LookTable {
+  std::vector<LookCategory<Category, Props>> categories;  // in category value order
+  Props SaveData::*savedLists;                            // the show's lock lists in the progress record
+
+  std::vector<Category> setupOrder;    // catalogue collection at the screen start
+  std::vector<DressingRow<Category>> dressing;
+  std::vector<Category> judgingOrder;  // both passes of the judging
+  // Waits after an opponent category of the judging other than the step delay (the last
+  // category always waits lastJudgingWait).
+  std::vector<std::pair<Category, float>> judgingWaits;
+  float lastJudgingWait = 0.5f;
+  eng::Vec3 winnerCentre;
+
+  // Declaration order of the per-category fields (the order of the JSON form).
+  std::vector<Category> scrollerFields, layerFields, spriteFields, itemFields, rankFields, oppoLayerFields;
+  // Names of the two unread badge fields of the wardrobe references.
+  const char* coinSlotField = "coinSlot";
+  const char* videoSlotField = "videoSlot";
+  bool zoomInFirst = false;  // ZoominBtn is declared before ZoomOutBtn
+
+  const LookCategory<Category, Props>& row(Category c) const { return categories[static_cast<size_t>(c)]; }
+};
+
+}  // namespace game
