@@ -5,7 +5,8 @@ file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
 set(extra "")
 if(first MATCHES "^# args: (.*)$")
-  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  string(REPLACE "\${FIXTURES}" "${FIXTURES}" argline "${CMAKE_MATCH_1}")
+  separate_arguments(extra UNIX_COMMAND "${argline}")
 endif()
 execute_process(
   COMMAND ${DRESSUP} --headless --data-dir ${WORK}/data --seed 1 ${extra} --script ${SCRIPT}

@@ -78,6 +78,17 @@ Json valueOf(const Target& t) {
     return static_cast<bool>(v[t.boolIndex]);
   }
   if (t.type == &eng::typeOf<eng::GameObject>()) return objectJson(*static_cast<eng::GameObject*>(t.value));
+  // A reference reads as what it refers to (an object, or a component with its object's path).
+  if (t.type->kind == eng::TypeKind::Ref) {
+    eng::Object* o = t.type->target(t.value);
+    if (!o) return nullptr;
+    if (auto* g = dynamic_cast<eng::GameObject*>(o)) return objectJson(*g);
+    if (auto* c = dynamic_cast<eng::Component*>(o)) {
+      Json j = c->typeInfo().toJson(c);
+      j["object"] = c->gameObject().path();
+      return j;
+    }
+  }
   return t.type->toJson(t.value);
 }
 

@@ -68,6 +68,7 @@ bool Zarn_SaveLoad::SaveProgress() {
 
 void Zarn_SaveLoad::LoadProgress() {
   const std::string& path = filePath();
+  eng::removeStaleTemporaries(path);  // left by a save that was cut short
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     eng::Log::info("New Game Creation Successful --> " + path);

@@ -68,6 +68,16 @@ bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes
   return true;
 }
 
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  std::filesystem::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string prefix = "." + target.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec))
+    if (it->path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(it->path(), ec);
+}
+
 std::filesystem::path setAside(const std::filesystem::path& file) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};

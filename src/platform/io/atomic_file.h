@@ -12,6 +12,9 @@ namespace eng {
 // Returns false and fills `error` when any step fails; the old file is then untouched.
 bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
+// Removes temporary files that an interrupted writeFileAtomic of `target` left behind.
+void removeStaleTemporaries(const std::filesystem::path& target);
+
 // Moves a damaged file aside as "<name>.corrupt-<timestamp>" (never overwriting an earlier
 // one) and returns the new path, or an empty path when it could not be moved.
 std::filesystem::path setAside(const std::filesystem::path& file);

@@ -23,6 +23,7 @@ Json& data() {
   auto& s = store();
   if (s) return *s;
   s = Json::object();
+  removeStaleTemporaries(file());
   std::ifstream in(file(), std::ios::binary);
   if (!in) return *s;
   std::ostringstream ss;
