@@ -1,18 +1,29 @@
-// Which backend and interaction pass a run uses. The drawing backends live in
-// platform/render; until a kind is available the logic-only backend stands in.
+// Which backend and interaction pass a run uses: "logic" draws nothing (tests of game
+// logic), "offscreen" draws into a surface (headless runs, screenshots), "window" opens a
+// window. A window that cannot be opened falls back to off-screen drawing.
 #include <memory>
 #include <string>
 
 #include "platform/core/backend.h"
 #include "platform/core/log.h"
+#include "platform/render/sdl_backend.h"
+#include "platform/ui/event_system.h"
 
 namespace app {
 
 std::unique_ptr<eng::Backend> makeBackend(const std::string& kind) {
-  if (kind != "logic") eng::Log::warning("backend '" + kind + "' is not available; running without drawing");
+  if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
+  if (kind == "window") {
+    if (auto b = eng::makeSdlBackend({.window = true})) return b;
+    eng::Log::warning("no window could be opened; drawing off-screen instead");
+  } else if (kind != "offscreen") {
+    eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
+  }
+  if (auto b = eng::makeSdlBackend({.window = false})) return b;
+  eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }
 
-std::unique_ptr<eng::InteractionSystem> makeInteraction() { return nullptr; }
+std::unique_ptr<eng::InteractionSystem> makeInteraction() { return std::make_unique<eng::EventSystem>(); }
 
 }  // namespace app

@@ -1,8 +1,11 @@
 // dressup: the game. Starts at the first scene of the build list (or --scene), in a window
 // when a display exists, otherwise off-screen; --script drives it with the automation driver.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/driver.h"
 #include "app/runtime.h"
@@ -59,7 +62,21 @@ int main(int argc, char** argv) {
   }
 
   if (window) {
-    while (!engine->quitRequested()) engine->frame(step);  // the window backend paces real time
+    // Real frame time, clamped so that a stall (a dragged window, a breakpoint) does not
+    // turn into one giant step; frames are paced to 60 Hz on top of the display's vsync.
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    auto last = Clock::now();
+    auto next = last + period;
+    while (!engine->quitRequested()) {
+      auto now = Clock::now();
+      float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+      last = now;
+      engine->frame(dt);
+      std::this_thread::sleep_until(next);
+      next += period;
+      if (next < Clock::now()) next = Clock::now() + period;  // fell behind: do not rush to catch up
+    }
     return 0;
   }
 

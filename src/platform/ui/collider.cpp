@@ -1,9 +1,7 @@
 #include "platform/ui/collider.h"
 
-#include <algorithm>
-
 #include "platform/core/game_object.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_space.h"
 
 namespace eng {
 
@@ -17,17 +15,12 @@ void BoxCollider2D::reflect(Reflect<BoxCollider2D>& r) {
   r.field("offset", &BoxCollider2D::offset);
 }
 
-Rect BoxCollider2D::canvasRect() const {
-  const Transform& t = transform();
-  Rect local = t.rect();
-  if (size.x > 0 && size.y > 0) local = {offset.x - size.x / 2, offset.y - size.y / 2, offset.x + size.x / 2, offset.y + size.y / 2};
-  Vec3 a = t.localToWorld({local.xMin, local.yMin, 0});
-  Vec3 b = t.localToWorld({local.xMax, local.yMax, 0});
-  if (Camera* cam = Camera::main()) {
-    a = cam->worldToScreenPoint(a);
-    b = cam->worldToScreenPoint(b);
-  }
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+Rect BoxCollider2D::localRect() const {
+  if (size.x > 0 && size.y > 0)
+    return {offset.x - size.x / 2, offset.y - size.y / 2, offset.x + size.x / 2, offset.y + size.y / 2};
+  return transform().rect();
 }
+
+Rect BoxCollider2D::canvasRect() const { return quadOf(canvasMappingOf(gameObject()), localRect()).bounds(); }
 
 }  // namespace eng

@@ -21,6 +21,8 @@ class BoxCollider2D : public Collider2D {
  public:
   Vec2 size{0, 0};  // 0: the object's layout rectangle
   Vec2 offset{0, 0};
+  // The box in the object's local space (relative to its pivot).
+  Rect localRect() const;
   Rect canvasRect() const override;
 };
 

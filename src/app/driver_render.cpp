@@ -1,0 +1,94 @@
+// Driver commands that see and touch the screen:
+//   screenshot FILE      draws the loaded scenes and writes the frame as PNG (folders made)
+//   tap X Y              presses and releases at a canvas point, over two frames
+//   drag ADDRESS X Y     presses on the object's centre, moves to X Y over several frames,
+//                        releases there
+// Canvas points: origin in the middle of the 1080 x 1920 canvas, y up.
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/driver.h"
+#include "platform/io/atomic_file.h"
+#include "platform/render/image_codec.h"
+#include "platform/ui/canvas_space.h"
+
+namespace app {
+namespace {
+
+constexpr int kDragFrames = 10;
+
+float number(const std::string& word, const char* command) {
+  try {
+    size_t used = 0;
+    float v = std::stof(word, &used);
+    if (used == word.size() && std::isfinite(v)) return v;
+  } catch (...) {
+  }
+  throw DriverError(std::string(command) + ": '" + word + "' is not a number");
+}
+
+eng::Json point(eng::Vec2 p) { return eng::Json::array({p.x, p.y}); }
+
+void pointerFrame(Driver& d, eng::Vec2 at, bool pressed, bool held, bool released) {
+  eng::Input& in = d.engine().input;
+  in.pointer = at;
+  in.pointerPressed = pressed;
+  in.pointerHeld = held;
+  in.pointerReleased = released;
+  d.engine().frame(d.step());
+}
+
+eng::Json screenshot(Driver& d, const std::vector<std::string>& args, const std::string&) {
+  if (args.empty()) throw DriverError("usage: screenshot FILE");
+  eng::Backend& b = d.engine().backend();
+  if (!b.draws()) throw DriverError("screenshot: not available, this run does not draw (" + b.name() + " backend)");
+  // Draw the state as it is now: the last drawn frame may predate a load or a change.
+  b.render(d.engine().scenes);
+  eng::RgbImage image;
+  if (!b.readPixels(image)) throw DriverError("screenshot: the frame could not be read back");
+  std::vector<uint8_t> png;
+  if (!eng::encodePng(image, png)) throw DriverError("screenshot: the picture could not be encoded");
+  std::string name = args[0];
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  std::filesystem::path file(name);
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (!eng::writeFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error))
+    throw DriverError("screenshot: cannot write " + file.string() + ": " + error);
+  return eng::Json{{"file", file.string()}, {"width", image.width}, {"height", image.height}};
+}
+
+eng::Json tap(Driver& d, const std::vector<std::string>& args, const std::string&) {
+  if (args.size() != 2) throw DriverError("usage: tap X Y");
+  eng::Vec2 at{number(args[0], "tap"), number(args[1], "tap")};
+  pointerFrame(d, at, true, true, false);
+  pointerFrame(d, at, false, false, true);
+  return nullptr;
+}
+
+eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::string&) {
+  if (args.size() != 3) throw DriverError("usage: drag ADDRESS X Y");
+  eng::GameObject& g = d.objectOf(args[0]);
+  if (!g.activeInHierarchy()) throw DriverError("drag: '" + g.path() + "' is not active in the hierarchy");
+  eng::Vec2 to{number(args[1], "drag"), number(args[2], "drag")};
+  eng::Vec2 from = eng::canvasQuadOf(g).center();
+  pointerFrame(d, from, true, true, false);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    float t = static_cast<float>(i) / kDragFrames;
+    pointerFrame(d, from + (to - from) * t, false, true, false);
+  }
+  pointerFrame(d, to, false, false, true);
+  return eng::Json{{"from", point(from)}, {"to", point(to)}};
+}
+
+[[maybe_unused]] const bool registered = [] {
+  Driver::addCommand("screenshot", "screenshot FILE", screenshot);
+  Driver::addCommand("tap", "tap X Y", tap);
+  Driver::addCommand("drag", "drag ADDRESS X Y", drag);
+  return true;
+}();
+
+}  // namespace
+}  // namespace app

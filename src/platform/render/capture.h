@@ -1,0 +1,12 @@
+// The current frame as a picture, for game code (sharing, gallery screenshots). No SDL here.
+#pragma once
+
+#include "platform/core/backend.h"
+
+namespace eng {
+
+// Reads the frame the backend drew last; when it has drawn nothing yet, draws the loaded
+// scenes first. False (with `out` empty) when the backend does not draw at all.
+bool captureScreen(RgbImage& out);
+
+}  // namespace eng

@@ -1,0 +1,217 @@
+#include "platform/render/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/audio_output.h"
+#include "platform/render/canvas_renderer.h"
+#include "platform/render/letterbox.h"
+
+namespace eng {
+namespace {
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  bool setUp(const SdlBackendOptions& o) {
+    windowMode_ = o.window;
+    if (o.window) {
+      SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no video", SDL_GetError());
+      videoStarted_ = true;
+      int w = o.width > 0 ? o.width : 540, h = o.height > 0 ? o.height : 960;
+      window_ = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!window_) return fail("cannot open a window", SDL_GetError());
+      SDL_SetWindowMinimumSize(window_, 135, 240);
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (!renderer_) return fail("cannot draw into the window", SDL_GetError());
+      audio_.open();
+    } else {
+      int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!surface_) return fail("cannot make the off-screen surface", SDL_GetError());
+      renderer_ = SDL_CreateSoftwareRenderer(surface_);
+      if (!renderer_) return fail("cannot draw off-screen", SDL_GetError());
+      Log::info("off-screen run: sound output is off");
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name ? info.name : "unknown";
+    canvas_ = std::make_unique<CanvasRenderer>(renderer_);
+    return true;
+  }
+
+  std::string name() const override { return windowMode_ ? "window" : "offscreen"; }
+  bool hasDisplay() const override { return windowMode_; }
+  bool draws() const override { return true; }
+
+  int screenWidth() const override { return outputSize().first; }
+  int screenHeight() const override { return outputSize().second; }
+
+  void pollEvents(Input& in) override {
+    if (!windowMode_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          in.quitRequested = true;
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointer = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+          in.pointer = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+          press(in, e.type == SDL_MOUSEBUTTONDOWN);
+          break;
+        case SDL_FINGERDOWN:
+          if (fingerDown_) break;
+          fingerDown_ = true;
+          finger_ = e.tfinger.fingerId;
+          in.pointer = fromNormalised(e.tfinger.x, e.tfinger.y);
+          press(in, true);
+          break;
+        case SDL_FINGERMOTION:
+          if (fingerDown_ && e.tfinger.fingerId == finger_) in.pointer = fromNormalised(e.tfinger.x, e.tfinger.y);
+          break;
+        case SDL_FINGERUP:
+          if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+          fingerDown_ = false;
+          in.pointer = fromNormalised(e.tfinger.x, e.tfinger.y);
+          press(in, false);
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_BACKSPACE) in.backspace = true;
+          break;
+        case SDL_KEYUP:
+          in.keysReleased.push_back(static_cast<int>(e.key.keysym.sym));
+          break;
+        case SDL_TEXTINPUT:
+          in.textTyped += e.text.text;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void render(SceneManager& scenes) override {
+    canvas_->draw(scenes);
+    drawn_ = true;
+  }
+
+  bool readPixels(RgbImage& out) override {
+    if (!drawn_) return false;
+    auto [w, h] = outputSize();
+    if (w <= 0 || h <= 0) return false;
+    RgbImage img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) != 0) {
+      Log::warning(std::string("cannot read the frame back: ") + SDL_GetError());
+      return false;
+    }
+    out = std::move(img);
+    return true;
+  }
+
+  void present() override {
+    if (!windowMode_) return;
+    SDL_RenderPresent(renderer_);
+    drawn_ = false;  // the back buffer's content is undefined after presenting
+  }
+
+  int playSound(const std::string& path, float volume, bool loop) override { return audio_.play(path, volume, loop); }
+  void stopSound(int voice) override { audio_.stop(voice); }
+  void setSoundVolume(int voice, float volume) override { audio_.setVolume(voice, volume); }
+  void setAudioPaused(bool paused) override { audio_.setPaused(paused); }
+  void setMasterVolume(float volume) override { audio_.setMasterVolume(volume); }
+
+  std::string graphicsDeviceName() const override {
+    if (rendererName_.rfind("opengl", 0) == 0) {
+      // The GL renderer's context is current: ask it which device it runs on.
+      using GetString = const unsigned char* (*)(unsigned int);
+      if (auto f = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+        if (const unsigned char* s = f(0x1F01 /* GL_RENDERER */)) return reinterpret_cast<const char*>(s);
+    }
+    return rendererName_;
+  }
+  // SDL does not tell the graphics memory; 0 means unknown.
+  int graphicsMemoryMB() const override { return 0; }
+  int refreshRate() const override {
+    if (!window_) return 60;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+  }
+
+ private:
+  bool fail(const char* what, const char* why) {
+    Log::error(std::string(what) + ": " + (why ? why : "unknown error"));
+    return false;
+  }
+  std::pair<int, int> outputSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+  }
+  // Window coordinates (points) -> canvas, through the output's pixels (high-DPI aware).
+  Vec2 fromWindow(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    auto [w, h] = outputSize();
+    Letterbox box = Letterbox::fit(w, h);
+    return box.toCanvas({x * static_cast<float>(w) / static_cast<float>(std::max(ww, 1)),
+                         y * static_cast<float>(h) / static_cast<float>(std::max(wh, 1))});
+  }
+  Vec2 fromNormalised(float x, float y) const {
+    auto [w, h] = outputSize();
+    return Letterbox::fit(w, h).toCanvas({x * static_cast<float>(w), y * static_cast<float>(h)});
+  }
+  static void press(Input& in, bool down) {
+    if (down) {
+      in.pointerPressed = true;
+      in.pointerHeld = true;
+    } else {
+      in.pointerReleased = true;
+      in.pointerHeld = false;
+    }
+  }
+
+  bool windowMode_ = false;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<CanvasRenderer> canvas_;
+  AudioOutput audio_;
+  std::string rendererName_ = "software";
+  bool drawn_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend(const SdlBackendOptions& options) {
+  auto b = std::make_unique<SdlBackend>();
+  if (!b->setUp(options)) return nullptr;
+  return b;
+}
+
+}  // namespace eng

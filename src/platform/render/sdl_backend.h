@@ -1,0 +1,29 @@
+// The SDL2 backend: draws the loaded scenes into a window or into an off-screen surface with
+// the same drawing code, reads the frame back, turns mouse, touch, keyboard and window
+// events into the frame's Input, and plays sound through SDL2_mixer.
+//
+//   window      a resizable portrait window (540 x 960 to start), hardware renderer with
+//               vsync when there is one, else software; sound through the default device
+//   offscreen   a 1080 x 1920 surface with the software renderer: needs no display and
+//               no sound device (it stays silent), for headless runs, screenshots and tests
+//
+// The header has no SDL types, so callers (the executable, tests) need no SDL headers.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/backend.h"
+
+namespace eng {
+
+struct SdlBackendOptions {
+  bool window = false;
+  int width = 0;   // 0: 540 for a window, 1080 off-screen
+  int height = 0;  // 0: 960 for a window, 1920 off-screen
+  const char* title = "Dress-up Show";
+};
+
+// Creates the backend; nullptr (with a logged error) when it cannot be set up.
+std::unique_ptr<Backend> makeSdlBackend(const SdlBackendOptions& options);
+
+}  // namespace eng

@@ -1,0 +1,189 @@
+#include "platform/ui/event_system.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/particle_system.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/renderers.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace eng {
+namespace {
+
+// Components that only show or play something; every other component handles the pointer.
+bool passive(Component* c) {
+  return dynamic_cast<Graphic*>(c) || dynamic_cast<Canvas*>(c) || dynamic_cast<Camera*>(c) || dynamic_cast<RectMask2D*>(c) ||
+         dynamic_cast<Animator*>(c) || dynamic_cast<AudioSource*>(c) || dynamic_cast<ParticleSystem*>(c) ||
+         dynamic_cast<Renderer*>(c);
+}
+
+bool handlesPointer(const GameObject& g) {
+  for (auto& c : g.components())
+    if (!c->destroying() && !passive(c.get())) return true;
+  return false;
+}
+
+// The object a press on `hit` goes to: the first one up from it that handles the pointer.
+GameObject* bubble(GameObject& hit) {
+  for (GameObject* g = &hit; g; g = g->parent())
+    if (handlesPointer(*g)) return g;
+  return &hit;
+}
+
+template <class Fn>
+void sendTo(GameObject* g, const char* hook, Fn fn) {
+  if (!g || !g->alive() || !g->activeInHierarchy()) return;
+  std::vector<Ref<Component>> targets;
+  for (auto& c : g->components()) targets.emplace_back(c.get());
+  for (auto& ref : targets) {
+    Component* c = ref.get();
+    if (!c || c->destroying() || !c->isActiveAndEnabled()) continue;
+    Engine::guarded(c->typeName() + "." + hook, [&] { fn(*c); });
+  }
+}
+
+ScrollRect* scrollAbove(GameObject* g) {
+  for (; g; g = g->parent())
+    if (auto* s = g->getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+  return nullptr;
+}
+
+bool overlaps(const Rect& a, const Rect& b) { return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax; }
+
+}  // namespace
+
+GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
+  DrawList list;
+  list.build(scenes, Camera::main(), true);
+  const DrawItem* hit = list.raycast(point);
+  return hit ? bubble(hit->object()) : nullptr;
+}
+
+void EventSystem::step(SceneManager& scenes, Input& input) {
+  pointerPass(scenes, input);
+  triggerPass(scenes);
+}
+
+void EventSystem::pointerPass(SceneManager& scenes, Input& input) {
+  if (input.pointerPressed) {
+    if (held_) release(scenes, input);  // a release we never saw
+    press(scenes, input);
+  }
+  if (held_ && (input.pointer.x != lastPos_.x || input.pointer.y != lastPos_.y)) {
+    GameObject* r = receiver_.get();
+    ScrollRect* s = scroll_.get();
+    float dx = input.pointer.x - pressPos_.x, dy = input.pointer.y - pressPos_.y;
+    if (!scrolling_ && s && !(r && r->getComponent<Collider2D>()) && std::sqrt(dx * dx + dy * dy) > kDragThreshold) {
+      scrolling_ = cancelled_ = true;
+      if (r && r != &s->gameObject()) {
+        PointerEvent e{input.pointer, pressPos_};
+        sendTo(r, "onPointerUp", [&](Component& c) { c.onPointerUp(e); });
+      }
+      s->beginDrag(pressPos_);
+    }
+    if (scrolling_) {
+      if (s) s->dragTo(input.pointer);
+    } else if (r) {
+      PointerEvent e{input.pointer, pressPos_};
+      sendTo(r, "onDrag", [&](Component& c) { c.onDrag(e); });
+    }
+    lastPos_ = input.pointer;
+  }
+  if (input.pointerReleased) release(scenes, input);
+}
+
+void EventSystem::press(SceneManager& scenes, const Input& input) {
+  GameObject* r = receiverAt(scenes, input.pointer);
+  // Pressing anywhere but a focused input field ends its editing.
+  for (InputField* f : findObjectsOfType<InputField>()) {
+    if (!f->focused || (r && &f->gameObject() == r)) continue;
+    f->focused = false;
+    Engine::guarded("InputField.onEndEdit", [f] { f->onEndEdit.invoke(); });
+  }
+  held_ = true;
+  scrolling_ = cancelled_ = false;
+  pressPos_ = lastPos_ = input.pointer;
+  receiver_ = r;
+  scroll_ = scrollAbove(r);
+  PointerEvent e{input.pointer, pressPos_};
+  sendTo(r, "onPointerDown", [&](Component& c) { c.onPointerDown(e); });
+}
+
+void EventSystem::release(SceneManager& scenes, const Input& input) {
+  if (!held_) return;
+  held_ = false;
+  GameObject* r = receiver_.get();
+  PointerEvent e{input.pointer, pressPos_};
+  if (scrolling_) {
+    if (ScrollRect* s = scroll_.get()) {
+      s->endDrag();
+      if (r == &s->gameObject()) sendTo(r, "onPointerUp", [&](Component& c) { c.onPointerUp(e); });
+    }
+  } else if (r) {
+    sendTo(r, "onPointerUp", [&](Component& c) { c.onPointerUp(e); });
+    if (!cancelled_ && receiverAt(scenes, input.pointer) == r) sendTo(r, "onPointerClick", [&](Component& c) { c.onPointerClick(e); });
+  }
+  receiver_.reset();
+  scroll_.reset();
+  scrolling_ = cancelled_ = false;
+}
+
+void EventSystem::triggerPass(SceneManager& scenes) {
+  std::vector<Collider2D*> colliders;
+  for (Scene* s : scenes.loadedScenes())
+    if (s)
+      for (auto& root : s->roots())
+        for (BoxCollider2D* b : root->getComponentsInChildren<BoxCollider2D>())
+          if (b->isActiveAndEnabled()) colliders.push_back(b);
+  for (auto& c : contacts_) c.touching = false;
+  if (colliders.size() >= 2) {
+    std::vector<Rect> rects;
+    rects.reserve(colliders.size());
+    for (Collider2D* c : colliders) rects.push_back(c->canvasRect());
+    for (size_t i = 0; i < colliders.size(); ++i)
+      for (size_t j = i + 1; j < colliders.size(); ++j) {
+        Collider2D* a = colliders[i];
+        Collider2D* b = colliders[j];
+        if (!(a->isTrigger || b->isTrigger) || &a->gameObject() == &b->gameObject() || !overlaps(rects[i], rects[j])) continue;
+        Contact* found = nullptr;
+        for (auto& c : contacts_)
+          if ((c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a)) found = &c;
+        if (!found) {
+          contacts_.push_back({a, b, true});
+          found = &contacts_.back();
+          sendTo(&a->gameObject(), "onTriggerEnter2D", [&](Component& c) { c.onTriggerEnter2D(*b); });
+          sendTo(&b->gameObject(), "onTriggerEnter2D", [&](Component& c) { c.onTriggerEnter2D(*a); });
+        }
+        found->touching = true;
+        // The calls above may have destroyed or disabled either collider.
+        if (!found->a.get() || !found->b.get()) continue;
+        sendTo(&a->gameObject(), "onTriggerStay2D", [&](Component& c) { c.onTriggerStay2D(*b); });
+        sendTo(&b->gameObject(), "onTriggerStay2D", [&](Component& c) { c.onTriggerStay2D(*a); });
+      }
+  }
+  std::vector<Contact> parted;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (it->touching && it->a.get() && it->b.get()) {
+      ++it;
+    } else {
+      parted.push_back(*it);
+      it = contacts_.erase(it);
+    }
+  }
+  for (auto& c : parted) {
+    Collider2D* a = c.a.get();
+    Collider2D* b = c.b.get();
+    if (!a || !b) continue;  // a destroyed collider cannot be named to the other one
+    sendTo(&a->gameObject(), "onTriggerExit2D", [&](Component& x) { x.onTriggerExit2D(*b); });
+    sendTo(&b->gameObject(), "onTriggerExit2D", [&](Component& x) { x.onTriggerExit2D(*a); });
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,8 @@
+#include "platform/ui/rect_mask.h"
+
+namespace eng {
+
+ENG_REGISTER_COMPONENT(RectMask2D)
+void RectMask2D::reflect(Reflect<RectMask2D>&) {}
+
+}  // namespace eng

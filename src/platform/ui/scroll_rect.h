@@ -1,0 +1,52 @@
+// ScrollRect: a strip whose `content` child the player drags with the pointer, horizontally
+// and/or vertically, with a little inertia after letting go. The content never leaves its
+// viewport (the `viewport` object, or the ScrollRect's own): larger content stops at the
+// viewport's edges, smaller content stays at the start (left, or top). The event system
+// hands a drag to the ScrollRect above the pressed element once the pointer has moved more
+// than a few points; a press that does not move that far still clicks the button under it.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/io/reflection.h"
+
+namespace eng {
+
+class ScrollRect : public Component {
+  ENG_COMPONENT(ScrollRect)
+ public:
+  Ref<GameObject> content;
+  Ref<GameObject> viewport;  // optional: the object whose rectangle bounds the content
+  bool horizontal = true;
+  bool vertical = false;
+  bool inertia = true;
+  // Fraction of the speed kept after one second of gliding.
+  float decelerationRate = 0.135f;
+
+  // Speed of the content in its parent's space, points per second.
+  Vec2 velocity() const { return velocity_; }
+  bool dragging() const { return dragging_; }
+
+  // Called by the event system with canvas points.
+  void beginDrag(Vec2 canvasPoint);
+  void dragTo(Vec2 canvasPoint);
+  void endDrag();
+  // Puts the content back inside the viewport.
+  void clampContent();
+  // Scrolls so that the content's start is at the viewport's start (0) or its end (1).
+  void setNormalizedPosition(float t);
+
+  void update() override;
+
+ private:
+  // Moves the content by a canvas offset (only along the allowed axes); returns the local move.
+  Vec2 moveBy(Vec2 canvasDelta);
+  // Canvas offset that brings the content back inside; `clampedX/Y` tell which axis moved.
+  Vec2 clampOffset(bool& clampedX, bool& clampedY) const;
+  bool dragging_ = false;
+  Vec2 startPointer_{};
+  Vec3 startContent_{};
+  Vec3 lastContent_{};
+  Vec2 velocity_{};
+};
+
+}  // namespace eng
