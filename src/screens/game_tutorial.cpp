@@ -1,0 +1,75 @@
+#include "screens/game_tutorial.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/ui/button.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(GameTutorial)
+void GameTutorial::reflect(eng::Reflect<GameTutorial>& r) {
+  using T = GameTutorial;
+  r.field("Instruction", &T::Instruction).field("MsgPanel", &T::MsgPanel);
+  r.field<bool>("nextMsg", [](T& t) -> bool& { return t.nextMsg_; });
+  r.field<int>("x", [](T& t) -> int& { return t.x_; });
+  r.method("ShowInstruction", &T::ShowInstruction).method("ShowNextMsg", &T::ShowNextMsg);
+}
+
+void GameTutorial::showPanel(size_t position) {
+  if (position >= Instruction.size()) return;
+  if (auto* frame = MsgPanel.get()) frame->setActive(true);
+  if (auto* panel = Instruction[position].get()) panel->setActive(true);
+  nextMsg_ = true;
+}
+
+void GameTutorial::start() {
+  x_ = 1;
+  showPanel(0);
+}
+
+void GameTutorial::ShowInstruction(int count) {
+  if (!nextMsg_ || count != x_) return;
+  x_ = count + 1;
+  eng::Time::setTimeScale(1);
+  if (auto* frame = MsgPanel.get()) frame->setActive(false);
+  if (count >= 1 && static_cast<size_t>(count) <= Instruction.size())
+    if (auto* panel = Instruction[static_cast<size_t>(count - 1)].get()) panel->setActive(false);
+  nextMsg_ = false;
+  startRoutine(ShowNextMsg(count));
+}
+
+eng::Routine GameTutorial::ShowNextMsg(int x) {
+  co_await eng::waitSeconds(3);
+  if (x >= 0 && static_cast<size_t>(x) != Instruction.size()) showPanel(static_cast<size_t>(x));
+}
+
+ENG_REGISTER_COMPONENT(TutorialTrigger)
+void TutorialTrigger::reflect(eng::Reflect<TutorialTrigger>& r) {
+  using T = TutorialTrigger;
+  r.field("step", &T::step).field("buttons", &T::buttons).field("within", &T::within).field("tutorial", &T::tutorial);
+  r.method("Trigger", &T::Trigger);
+}
+
+void TutorialTrigger::start() {
+  std::vector<eng::Button*> targets;
+  for (auto& b : buttons)
+    if (auto* button = b.get()) targets.push_back(button);
+  for (auto& w : within)
+    if (auto* root = w.get())
+      for (auto* button : root->getComponentsInChildren<eng::Button>(true)) targets.push_back(button);
+  if (buttons.empty() && within.empty())
+    if (auto* own = gameObject().getComponent<eng::Button>()) targets.push_back(own);
+  eng::Ref<TutorialTrigger> self(this);
+  for (auto* button : targets)
+    button->onClick.addListener([self] {
+      if (auto* t = self.get()) t->Trigger();
+    });
+}
+
+void TutorialTrigger::Trigger() {
+  GameTutorial* t = tutorial.get();
+  if (!t) t = eng::findObjectOfType<GameTutorial>();
+  if (t) t->ShowInstruction(step);
+}
+
+}  // namespace game

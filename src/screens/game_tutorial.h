@@ -1,0 +1,56 @@
+// A sequence of instruction panels shown one at a time: each waits for the action it asks
+// for (a button bound to ShowInstruction(n), for instance through TutorialTrigger), and the
+// next one follows three seconds later.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/io/reflection.h"
+#include "platform/routine/routine.h"
+
+namespace eng {
+class Button;
+}
+
+namespace game {
+
+class GameTutorial : public eng::Component {
+  ENG_COMPONENT(GameTutorial)
+ public:
+  std::vector<eng::Ref<eng::GameObject>> Instruction;  // the panels in order
+  eng::Ref<eng::GameObject> MsgPanel;                   // the frame behind the current one
+
+  // Called by the action that instruction `count` (1-based) asks for; ignored unless that
+  // instruction is the one showing.
+  void ShowInstruction(int count);
+  eng::Routine ShowNextMsg(int x);
+
+  void start() override;
+
+  bool waiting() const { return nextMsg_; }
+  int expected() const { return x_; }
+
+ private:
+  void showPanel(size_t position);
+  bool nextMsg_ = false;
+  int x_ = 0;
+};
+
+// Hooks buttons to a tutorial step: pressing any of `buttons`, or any button below one of
+// the `within` objects (inactive ones included), calls ShowInstruction(step) on `tutorial`
+// (or on the first GameTutorial of the loaded scenes when it is not set). With both lists
+// empty the button on this object is hooked.
+class TutorialTrigger : public eng::Component {
+  ENG_COMPONENT(TutorialTrigger)
+ public:
+  int step = 1;
+  std::vector<eng::Ref<eng::Button>> buttons;
+  std::vector<eng::Ref<eng::GameObject>> within;
+  eng::Ref<GameTutorial> tutorial;
+
+  void Trigger();
+  void start() override;
+};
+
+}  // namespace game

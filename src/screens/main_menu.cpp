@@ -1,0 +1,27 @@
+#include "screens/main_menu.h"
+
+#include "framework/loading_bar.h"
+#include "platform/ui/graphic.h"
+#include "screens/ga_manager.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(MainMenu)
+void MainMenu::reflect(eng::Reflect<MainMenu>& r) {
+  r.field("loadingPanel", &MainMenu::loadingPanel).field("fillBar", &MainMenu::fillBar);
+  r.method("Play", &MainMenu::Play);
+}
+
+void MainMenu::start() { GAManager::LogSceneEvent(); }
+
+void MainMenu::Play(const std::string& str) {
+  // A second tap while the bar fills would start a second load.
+  if (loading_) return;
+  loading_ = true;
+  if (auto* panel = loadingPanel.get()) panel->setActive(true);
+  startRoutine(loadSelection(str));
+}
+
+eng::Routine MainMenu::loadSelection(std::string str) { return FillBarThenLoad(fillBar, 6.0f, std::move(str)); }
+
+}  // namespace game
