@@ -7,6 +7,8 @@ text or CSS.
 import math
 import os
 
+import clip as _clip
+
 
 # ---------------------------------------------------------------- colours
 
@@ -140,6 +142,7 @@ class Svg:
     self.body = []
     self._ids = 0
     self._stack = [self.body]
+    self._clips = []   # (convex polygon, matrix stack) while drawing clipped
 
   def _id(self, prefix):
     self._ids += 1
@@ -189,7 +192,90 @@ class Svg:
     return ''.join(out)
 
   def el(self, tag, **attrs):
+    if self._clips:
+      return self._clipped_el(tag, attrs)
     self._stack[-1].append('<%s%s/>' % (tag, self._attrs(attrs)))
+
+  _GEOMETRY = ('d', 'x', 'y', 'width', 'height', 'rx', 'ry', 'cx', 'cy', 'r', 'points', 'x1', 'y1', 'x2', 'y2',
+               'transform')
+
+  def _clipped_el(self, tag, a):
+    f = lambda k, dflt=0.0: float(a.get(k, dflt) if a.get(k) is not None else dflt)
+    if tag == 'path':
+      subs = _clip.flatten(a['d'])
+    elif tag == 'rect':
+      r = f('rx')
+      subs = _clip.flatten(round_rect_path(f('x'), f('y'), f('width'), f('height'), r) if r else
+                           poly_path([(f('x'), f('y')), (f('x') + f('width'), f('y')),
+                                      (f('x') + f('width'), f('y') + f('height')), (f('x'), f('y') + f('height'))]))
+    elif tag == 'circle':
+      subs = [(_clip.ellipse_points(f('cx'), f('cy'), f('r'), f('r')), True)]
+    elif tag == 'ellipse':
+      subs = [(_clip.ellipse_points(f('cx'), f('cy'), f('rx'), f('ry')), True)]
+    elif tag in ('polygon', 'polyline'):
+      p = [tuple(float(v) for v in q.split(',')) for q in a['points'].split()]
+      subs = [(p, tag == 'polygon')]
+    elif tag == 'line':
+      subs = [([(f('x1'), f('y1')), (f('x2'), f('y2'))], False)]
+    else:
+      raise ValueError(tag)
+    poly, mats = self._clips[-1]
+    m = _clip.mul(mats[-1], _clip.parse_transform(a.get('transform')))
+    open_line = a.get('fill') == 'none' or tag in ('line', 'polyline')
+    if all(_clip.inside([_clip.apply(m, p) for p in points], poly) for points, _ in subs):
+      # wholly inside: keep the element as it is, under the accumulated transform
+      b = dict(a)
+      if m != _clip.IDENTITY:
+        b['transform'] = 'matrix(%s)' % ' '.join('%.5g' % v for v in m)
+      self._stack[-1].append('<%s%s/>' % (tag, self._attrs(b)))
+      return
+    out = []
+    for points, closed in subs:
+      points = [_clip.apply(m, p) for p in points]
+      if open_line:
+        if closed:
+          points = points + [points[0]]
+        out += [(p, False) for p in _clip.clip_polyline(points, poly)]
+      else:
+        c = _clip.clip_polygon(points, poly)
+        if len(c) > 2:
+          out.append((c, True))
+    if not out:
+      return
+    rest = {k: v for k, v in a.items() if k not in self._GEOMETRY}
+    if rest.get('stroke_width') is not None:
+      rest['stroke_width'] = float(rest['stroke_width']) * _clip.scale_of(m)
+    if open_line and tag in ('line', 'polyline'):
+      rest['fill'] = 'none'
+    self._stack[-1].append('<path d="%s"%s/>' % (_clip.to_d(out), self._attrs(rest)))
+
+  class _Clip:
+    def __init__(self, svg, poly):
+      self.svg, self.poly = svg, poly
+
+    def __enter__(self):
+      self.svg._clips.append((self.svg._transformed_clip(self.poly), [_clip.IDENTITY]))
+      return self.svg
+
+    def __exit__(self, *exc):
+      self.svg._clips.pop()
+
+  def _transformed_clip(self, poly):
+    if self._clips:
+      m = self._clips[-1][1][-1]
+      poly = [_clip.apply(m, p) for p in poly]
+      return _clip.clip_polygon(poly, self._clips[-1][0])
+    return poly
+
+  def clipped(self, poly):
+    """Context in which everything drawn is cut to the convex polygon poly (drawing coordinates)."""
+    return Svg._Clip(self, poly)
+
+  def clip_circle(self, cx, cy, r):
+    return self.clipped(_clip.ellipse_points(cx, cy, r, r, 120))
+
+  def clip_round_rect(self, x, y, w, h, r):
+    return self.clipped(_clip.rounded_rect_poly(x, y, w, h, r))
 
   def path(self, d, **a):
     self.el('path', d=d, **a)
@@ -214,10 +300,16 @@ class Svg:
 
   def begin(self, transform=None, opacity=None):
     """Open a group; close it with end()."""
+    if self._clips:
+      mats = self._clips[-1][1]
+      mats.append(_clip.mul(mats[-1], _clip.parse_transform(transform)))
+      transform = None
     self._stack[-1].append(('group', transform, opacity))
     self._stack.append([])
 
   def end(self):
+    if self._clips:
+      self._clips[-1][1].pop()
     inner = self._stack.pop()
     marker = self._stack[-1].pop()
     _, transform, opacity = marker
