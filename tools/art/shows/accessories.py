@@ -423,19 +423,27 @@ def shoes(doc, kind, c, c2=None):
             fp = mirror_pts(fp)
         cx = sum(p[0] for p in fp) / len(fp)
         sx = lambda x: x if s < 0 else 600 - x  # noqa: E731
-        # heel peeking out behind the outer side of the foot
-        if kind in ("pump", "sandal", "strappy", "peeptoe", "glitter", "bow", "slingback", "platform", "ankle",
-                    "mule"):
-            hx = sx(255)
-            doc.path("M%s 1336 L%s 1336 L%s 1394 L%s 1394 Z" % (f(hx - 5 * s * -1), f(hx + 4 * s * -1),
-                                                                f(hx + 2 * s * -1), f(hx - 1 * s * -1)),
-                     dark(c2, 0.12), dark(c2, 0.45), 1.4)
+        heeled = kind in ("pump", "sandal", "strappy", "peeptoe", "glitter", "bow", "slingback", "platform",
+                          "ankle", "mule")
+        if heeled:
+            # the heel cup behind the foot and the heel itself, seen past the outer side of the foot
+            cup = [(sx(260), 1312), (sx(251), 1316), (sx(247), 1328), (sx(248), 1342), (sx(256), 1340)]
+            doc.path(smooth(cup, closed=True, k=0.3), dark(c, 0.12), ln, 1.6)
+            hx = sx(249)
+            doc.path("M%s 1334 L%s 1334 L%s 1396 L%s 1396 Z" % (f(hx - 7 * -s), f(hx + 3 * -s), f(hx - 0.5 * -s),
+                                                                f(hx - 3.5 * -s)),
+                     doc.lin([(0, dark(c2, 0.05)), (1, dark(c2, 0.3))]), dark(c2, 0.45), 1.4)
         if kind == "wedge":
             doc.path(smooth([(sx(250), 1334), (sx(247), 1394), (sx(262), 1396), (sx(262), 1350)], closed=True, k=0.2),
                      doc.lin([(0, "#e8cf9a"), (1, "#b8925a")]), dark("#b8925a", 0.4), 1.4)
-        top = {"pump": 1322, "peeptoe": 1324, "glitter": 1320, "platform": 1318, "flat": 1326, "jutti": 1322,
+        top = {"pump": 1336, "peeptoe": 1336, "glitter": 1334, "platform": 1330, "flat": 1334, "jutti": 1330,
                "sneaker": 1290, "mary": 1326, "boot": 1180, "knee": 990, "wedge": 1320, "espadrille": 1322,
-               "slingback": 1324, "mule": 1330, "loafer": 1318}.get(kind)
+               "slingback": 1338, "mule": 1334, "loafer": 1322}.get(kind)
+        if kind in ("sandal", "strappy", "ankle", "bow"):
+            # footbed showing around the bare toes
+            bed = [(sx(252), 1336), (sx(248), 1358), (sx(254), 1380), (sx(272), 1392), (sx(288), 1380),
+                   (sx(291), 1352), (sx(286), 1334)]
+            doc.path(smooth(bed, closed=True, k=0.35), dark(c, 0.1), ln, 1.6)
         if kind in ("sandal", "strappy", "ankle", "bow"):
             # straps over the bare foot
             for yy, w in ((1350, 7), (1368, 6)):
@@ -475,7 +483,11 @@ def shoes(doc, kind, c, c2=None):
                                                   f(sx(fg.leg_in_x(y0) + 5)), f(y0 + 10)), None, c2, 4)
             continue
         # closed shoes: vamp from `top` over the toes
-        vamp = [(249, top), (246, 1346), (250, 1372), (262, 1388), (274, 1391), (286, 1382), (291, 1352), (288, top)]
+        vamp = [(250, top), (247, 1346), (252, 1370), (263, 1386), (272, 1394), (283, 1384), (290, 1360),
+                (289, top)]
+        if kind in ("flat", "jutti", "loafer", "mary"):
+            vamp = [(250, top), (246, 1348), (250, 1372), (260, 1388), (272, 1393), (285, 1386), (291, 1362),
+                    (289, top)]
         if kind == "sneaker":
             vamp = [(253, 1290), (247, 1330), (244, 1360), (250, 1384), (272, 1394), (292, 1384), (294, 1350),
                     (288, 1318), (283, 1290)]
@@ -492,8 +504,8 @@ def shoes(doc, kind, c, c2=None):
         doc.path(smooth(vamp, closed=True, k=0.35), paint, ln, 2)
         # opening of the shoe
         a, b = vamp[0], vamp[-1]
-        doc.path("M%s %s Q%s %s %s %s" % (f(a[0]), f(a[1]), f(cx), f(a[1] + 10), f(b[0]), f(b[1])), None,
-                 dark(c, 0.3), 2)
+        doc.path("M%s %s Q%s %s %s %s" % (f(a[0]), f(a[1]), f(cx), f(a[1] + 12), f(b[0]), f(b[1])),
+                 fg.SKINS["body_1"]["skin"] if False else None, dark(c, 0.3), 2)
         if kind in ("platform", "sneaker", "espadrille", "wedge"):
             sc = {"platform": dark(c, 0.25), "sneaker": "#ffffff", "espadrille": "#e3cfa0", "wedge": "#e3cfa0"}[kind]
             doc.path(smooth([(sx(246), 1378), (sx(248), 1396), (sx(292), 1396), (sx(294), 1378)], closed=True, k=0.2),

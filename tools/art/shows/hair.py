@@ -17,7 +17,7 @@ def _strands(doc, c, lines, sw=1.6, op=0.55):
         doc.path(smooth(pts, closed=False), None, dark(c, 0.3), sw, op=op)
 
 
-def crown(doc, c, vol=14, part="centre", top=0):
+def crown(doc, c, vol=14, part="centre", top=0, low=205):
     """Hair over the skull, from ear to ear, leaving the face free below the hairline."""
     cx, cy = 300, 168
     outer = []
@@ -27,7 +27,7 @@ def crown(doc, c, vol=14, part="centre", top=0):
         ry = 126 + vol * 0.9 + top * (math.sin(math.radians(a)) ** 3)
         outer.append((cx + rx * math.cos(t), cy + ry * math.sin(t) * (1.0 if a < 90 or a > 90 else 1.0)))
     # outer runs from the left ear over the top to the right ear
-    outer = [(200 - vol * 0.6, 205)] + outer + [(400 + vol * 0.6, 205)]
+    outer = [(205 - vol * 0.4, low)] + outer + [(395 + vol * 0.4, low)]
     inner = list(HAIRLINE) + list(reversed(mirror_pts(HAIRLINE[:-1])))
     pts = outer + list(reversed(inner))
     doc.path(smooth(pts, closed=True, k=0.35), _paint(doc, c), dark(c, 0.35), 2.4)
@@ -323,14 +323,15 @@ def style(doc, name, c, acc=None):
         fringe(doc, c, "side")
     elif name == "pony":
         tail(doc, c, 1, True, 440)
-        crown(doc, c, 8, "none")
+        crown(doc, c, 10, "none", low=188)
         fringe(doc, c, "wisp")
     elif name == "bun":
-        bun(doc, c, 300, 44, 32)
-        crown(doc, c, 8, "none")
+        bun(doc, c, 300, 42, 40)
+        crown(doc, c, 10, "none", low=186)
+        fringe(doc, c, "wisp")
     elif name == "space_buns":
-        bun(doc, c, 238, 62, 26)
-        bun(doc, c, 362, 62, 26)
+        bun(doc, c, 226, 60, 34)
+        bun(doc, c, 374, 60, 34)
         crown(doc, c, 8, "centre")
         fringe(doc, c, "curtain")
     elif name == "side_braid":
@@ -350,8 +351,8 @@ def style(doc, name, c, acc=None):
         volume(doc, c, 330, 26)
         fringe(doc, c, "wisp")
     elif name == "updo":
-        bun(doc, c, 300, 50, 26)
-        crown(doc, c, 22, "none", top=10)
+        bun(doc, c, 300, 46, 36)
+        crown(doc, c, 16, "none", top=8, low=184)
         for s in (-1, 1):
             pts = [(214, 160), (206, 200), (212, 240), (208, 268)]
             if s > 0:
