@@ -59,16 +59,12 @@ void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
-// The in-memory part alone: two serialisations and the digest.
-void BM_SerialiseAndDigest(benchmark::State& state) {
+// The in-memory part alone: the digest's text, the digest and the file's text.
+void BM_StampRecord(benchmark::State& state) {
   fillRecord();
-  for (auto _ : state) {
-    std::string text = game::Zarn_SaveLoad::SerializeRecord();
-    benchmark::DoNotOptimize(game::Zarn_SaveLoad::HashGenerator(text));
-    benchmark::DoNotOptimize(game::Zarn_SaveLoad::SerializeRecord());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(game::Zarn_SaveLoad::StampRecord());
 }
-BENCHMARK(BM_SerialiseAndDigest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StampRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

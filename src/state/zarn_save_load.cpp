@@ -52,14 +52,31 @@ std::string Zarn_SaveLoad::HashGenerator(const std::string& saveContent) {
 
 std::string Zarn_SaveLoad::SerializeRecord() { return recordText(SaveData::Instance()); }
 
-bool Zarn_SaveLoad::SaveProgress() {
+std::string Zarn_SaveLoad::StampRecord() {
   SaveData& live = SaveData::Instance();
-  SaveData second(live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound, live.isMusic, live.isVibration,
-                  live.isRightControls, live.Players, live.fancyElements, live.boneFireElements, live.casualElements,
-                  live.Levels, live.UserLostCount, live.ModeProps);
-  live.hashOfSaveData = HashGenerator(recordText(second));
+  // The digest covers the record as the full constructor would rebuild it from the saved
+  // members: avatar, sound index, show index, profile and digest at their new-game values.
+  // The tree is built once; those six members are swapped in for the digest's text and
+  // back for the file's.
+  eng::Json j = SaveData::staticType().toJson(&live);
+  const SaveData fresh;
+  const char* reset[] = {"SelectedAvatar", "soundindex", "levelSelected", "ProfileName", "ProfileCreated", "hashOfSaveData"};
+  eng::Json kept[6];
+  eng::Json freshJson = SaveData::staticType().toJson(&fresh);
+  for (int i = 0; i < 6; ++i) {
+    kept[i] = std::move(j[reset[i]]);
+    j[reset[i]] = freshJson[reset[i]];
+  }
+  live.hashOfSaveData = HashGenerator(pretty(j));
+  for (int i = 0; i < 6; ++i) j[reset[i]] = std::move(kept[i]);
+  j["hashOfSaveData"] = live.hashOfSaveData;
+  return pretty(j);
+}
+
+bool Zarn_SaveLoad::SaveProgress() {
+  std::string text = StampRecord();
   std::string error;
-  if (!eng::writeFileAtomic(filePath(), recordText(live), &error)) {
+  if (!eng::writeFileAtomic(filePath(), text, &error)) {
     eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
     return false;
   }

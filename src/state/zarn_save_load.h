@@ -29,6 +29,8 @@ class Zarn_SaveLoad {
 
   // The record's text as written to the file (the pretty JSON form).
   static std::string SerializeRecord();
+  // Stamps the record with its digest and returns the text a save writes.
+  static std::string StampRecord();
   // Forgets the fixed path (a new data folder in tests).
   static void ResetPath();
 };
