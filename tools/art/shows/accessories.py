@@ -71,7 +71,7 @@ def eyeshade(doc, c, c2=None, style="soft", glitter=None, liner=None):
                 doc.circle(x, y, 1.3 + (k % 3) * 0.4, glitter, op=0.95)
         if liner:
             outer = top[0]
-            d = "M%s %s L%s %s" % (f(outer[0] - 12 * s * -1 * -1 if False else outer[0] + 11 * s), f(outer[1] - 8),
+            d = "M%s %s L%s %s" % (f(outer[0] + 11 * s), f(outer[1] - 8),
                                    f(outer[0]), f(outer[1]))
             doc.path(d + curve_cmds(top[:2]), None, liner, 3.4)
 
@@ -505,7 +505,7 @@ def shoes(doc, kind, c, c2=None):
         # opening of the shoe
         a, b = vamp[0], vamp[-1]
         doc.path("M%s %s Q%s %s %s %s" % (f(a[0]), f(a[1]), f(cx), f(a[1] + 12), f(b[0]), f(b[1])),
-                 fg.SKINS["body_1"]["skin"] if False else None, dark(c, 0.3), 2)
+                 None, dark(c, 0.3), 2)
         if kind in ("platform", "sneaker", "espadrille", "wedge"):
             sc = {"platform": dark(c, 0.25), "sneaker": "#ffffff", "espadrille": "#e3cfa0", "wedge": "#e3cfa0"}[kind]
             doc.path(smooth([(sx(246), 1378), (sx(248), 1396), (sx(292), 1396), (sx(294), 1378)], closed=True, k=0.2),
@@ -515,7 +515,7 @@ def shoes(doc, kind, c, c2=None):
                     x = sx(250 + k * 7)
                     doc.line(x, 1382, x + 3, 1394, dark(sc, 0.25), 1)
         if kind == "peeptoe":
-            doc.ellipse(cx, 1384, 6, 4, fg.SKINS["body_1"]["skin"] if False else dark(c, 0.45))
+            doc.ellipse(cx, 1384, 6, 4, dark(c, 0.45))
         if kind == "glitter":
             for k in range(12):
                 x = cx - 14 + (k * 37 % 28)
@@ -632,10 +632,10 @@ def glass(doc, kind, drink, garnish=None, rim=None):
         doc.path("M%s %s Q%s %s %s %s" % (f(x), f(y), f(x + 4), f(y - 14), f(x + 12), f(y - 18)), None, "#5a7a2a", 1.6)
         doc.circle(x, y, 6, doc.rad([(0, "#ff6b7a"), (1, "#b3123f")], 0.35, 0.35, 0.7), "#7a0c24", 1)
     elif g == "straw":
-        doc.path("M%s %s L%s %s" % (f(gx + 4), f(level + 30), f(gx + 20), f(top_r[1] - 30)), None, "#ff5c8a", 4)
-        doc.path("M%s %s L%s %s" % (f(gx + 20), f(top_r[1] - 30), f(gx + 30), f(top_r[1] - 36)), None, "#ff5c8a", 4)
+        doc.path("M%s %s L%s %s" % (f(gx + 4), f(level + 30), f(gx + 18), f(top_r[1] - 14)), None, "#ff5c8a", 4)
+        doc.path("M%s %s L%s %s" % (f(gx + 18), f(top_r[1] - 14), f(gx + 28), f(top_r[1] - 18)), None, "#ff5c8a", 4)
     elif g == "umbrella":
-        x, y = top_l[0] + 6, top_l[1] - 22
+        x, y = top_l[0] + 8, top_l[1] - 6
         doc.line(x + 4, y, x + 12, y + 30, "#a0764a", 1.6)
         doc.path("M%s %s Q%s %s %s %s Z" % (f(x - 14), f(y + 6), f(x), f(y - 16), f(x + 18), f(y - 2)), "#ff7b6b",
                  "#c0504a", 1.2)
@@ -796,9 +796,11 @@ def bag(doc, kind, c, c2=None):
             doc.line(gx - 4 + k * 4, top + 12, gx - 8 + k * 8, top + 34, c2, 1.4)
     elif kind == "quilted":
         doc.rect(gx - 40, top, 80, 54, doc.lin([(0, light(c, 0.2)), (1, dark(c, 0.1))]), ln, 1.8, rx=6)
-        for k in range(-3, 5):
-            doc.line(gx - 40 + k * 20, top, gx - 40 + k * 20 + 54, top + 54, dark(c, 0.25), 1)
-            doc.line(gx + 40 - k * 20, top, gx + 40 - k * 20 - 54, top + 54, dark(c, 0.25), 1)
+        for j in range(3):
+            for i in range(4):
+                x, y = gx - 30 + i * 20, top + 9 + j * 18
+                doc.path("M%s %s L%s %s L%s %s L%s %s Z" % (f(x), f(y - 8), f(x + 9), f(y), f(x), f(y + 8),
+                                                             f(x - 9), f(y)), None, dark(c, 0.25), 1)
         doc.rect(gx - 40, top, 80, 54, None, ln, 1.8, rx=6)
         doc.circle(gx, top + 16, 5, c2, dark(c2, 0.4), 1)
     elif kind == "fringe":
@@ -972,7 +974,7 @@ def _necklaces(show):
         L = [("chain", GOLD, None, 334), ("kundan", "#e63946", "#1f8a5b", 324), ("beads", "#ff5c8a", "#ffd166", 336),
              ("heart", GOLD, "#ff8fab", 346), ("pendant", GOLD, "#2ec4c4", 348), ("coin", GOLD, None, 330),
              ("choker", "#d43f8d", "#ffd166", 0), ("kundan", "#2a4fa8", "#ffffff", 324), ("layered", SILVER, "#b89cf2", 318),
-             ("beads", "#6cc3f0", "#ffffff", 334), ("star" if False else "moon", GOLD, GOLD, 344),
+             ("beads", "#6cc3f0", "#ffffff", 334), ("moon", GOLD, GOLD, 344),
              ("tassel", GOLD, "#ff9f43", 340)]
     else:
         L = [("chain", "#b08d57", None, 334), ("feather", "#b08d57", "#c9664a", 330), ("beads", "#c9664a", "#2e6f73", 336),

@@ -36,7 +36,7 @@ ARM_OUT = [(200, 322), (184, 336), (176, 360), (171, 400), (164, 460), (154, 528
            (130, 690)]
 ARM_IN = [(209, 390), (202, 440), (188, 522), (175, 590), (164, 650), (157, 692)]
 ELBOW = (170, 525)
-WRIST = (143, 691)          # centre of the left-side wrist; half width about 11
+WRIST = (143, 691)          # centre of the left-side wrist; half width about 13
 FIST = [(130, 690), (125, 712), (122, 735), (123, 758), (128, 775), (137, 785), (147, 787), (155, 780),
         (159, 765), (160, 745), (158, 722), (155, 692)]
 GRIP = (141, 735, 781)      # x of what the fist holds, top and bottom of the hidden band

@@ -168,7 +168,7 @@ def volume(doc, c, length=330, puff=26):
     pts = []
     for a in range(0, 361, 15):
         t = math.radians(a)
-        rx, ry = 126 + puff, 150 + puff
+        rx, ry = 126 + puff, 126 + puff
         x = 300 + rx * math.cos(t)
         y = 176 + ry * math.sin(t)
         if y > length:
@@ -179,7 +179,7 @@ def volume(doc, c, length=330, puff=26):
     lower_l = [(p) for p in cloud]
     left = [(300 - 126 - puff, 176), (178 - puff, 250), (188, length), (226, length - 10), (222, 250), (211, 190)]
     right = mirror_pts(left)
-    top = [(300 + (126 + puff) * math.cos(math.radians(a)), 176 + (150 + puff) * math.sin(math.radians(a)))
+    top = [(300 + (126 + puff) * math.cos(math.radians(a)), 176 + (126 + puff) * math.sin(math.radians(a)))
            for a in range(180, 361, 15)]
     shape = list(reversed(left)) + top[1:-1] + right
     shape = [(211, 190)] + list(reversed(left[:-1])) + top[1:-1] + right[:-1] + [(389, 190)] + list(
@@ -348,7 +348,7 @@ def style(doc, name, c, acc=None):
         crown(doc, c, 8, "centre")
         fringe(doc, c, "full")
     elif name == "volume":
-        volume(doc, c, 330, 26)
+        volume(doc, c, 330, 18)
         fringe(doc, c, "wisp")
     elif name == "updo":
         bun(doc, c, 300, 46, 36)
@@ -372,10 +372,10 @@ def style(doc, name, c, acc=None):
         crown(doc, c, 12, "left")
         fringe(doc, c, "side")
     elif name == "low_bun":
-        for s in (-1, 1):
-            doc.circle(300 + s * 96, 236, 20, _paint(doc, c), dark(c, 0.35), 2)
-        crown(doc, c, 10, "centre")
-        fringe(doc, c, "curtain")
+        # swept to one side and falling over the left shoulder
+        locks(doc, c, 520, wave=0.8, sides=(-1,), spread=4)
+        crown(doc, c, 14, "right")
+        fringe(doc, c, "side")
     else:
         raise ValueError(name)
     if not acc:

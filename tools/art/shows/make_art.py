@@ -59,7 +59,7 @@ RECTS = {
     "fancy": {"BallDress": (40, 268, 520, 1132), "Frock": (100, 268, 400, 742), "Maxi": (100, 268, 400, 1100),
               "Top": (100, 268, 400, 442), "Lower": (120, 486, 360, 874)},
     "casual": {"Dress": (100, 268, 400, 860), "ShalwarQameez": (80, 268, 440, 1080)},
-    "bonfire": {"Dress": (90, 268, 420, 1100), "ShortDress": (100, 268, 400, 560), "Maxi": (100, 268, 400, 1100),
+    "bonfire": {"Dress": (90, 268, 420, 1124), "ShortDress": (100, 268, 400, 560), "Maxi": (100, 268, 400, 1100),
                 "Shoes": (226, 940, 148, 458)},
 }
 
@@ -118,7 +118,7 @@ def out_of_rect(doc):
     for s in doc.items:
         for m in re.finditer(r'\bd="([^"]+)"', s):
             d = m.group(1)
-            if re.search(r"[a-z]", d.replace("e", "")):
+            if re.search(r"[a-zA]", d.replace("e", "")):
                 continue
             nums = [float(v) for v in _NUM.findall(d)]
             for x, y in zip(nums[0::2], nums[1::2]):
