@@ -245,8 +245,8 @@ def logo(svg):
              stroke_linecap='round')
   rays(svg, 300, 192, 16, 122, 9, 0.1)
   svg.path('M196 120 Q300 50 404 120 Q300 90 196 120 Z', fill=WHITE, fill_opacity=0.3)
-  hanger(svg, 300, 92, 1.35, '#ffd45e')
-  with svg.at(300 - 64 * 1.9, 96, 1.9):
+  hanger(svg, 300, 96, 1.15, '#ffd45e')
+  with svg.at(300 - 64 * 1.55, 88, 1.55):
     dress(svg, '#ff4f93', sw=3)
   # the ribbon across the badge: room for nothing but shine, the title goes under the emblem
   for side in (-1, 1):
