@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
+#include "platform/tween/tween.h"
 
 namespace game {
 
@@ -130,6 +131,19 @@ class MRS_Manager : public eng::Component {
 
   void start() override;
   void onEnable() override;
+
+ private:
+  // The three channels share one pause manager; a Channel reads the record of one of them.
+  enum class ChannelKind { Move, Rotate, Scale };
+  struct Channel;
+  Channel channel(ChannelKind kind);
+  eng::Routine DelayManager(ChannelKind kind);
+  // Starts every channel whose switch is on, in the order move, rotate, scale.
+  void StartChannels();
+  // Puts the object at p, local or world.
+  void PlaceAt(eng::Vec3 p, bool local);
+  // The named parameters every request of this component shares.
+  eng::tween::Args Request(eng::Vec3 target, float time, bool local, bool ignore, EaseType ease, LoopType loop) const;
 };
 
 }  // namespace game
