@@ -20,7 +20,7 @@ struct PendingFields {
 
 class Builder {
  public:
-  Builder(std::string label, Scene& scene) : label_(std::move(label)), scene_(scene) {}
+  explicit Builder(std::string label) : label_(std::move(label)) {}
 
   bool fail(const std::string& pointer, const std::string& problem) {
     if (error_.empty()) error_ = label_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + problem;
@@ -256,7 +256,6 @@ class Builder {
   }
 
   std::string label_;
-  Scene& scene_;
   std::string error_;
   std::vector<PendingFields> pending_;
 };
@@ -312,7 +311,7 @@ bool loadFromText(std::string_view text, const std::string& label, Scene& into, 
     error = label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
     return false;
   }
-  Builder b(label, into);
+  Builder b(label);
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     b.fail("", "a scene file must be an object with an \"objects\" array");
     error = b.error();
