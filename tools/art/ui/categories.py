@@ -59,15 +59,16 @@ def c_frock(svg):
   base = '#ff8a7a'
   body = 'M50 24 Q64 32 78 24 L80 30 L77 54 C86 66 96 82 102 98 Q64 110 26 98 C32 82 42 66 51 54 L48 30 Z'
   svg.path(body, **paint(svg, base, SW, 0.35, 0.1))
-  svg.path('M26 98 Q64 110 102 98 L104 104 Q64 118 24 104 Z', **flat(WHITE, SW * 0.8))
+  svg.path('M26 98 Q64 110 102 98 L104 104 Q64 118 24 104 Z', fill=WHITE, stroke=outline_of(base), stroke_width=SW * 0.8,
+           stroke_linejoin='round')
   for i in range(7):
     x = 30 + i * 11.3
     svg.circle(x, 105 + 3 * math.sin(i / 6 * math.pi), 2.2, fill=lighter(base, 0.3))
-  for x in (42, 86):
-    svg.ellipse(x, 32, 12, 11, **paint(svg, lighter(base, 0.15), SW))
-    fold(svg, 'M%s 26 Q%s 32 %s 40' % (x - 3, x, x - 3), base, 2)
-  for x, s in ((57, -1), (71, 1)):
-    svg.path('M64 27 Q%s 27 %s 34 Q%s 38 64 33 Z' % (64 + s * 12, 64 + s * 12, 64 + s * 6), **flat(WHITE, 3))
+  for x, s in ((45, -1), (83, 1)):
+    svg.path(ellipse_path(x, 33, 8, 6.5, s * 30), **paint(svg, lighter(base, 0.15), SW * 0.85))
+    fold(svg, 'M%s 30 Q%s 34 %s 39' % (x - 2, x + s * 2, x - 1), base, 2)
+  svg.path('M50 24 Q64 33 78 24 L77 31 Q64 41 51 31 Z', fill=WHITE, stroke=outline_of(base), stroke_width=2.5,
+           stroke_linejoin='round')
   for d in ('M58 60 Q50 80 42 100', 'M70 60 Q78 80 86 100'):
     fold(svg, d, base)
   dots(svg, [(46, 80), (64, 76), (82, 80), (56, 92), (74, 92), (64, 46)], 3, WHITE, 0.8)
@@ -309,7 +310,7 @@ def c_dress(svg):
   svg.path(dress_path(), **paint(svg, base, SW, 0.35, 0.1))
   for x, y in ((44, 96), (64, 92), (84, 96), (54, 78), (74, 78), (64, 62), (36, 104), (92, 104), (64, 106)):
     svg.circle(x, y, 3.4, fill=WHITE, fill_opacity=0.9)
-  svg.path('M50.5 48 H77.5 L79 56 H49 Z', **flat(WHITE, 2.5))
+  svg.path('M50.5 48 H77.5 L79 56 H49 Z', fill=WHITE, stroke=outline_of(base), stroke_width=2.5, stroke_linejoin='round')
   bow(svg, 64, 52, 5.5, PINK)
   shine(svg, 'M54 28 Q58 30 58 44 Q54 44 53 30 Z', 0.5)
 

@@ -67,9 +67,20 @@ def drape(svg, side, w, h, base=PINK):
                                                             w * f * 0.2 - 12, h * (0.55 + 0.3 * f))),
                fill='none', stroke=WHITE, stroke_width=8, stroke_opacity=0.18)
     ty = h * 0.62
-    svg.ellipse(w * 0.42, ty, 34, 20, **paint(svg, GOLD, 5))
-    svg.path('M%s %s L%s %s L%s %s Z' % tuple(num(v) for v in (w * 0.42 - 14, ty + 16, w * 0.42 + 14, ty + 16,
-                                                              w * 0.42, ty + 110)), **paint(svg, GOLD, 4))
+    tx = w * 0.42
+    svg.path('M0 %s Q%s %s %s %s' % tuple(num(v) for v in (ty - 40, tx * 0.5, ty + 10, tx, ty)), fill='none',
+             stroke='#a35c07', stroke_width=14, stroke_linecap='round')
+    svg.path('M0 %s Q%s %s %s %s' % tuple(num(v) for v in (ty - 40, tx * 0.5, ty + 10, tx, ty)), fill='none',
+             stroke=GOLD, stroke_width=8, stroke_linecap='round', stroke_dasharray='10 6')
+    tassel = 'M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(num(v) for v in (
+        tx - 9, ty + 14, tx - 26, ty + 74, tx - 22, ty + 100, tx, ty + 112, tx + 22, ty + 100, tx + 26, ty + 74,
+        tx + 9, ty + 14))
+    svg.path(tassel, **paint(svg, GOLD, 4))
+    for dx in (-12, -4, 4, 12):
+      svg.path('M%s %s L%s %s' % tuple(num(v) for v in (tx + dx * 0.5, ty + 40, tx + dx, ty + 102)),
+               stroke='#c47a0b', stroke_width=2.5, stroke_linecap='round')
+    svg.rect(tx - 16, ty + 30, 32, 10, rx=5, fill='#f29a1c', stroke='#a35c07', stroke_width=3)
+    svg.circle(tx, ty + 4, 16, **paint(svg, GOLD, 4))
     svg.rect(0, 0, w + 20, 36, fill=svg.lin(['#fff0a8', GOLD, '#e08a10']), stroke='#a35c07', stroke_width=5)
 
 
