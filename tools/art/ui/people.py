@@ -165,9 +165,6 @@ def hair_front(svg, L):
 # ---------------------------------------------------------------- face
 
 def eye(svg, L, x, y, side):
-  if L.shadow:
-    svg.path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(num(v) for v in (
-        x - 17, y - 3, x, y - 26, x + 17, y - 3, x, y - 14, x - 17, y - 3)), fill=L.shadow, fill_opacity=0.85)
   svg.ellipse(x, y, 12.5, 14, fill=WHITE, stroke=outline_of(L.skin), stroke_width=1.5, stroke_opacity=0.5)
   svg.ellipse(x, y + 1.5, 10.5, 12.5, fill=svg.rad([(0, lighter(L.eyes, 0.35)), (0.65, L.eyes), (1, darker(L.eyes, 0.4))],
                                                    0.5, 0.62, 0.6))
@@ -175,6 +172,10 @@ def eye(svg, L, x, y, side):
   svg.circle(x - 4, y - 4, 4.2, fill=WHITE)
   svg.circle(x + 4, y + 6, 2, fill=WHITE, fill_opacity=0.8)
   lash = '#2c1420'
+  if L.shadow:
+    svg.path('M%s %s Q%s %s %s %s Q%s %s %s %s Z' % tuple(num(v) for v in (
+        x - 17, y - 4, x, y - 36, x + 17, y - 5, x, y - 21, x - 17, y - 4)),
+        fill=svg.lin([(0, lighter(L.shadow, 0.3), 0.9), (1, L.shadow, 0.9)]))
   svg.path('M%s %s Q%s %s %s %s' % tuple(num(v) for v in (x - 14, y - 4, x, y - 21, x + 14, y - 5)), fill='none',
            stroke=lash, stroke_width=4.5 if L.lashes else 3.5, stroke_linecap='round')
   if L.lashes:
@@ -224,8 +225,8 @@ def bust(svg, L):
   if L.neck == 'off':
     svg.path('M22 262 C24 226 52 206 98 200 L158 200 C204 206 232 226 234 262 Z', fill=sk, stroke=outline_of(sk),
              stroke_width=4)
-    svg.path('M24 232 Q128 206 232 232 L236 262 H20 Z', **paint(svg, top, 4.5))
-    svg.path('M26 230 Q128 204 230 230', fill='none', stroke=WHITE, stroke_width=5, stroke_opacity=0.6)
+    svg.path('M26 222 Q128 194 230 222 L236 262 H20 Z', **paint(svg, top, 4.5))
+    svg.path('M28 220 Q128 192 228 220', fill='none', stroke=WHITE, stroke_width=5, stroke_opacity=0.6)
     return
   svg.path(sh, **paint(svg, top, 4.5, 0.3, 0.1))
   if L.neck == 'v':
