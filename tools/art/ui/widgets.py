@@ -112,10 +112,10 @@ def strip(svg):
 def category_bar(svg):
   svg.path(round_rect_path(0, 10, 1080, 160, (40, 40, 0, 0)), fill=PLUM, fill_opacity=0.3)
   svg.path(round_rect_path(0, 0, 1080, 170, (40, 40, 0, 0)),
-           fill=svg.lin([(0, '#b47cf5', 0.97), (0.5, '#9457e6', 0.97), (1, '#7a3ccc', 0.97)]))
-  svg.path('M0 40 A40 40 0 0 1 40 0 H1040 A40 40 0 0 1 1080 40', fill='none', stroke='#d8b8ff', stroke_width=5)
-  svg.rect(24, 10, 1032, 56, rx=28, fill=svg.lin([(0, WHITE, 0.25), (1, WHITE, 0)]))
-  svg.path('M20 160 H1060', stroke='#5d2aa3', stroke_width=4, stroke_opacity=0.5)
+           fill=svg.lin([(0, '#e9dcff', 0.97), (0.5, '#d6c0fb', 0.97), (1, '#c2a4f2', 0.97)]))
+  svg.path('M0 40 A40 40 0 0 1 40 0 H1040 A40 40 0 0 1 1080 40', fill='none', stroke='#9b6ee0', stroke_width=5)
+  svg.rect(24, 10, 1032, 56, rx=28, fill=svg.lin([(0, WHITE, 0.45), (1, WHITE, 0)]))
+  svg.path('M20 162 H1060', stroke='#8e5fd8', stroke_width=4, stroke_opacity=0.5)
 
 
 @art('topbar.svg', 1080, 170)
@@ -130,22 +130,26 @@ def topbar(svg):
   svg.path('M24 150 H1056', stroke=GOLD, stroke_width=5, stroke_linecap='round')
 
 
+def light_pill(svg, x, y, w, h, edge='#ffb520', sw=4):
+  """A light pill for a plum label: cream face, gold rim and a soft inner shade."""
+  r = h / 2
+  svg.path(round_rect_path(x, y + 6, w, h, r), fill=PLUM, fill_opacity=0.25)
+  svg.path(round_rect_path(x, y, w, h, r), fill=svg.lin([WHITE, '#fff6fb', '#fbe3f1']), stroke=edge, stroke_width=sw)
+  svg.path(round_rect_path(x + sw, y + h * 0.62, w - sw * 2, h * 0.38 - sw, (0, 0, r - sw, r - sw)), fill='#f3c4de',
+           fill_opacity=0.45)
+  svg.path(round_rect_path(x + r * 0.6, y + sw + 2, w - r * 1.2, h * 0.22, h * 0.11), fill=WHITE, fill_opacity=0.9)
+
+
 @art('coin_pill.svg', 300, 96)
 def coin_pill(svg):
-  # dark pill for a white number; the coin sits on its left end
-  svg.path(round_rect_path(30, 20, 266, 66, 33), fill=PLUM, fill_opacity=0.3)
-  svg.path(round_rect_path(30, 14, 266, 66, 33), fill=svg.lin([(0, '#7c3a92', 0.95), (1, '#4d1c62', 0.95)]),
-           stroke='#ffd06a', stroke_width=4)
-  svg.path(round_rect_path(90, 20, 190, 22, 11), fill=WHITE, fill_opacity=0.14)
+  # light pill for the number; the coin sits on its left end
+  light_pill(svg, 30, 14, 266, 66)
   coin(svg, 46, 47, 40)
 
 
 @art('toast.svg', 700, 120)
 def toast(svg):
-  svg.path(round_rect_path(4, 12, 692, 106, 53), fill=PLUM, fill_opacity=0.25)
-  svg.path(round_rect_path(4, 4, 692, 104, 52), fill=svg.lin([(0, '#6d2f86', 0.94), (1, '#44185a', 0.94)]),
-           stroke='#ff9fd0', stroke_width=4)
-  svg.path(round_rect_path(30, 12, 640, 34, 17), fill=WHITE, fill_opacity=0.12)
+  light_pill(svg, 4, 4, 692, 104, edge='#ff7ab8', sw=5)
 
 
 def _track(svg, w, h):
@@ -266,7 +270,5 @@ def badge_video(svg):
 
 @art('badge_coin.svg', 150, 56)
 def badge_coin(svg):
-  svg.path(round_rect_path(18, 10, 128, 44, 22), fill=PLUM, fill_opacity=0.3)
-  svg.path(round_rect_path(18, 6, 128, 44, 22), fill=svg.lin([(0, '#7c3a92', 0.96), (1, '#4d1c62', 0.96)]),
-           stroke='#ffd06a', stroke_width=3)
+  light_pill(svg, 18, 6, 128, 42, sw=3)
   coin(svg, 28, 28, 24)
