@@ -2,9 +2,9 @@
 import math
 
 from registry import art
-from svg import darker, lighter, mix, outline_of, num, polar, round_rect_path, circle_path, star_points
-from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, LILAC, PLUM, INK, ROSE, VIOLET, MINT, TEAL, SKY, PEACH,
-                   paint, flat, sparkle_path, heart_path, ellipse_path, round_poly, dress, dress_path, star)
+from svg import darker, lighter, outline_of, num, polar, round_rect_path
+from style import (PINK, PURPLE, GOLD, CORAL, WHITE, PLUM, paint, flat, sparkle_path, heart_path, ellipse_path,
+                   round_poly, dress_path)
 
 SW = 4
 
@@ -59,7 +59,8 @@ def c_frock(svg):
   base = '#ff8a7a'
   body = 'M50 24 Q64 32 78 24 L80 30 L77 54 C86 66 96 82 102 98 Q64 110 26 98 C32 82 42 66 51 54 L48 30 Z'
   svg.path(body, **paint(svg, base, SW, 0.35, 0.1))
-  svg.path('M26 98 Q64 110 102 98 L104 104 Q64 118 24 104 Z', fill=WHITE, stroke=outline_of(base), stroke_width=SW * 0.8,
+  svg.path('M26 98 Q64 110 102 98 L104 104 Q64 118 24 104 Z', fill=WHITE, stroke=outline_of(base),
+           stroke_width=SW * 0.8,
            stroke_linejoin='round')
   for i in range(7):
     x = 30 + i * 11.3
@@ -121,8 +122,6 @@ def c_lower(svg):
   fold(svg, 'M64 26 V48', base, 3, 0.6)
   fold(svg, 'M38 28 Q46 38 56 30', base, 2.5, 0.6)
   fold(svg, 'M90 28 Q82 38 72 30', base, 2.5, 0.6)
-  for d in ('M28 110 L100 110',):
-    pass
   svg.path('M26.5 108 H56.5 M71.5 108 H101.5', stroke=WHITE, stroke_width=2.5, stroke_dasharray='3 4',
            stroke_opacity=0.7)
   shine(svg, 'M40 32 L46 32 L42 104 L34 104 Z', 0.22)
@@ -190,7 +189,8 @@ def c_blushon(svg):
 @cat('Lipstick')
 def c_lipstick(svg):
   with svg.g('rotate(22 64 64)'):
-    svg.path('M50 44 L50 26 Q50 16 64 8 Q78 4 78 18 L78 44 Z', fill=svg.lin(['#ff6f9a', '#e2275e', '#b8154a'], 0, 0, 1, 0),
+    svg.path('M50 44 L50 26 Q50 16 64 8 Q78 4 78 18 L78 44 Z',
+             fill=svg.lin(['#ff6f9a', '#e2275e', '#b8154a'], 0, 0, 1, 0),
              stroke='#8f1038', stroke_width=SW, stroke_linejoin='round')
     shine(svg, 'M54 40 L54 26 Q54 20 60 16 L60 40 Z', 0.45)
     svg.path(round_rect_path(46, 42, 36, 20, 4), **paint(svg, GOLD, SW, 0.5, 0.12))
@@ -210,7 +210,6 @@ def c_bangels(svg):
     svg.path('M34 %s Q64 %s 94 %s' % (num(cy - 12), num(cy - 19), num(cy - 12)), fill='none', stroke=WHITE,
              stroke_width=2.5, stroke_opacity=0.7, stroke_linecap='round')
   for i in range(5):
-    x, y = polar(64, 46, 1, 40 + i * 25)
     px, py = 64 + 44 * math.cos(math.radians(40 + i * 25)), 46 + 17 * math.sin(math.radians(40 + i * 25))
     svg.circle(px, py, 3.5, fill=WHITE, stroke='#6a2fb0', stroke_width=1.5)
 
@@ -310,7 +309,8 @@ def c_dress(svg):
   svg.path(dress_path(), **paint(svg, base, SW, 0.35, 0.1))
   for x, y in ((44, 96), (64, 92), (84, 96), (54, 78), (74, 78), (64, 62), (36, 104), (92, 104), (64, 106)):
     svg.circle(x, y, 3.4, fill=WHITE, fill_opacity=0.9)
-  svg.path('M50.5 48 H77.5 L79 56 H49 Z', fill=WHITE, stroke=outline_of(base), stroke_width=2.5, stroke_linejoin='round')
+  svg.path('M50.5 48 H77.5 L79 56 H49 Z', fill=WHITE, stroke=outline_of(base), stroke_width=2.5,
+           stroke_linejoin='round')
   bow(svg, 64, 52, 5.5, PINK)
   shine(svg, 'M54 28 Q58 30 58 44 Q54 44 53 30 Z', 0.5)
 
@@ -318,7 +318,8 @@ def c_dress(svg):
 @cat('ShalwarQameez')
 def c_shalwarqameez(svg):
   pants = '#fff0dc'
-  svg.path('M42 86 H86 L92 112 Q91 118 84 118 H72 L64 98 L56 118 H44 Q37 118 36 112 Z', **paint(svg, pants, SW, 0.2, 0.1))
+  svg.path('M42 86 H86 L92 112 Q91 118 84 118 H72 L64 98 L56 118 H44 Q37 118 36 112 Z',
+           **paint(svg, pants, SW, 0.2, 0.1))
   for x in (44, 84):
     svg.path('M%d 112 H%d' % (x - 7, x + 7), stroke=GOLD, stroke_width=4, stroke_linecap='round')
   base = '#e64f8f'

@@ -1,9 +1,8 @@
 """Flags of ten imaginary countries (240 x 160): simple bands, shapes and stars in the game's colours."""
-import math
 
 from registry import art
-from svg import darker, lighter, num, polar, round_rect_path, star_points, poly_path
-from style import WHITE, GOLD, PINK, PURPLE, CORAL, MINT, TEAL, SKY, LILAC, PLUM, round_poly, heart_path
+from svg import num, polar, round_rect_path, star_points, poly_path
+from style import WHITE, GOLD, PLUM, round_poly, heart_path
 
 W, H, R = 240, 160, 14
 

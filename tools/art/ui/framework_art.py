@@ -3,10 +3,9 @@ offers, store goods and the lock overlay."""
 import math
 
 from registry import art
-from svg import darker, lighter, mix, outline_of, num, polar, round_rect_path, circle_path, star_points, poly_path
-from style import (WHITE, GOLD, GOLD_L, PINK, PURPLE, VIOLET, CORAL, MINT, TEAL, SKY, LILAC, PLUM, INK, ROSE, GREEN,
-                   CREAM, round_poly, sparkle, sparkle_path, star, paint, flat, heart_path, coin, padlock,
-                   glossy_rect, glossy_circle, play_triangle, ellipse_path)
+from svg import darker, lighter, outline_of, num, polar, round_rect_path, poly_path
+from style import (WHITE, GOLD, PINK, PURPLE, PLUM, round_poly, sparkle, sparkle_path, star, paint, flat, heart_path,
+                   coin, padlock, glossy_rect, play_triangle, ellipse_path)
 import people
 from people import Look
 
@@ -42,7 +41,8 @@ ARM_L = [(146, 290), (128, 370), (120, 440)]
 ARM_R = [(254, 290), (272, 370), (280, 440)]
 LEG_L = [(178, 440), (176, 540), (174, 628)]
 LEG_R = [(222, 440), (224, 540), (226, 628)]
-TORSO = 'M148 274 Q200 262 252 274 Q262 290 256 320 L244 400 Q246 420 250 444 H150 Q154 420 156 400 L144 320 Q138 290 148 274 Z'
+TORSO = ('M148 274 Q200 262 252 274 Q262 290 256 320 L244 400 Q246 420 250 444 H150 Q154 420 156 400 L144 320 '
+         'Q138 290 148 274 Z')
 
 
 def garment(svg, d, color, sw=5):

@@ -2,10 +2,10 @@
 import math
 
 from registry import art
-from svg import darker, lighter, outline_of, num, polar, round_rect_path, circle_path, poly_path, star_points
-from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, LILAC, PLUM, INK, ROSE, VIOLET, MINT, TEAL, SKY,
-                   glyph, glyph_line, coin, padlock, sparkle, sparkle_path, play_triangle, paint, flat, round_poly,
-                   star, heart_path, ellipse_path, arc_path, dress, dress_path)
+from svg import darker, lighter, outline_of, polar, round_rect_path, circle_path
+from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, LILAC, PLUM, INK, VIOLET, MINT, glyph, glyph_line, coin,
+                   padlock, sparkle_path, play_triangle, paint, flat, round_poly, star, heart_path, ellipse_path,
+                   arc_path, dress, dress_path)
 
 RED = '#ff4f6d'
 

@@ -3,9 +3,9 @@ the framework's portraits and its full-figure characters."""
 import math
 
 from registry import art
-from svg import darker, lighter, mix, outline_of, num, polar, round_rect_path, circle_path, smooth_closed, sym_path
-from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, LILAC, PLUM, INK, ROSE, VIOLET, MINT, TEAL, SKY, PEACH,
-                   paint, flat, sparkle, sparkle_path, heart_path, ellipse_path, round_poly, star)
+from svg import darker, lighter, mix, outline_of, num, polar, round_rect_path, smooth_closed
+from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, PLUM, VIOLET, MINT, TEAL, SKY, paint, flat, sparkle,
+                   heart_path, ellipse_path, round_poly, star)
 
 SKIN = ['#ffe3d3', '#f9cfb2', '#eab48c', '#cf8e62', '#a8673f', '#7c4a2d']
 HAIR = {'black': '#2f2235', 'dark': '#4a2c23', 'brown': '#8a5233', 'auburn': '#a8432c', 'blonde': '#f2c46b',
@@ -63,19 +63,22 @@ def hair_back(svg, L):
       d = ('M128 34 C68 34 54 80 58 122 C62 170 48 214 42 256 Q52 270 68 262 L188 262 Q204 270 214 256 '
            'C208 214 194 170 198 122 C202 80 188 34 128 34 Z')
     else:
-      d = ('M128 34 C68 34 54 80 58 120 C60 150 44 166 54 186 C62 202 42 220 52 256 Q62 270 76 262 L180 262 Q194 270 204 256 C214 220 194 202 202 186 '
+      d = ('M128 34 C68 34 54 80 58 120 C60 150 44 166 54 186 C62 202 42 220 52 256 Q62 270 76 262 L180 262 '
+           'Q194 270 204 256 C214 220 194 202 202 186 '
            'C212 166 196 150 198 120 C202 80 188 34 128 34 Z')
     svg.path(d, **hair_paint(svg, L))
     strand(svg, L, 'M70 150 Q64 200 60 250')
     strand(svg, L, 'M186 150 Q192 200 196 250')
   elif s == 'bob':
-    d = 'M128 38 C74 38 60 80 62 120 C64 150 56 174 66 184 Q96 192 128 188 Q160 192 190 184 C200 174 192 150 194 120 C196 80 182 38 128 38 Z'
+    d = ('M128 38 C74 38 60 80 62 120 C64 150 56 174 66 184 Q96 192 128 188 Q160 192 190 184 C200 174 192 150 '
+         '194 120 C196 80 182 38 128 38 Z')
     svg.path(d, **hair_paint(svg, L))
   elif s == 'puffs':
     curls(svg, L, [(68, 56, 30), (52, 74, 20), (78, 34, 20), (188, 56, 30), (204, 74, 20), (178, 34, 20)])
     svg.path('M128 42 C80 42 66 80 70 120 L186 120 C190 80 176 42 128 42 Z', **hair_paint(svg, L))
   elif s == 'ponytail':
-    svg.path('M176 76 C214 80 226 130 214 180 C206 214 214 236 222 252 C196 246 184 214 186 180 C188 150 184 112 166 92 Z',
+    svg.path('M176 76 C214 80 226 130 214 180 C206 214 214 236 222 252 C196 246 184 214 186 180 C188 150 184 112 '
+             '166 92 Z',
              **hair_paint(svg, L))
     strand(svg, L, 'M196 110 Q206 160 202 220')
     svg.path('M128 40 C80 40 66 80 70 122 L186 122 C190 80 176 40 128 40 Z', **hair_paint(svg, L))
@@ -123,7 +126,8 @@ def hair_front(svg, L):
     strand(svg, L, 'M104 52 Q128 46 150 66')
     shine_hair(svg, L, 'M96 56 Q122 42 150 52 Q124 50 100 64 Z')
   elif s == 'wavy':
-    d = ('M70 124 C60 64 92 40 128 40 C164 40 196 64 186 124 C182 96 160 78 140 70 Q128 64 116 70 C96 78 74 96 70 124 Z')
+    d = ('M70 124 C60 64 92 40 128 40 C164 40 196 64 186 124 C182 96 160 78 140 70 Q128 64 116 70 C96 78 74 96 '
+         '70 124 Z')
     svg.path(d, **hair_paint(svg, L))
     strand(svg, L, 'M128 42 V66')
     shine_hair(svg, L, 'M94 60 Q110 46 124 46 Q108 54 98 70 Z')
@@ -134,7 +138,8 @@ def hair_front(svg, L):
     svg.path(d, **hair_paint(svg, L))
     shine_hair(svg, L, 'M92 58 Q128 44 164 58 Q128 52 96 66 Z')
   elif s in ('puffs', 'bun', 'ponytail', 'braids'):
-    d = 'M70 122 C62 66 94 44 128 44 C162 44 194 66 186 122 C182 96 170 80 150 74 Q136 70 128 78 Q120 70 106 74 C86 80 74 96 70 122 Z'
+    d = ('M70 122 C62 66 94 44 128 44 C162 44 194 66 186 122 C182 96 170 80 150 74 Q136 70 128 78 Q120 70 106 74 '
+         'C86 80 74 96 70 122 Z')
     svg.path(d, **hair_paint(svg, L))
     strand(svg, L, 'M128 46 V76')
     shine_hair(svg, L, 'M92 64 Q106 50 122 48 Q106 58 96 74 Z')
@@ -166,7 +171,8 @@ def hair_front(svg, L):
 
 def eye(svg, L, x, y, side):
   svg.ellipse(x, y, 12.5, 14, fill=WHITE, stroke=outline_of(L.skin), stroke_width=1.5, stroke_opacity=0.5)
-  svg.ellipse(x, y + 1.5, 10.5, 12.5, fill=svg.rad([(0, lighter(L.eyes, 0.35)), (0.65, L.eyes), (1, darker(L.eyes, 0.4))],
+  svg.ellipse(x, y + 1.5, 10.5, 12.5,
+              fill=svg.rad([(0, lighter(L.eyes, 0.35)), (0.65, L.eyes), (1, darker(L.eyes, 0.4))],
                                                    0.5, 0.62, 0.6))
   svg.ellipse(x, y + 2, 5.5, 6.5, fill='#22121c')
   svg.circle(x - 4, y - 4, 4.2, fill=WHITE)
@@ -191,7 +197,8 @@ def face(svg, L):
   ol = outline_of(sk)
   for x in (73, 183):
     svg.ellipse(x, 126, 10, 14, fill=svg.lin([lighter(sk, 0.15), darker(sk, 0.06)]), stroke=ol, stroke_width=4)
-  svg.path(smooth_closed(HEAD), fill=svg.rad([(0, lighter(sk, 0.22)), (0.7, sk), (1, darker(sk, 0.06))], 0.5, 0.4, 0.65),
+  svg.path(smooth_closed(HEAD),
+           fill=svg.rad([(0, lighter(sk, 0.22)), (0.7, sk), (1, darker(sk, 0.06))], 0.5, 0.4, 0.65),
            stroke=ol, stroke_width=4.5)
   eye(svg, L, 104, 124, -1)
   eye(svg, L, 152, 124, 1)
@@ -419,35 +426,11 @@ for _i in range(10):
 
 # ---------------------------------------------------------------- the opponent search
 
-def silhouette(svg, style, color, op=1.0):
-  with svg.g(opacity=op if op < 1 else None):
-    hair_back_flat(svg, style, color)
-    svg.path('M110 160 H146 V212 H110 Z', fill=color)
-    svg.path('M20 262 C22 226 52 206 98 200 L158 200 C204 206 234 226 236 262 Z', fill=color)
-    svg.path(smooth_closed(HEAD), fill=color)
-    for x in (73, 183):
-      svg.ellipse(x, 126, 10, 14, fill=color)
-
-
-def hair_back_flat(svg, style, color):
-  """The outline of a hair style filled with one colour (for silhouettes)."""
-  L = Look(0, color, style)
-  L.hair = color
-  start = len(svg._stack[-1])
-  hair_back(svg, L)
-  hair_front(svg, L)
-  # recolour what was just drawn: every shape of the hair in the flat colour
-  items = svg._stack[-1][start:]
-  import re
-  flat_items = []
-  for it in items:
-    if isinstance(it, str):
-      it = re.sub(r'fill="[^"]*"', 'fill="%s"' % color, it)
-      it = re.sub(r' stroke="[^"]*"', ' stroke="%s"' % color, it)
-      it = re.sub(r'fill-opacity="[^"]*"', '', it)
-      it = re.sub(r'stroke-opacity="[^"]*"', '', it)
-    flat_items.append(it)
-  svg._stack[-1][start:] = flat_items
+def silhouette(svg, style, color):
+  """A person with a hair style, in one flat colour."""
+  L = Look(0, 'brown', style, acc=())
+  with svg.monochrome(color):
+    portrait(svg, L)
 
 
 def magnifier(svg, cx, cy, r, rot=0):
@@ -485,10 +468,10 @@ def search(svg, i):
     with svg.at(150 - 128 * 1.02, 40, 1.02):
       if found:
         with svg.g('translate(0 6)'):
-          silhouette(svg, style, '#f0932a', 1.0)
-        silhouette(svg, style, '#ffffff', 1.0)
+          silhouette(svg, style, '#f0932a')
+        silhouette(svg, style, '#ffffff')
       else:
-        silhouette(svg, style, '#52307e', 1.0)
+        silhouette(svg, style, '#52307e')
   if found:
     svg.circle(228, 228, 40, fill=PLUM, fill_opacity=0.3)
     svg.circle(228, 224, 40, fill=svg.lin(['#7ee8a8', GREEN, '#23935a']), stroke=WHITE, stroke_width=6)

@@ -1,11 +1,8 @@
 """App icons (256 x 256) of the studio's other games, for the cross-promotion banner."""
-import math
-import random
 
 from registry import art
-from svg import darker, lighter, outline_of, num, polar, round_rect_path, circle_path
-from style import (WHITE, GOLD, PINK, PURPLE, VIOLET, CORAL, MINT, TEAL, SKY, LILAC, PLUM, INK, GREEN, CREAM,
-                   round_poly, sparkle, sparkle_path, star, paint, flat, heart_path, ellipse_path)
+from svg import darker, lighter, num, polar, round_rect_path
+from style import WHITE, GOLD, PINK, PURPLE, MINT, PLUM, round_poly, sparkle, paint, flat, heart_path, ellipse_path
 import categories
 
 

@@ -2,12 +2,13 @@
 import math
 import random
 
+import categories  # the category drawings dress the cards' dress forms
+import icons
+import people
 from registry import art
-from svg import darker, lighter, mix, outline_of, num, polar, round_rect_path, circle_path, star_points, poly_path, \
-    smooth_closed, smooth_open
-from style import (WHITE, GOLD, GOLD_L, PINK, PINK_L, PURPLE, VIOLET, CORAL, MINT, TEAL, SKY, LILAC, PLUM, INK, ROSE,
-                   PEACH, GREEN, CREAM, round_poly, sparkle, sparkle_path, star, paint, flat, heart_path, dress,
-                   dress_path, ellipse_path, coin)
+from svg import darker, lighter, outline_of, num, polar, round_rect_path, smooth_open
+from style import (WHITE, GOLD, GOLD_L, PINK, PURPLE, VIOLET, CORAL, PLUM, CREAM, sparkle, star, paint, heart_path,
+                   dress, dress_path)
 
 W, H = 1080, 1920
 
@@ -173,7 +174,8 @@ def bg_selection(svg):
   for side in (-1, 1):
     t = None if side < 0 else 'translate(%d 0) scale(-1 1)' % W
     with svg.g(t):
-      svg.path('M0 0 H170 Q120 600 150 1200 Q160 1500 110 1920 H0 Z', fill=svg.lin(['#ff6fae', '#d43c82', '#8a1f58'], 0, 0, 1, 0),
+      svg.path('M0 0 H170 Q120 600 150 1200 Q160 1500 110 1920 H0 Z',
+               fill=svg.lin(['#ff6fae', '#d43c82', '#8a1f58'], 0, 0, 1, 0),
                stroke='#6a1444', stroke_width=6)
       for x in (40, 90, 130):
         svg.path('M%d 0 Q%d 700 %d 1920' % (x, x - 20, x - 40), fill='none', stroke='#6a1444', stroke_width=5,
@@ -310,7 +312,6 @@ def studio_logo(svg):
 
 # ---------------------------------------------------------------- show cards
 
-import categories  # noqa: E402  (the category drawings dress the cards' dress forms)
 
 
 def dress_form(svg, cx, top, s=1.0, base_y=None):
@@ -346,7 +347,6 @@ def card(svg, scene_fn, band_top=440):
 def chandelier(svg, cx, cy, s):
   with svg.at(cx, cy, s):
     svg.path('M0 -60 V-10', stroke='#a35c07', stroke_width=4)
-    svg.glow = None
     svg.circle(0, 20, 90, fill=svg.rad([(0, '#fff3c8', 0.5), (1, '#fff3c8', 0)]))
     svg.path('M-70 10 Q0 50 70 10', fill='none', stroke='#a35c07', stroke_width=10, stroke_linecap='round')
     svg.path('M-70 10 Q0 50 70 10', fill='none', stroke=GOLD, stroke_width=5, stroke_linecap='round')
@@ -461,8 +461,6 @@ def card_bonfire(svg):
 
 # ---------------------------------------------------------------- the two mode pictures
 
-import people  # noqa: E402
-import icons  # noqa: E402
 
 
 def mode_frame(svg, scene_fn):

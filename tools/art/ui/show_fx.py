@@ -1,10 +1,8 @@
 """Pieces of the shows' competition: versus badge, stage, spotlight, winner ribbon, confetti and sparkle."""
-import math
 
 from registry import art
-from svg import darker, lighter, mix, outline_of, num, polar, round_rect_path, star_points, poly_path
-from style import (WHITE, GOLD, GOLD_L, PINK, PURPLE, VIOLET, CORAL, MINT, TEAL, LILAC, PLUM, INK, ROSE, round_poly,
-                   sparkle, sparkle_path, star, paint, flat)
+from svg import outline_of, num, star_points, poly_path
+from style import WHITE, GOLD, PINK, PURPLE, CORAL, MINT, PLUM, INK, round_poly, sparkle, sparkle_path, star, paint
 
 
 def bolt(svg, x, y, s, rot=0):

@@ -5,8 +5,7 @@ a soft gloss on buttons and white "sticker" glyphs with a plum outline for the i
 """
 import math
 
-from svg import (darker, lighter, mix, outline_of, num, polar, star_points, poly_path, round_rect_path,
-                 circle_path)
+from svg import darker, lighter, outline_of, num, polar, star_points, round_rect_path
 
 PINK = '#ff5fa2'
 PINK_L = '#ffb3d4'
@@ -160,7 +159,8 @@ def round_poly(points, r):
     p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
     a = _toward(p1, p0, r)
     b = _toward(p1, p2, r)
-    d += ('M' if i == 0 else ' L') + '%s %s Q%s %s %s %s' % tuple(num(v) for v in (a[0], a[1], p1[0], p1[1], b[0], b[1]))
+    d += ('M' if i == 0 else ' L') + '%s %s Q%s %s %s %s' % tuple(
+        num(v) for v in (a[0], a[1], p1[0], p1[1], b[0], b[1]))
   return d + ' Z'
 
 
@@ -173,7 +173,8 @@ def _toward(p, q, r):
 
 def heart_path(cx, cy, s):
   """Heart of width about 2s, its dip at (cx, cy - 0.55s)."""
-  return ('M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z' % tuple(num(v) for v in (
+  return ('M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z' % tuple(
+      num(v) for v in (
       cx, cy + s * 0.95,
       cx - s * 0.35, cy + s * 0.6, cx - s * 1.05, cy + s * 0.15, cx - s * 1.0, cy - s * 0.35,
       cx - s * 0.95, cy - s * 0.95, cx - s * 0.2, cy - s * 1.05, cx, cy - s * 0.5,
@@ -229,7 +230,8 @@ def glossy_rect(svg, x, y, w, h, r, base, lip=None, sw=4, gloss=0.5, outline=Non
            fill=darker(base, 0.3), stroke=ol, stroke_width=sw)
   face_h = h - sw - lip
   svg.path(round_rect_path(x + sw / 2, y + sw / 2, w - sw, face_h, r),
-           fill=svg.lin([lighter(base, 0.4), lighter(base, 0.08), base, darker(base, 0.06)]), stroke=ol, stroke_width=sw)
+           fill=svg.lin([lighter(base, 0.4), lighter(base, 0.08), base, darker(base, 0.06)]), stroke=ol,
+           stroke_width=sw)
   ins = max(sw * 2, r * 0.22)
   svg.path(round_rect_path(x + ins, y + ins * 0.8, w - ins * 2, face_h * 0.44, max(2, r - ins)),
            fill=svg.lin([(0, WHITE, gloss), (1, WHITE, 0.06)]))

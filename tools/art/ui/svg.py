@@ -143,6 +143,7 @@ class Svg:
     self._ids = 0
     self._stack = [self.body]
     self._clips = []   # (convex polygon, matrix stack) while drawing clipped
+    self._mono = []    # colours that replace every fill and stroke (silhouettes)
 
   def _id(self, prefix):
     self._ids += 1
@@ -192,6 +193,12 @@ class Svg:
     return ''.join(out)
 
   def el(self, tag, **attrs):
+    if self._mono:
+      for k in ('fill', 'stroke'):
+        if attrs.get(k) not in (None, 'none'):
+          attrs[k] = self._mono[-1]
+      attrs.pop('fill_opacity', None)
+      attrs.pop('stroke_opacity', None)
     if self._clips:
       return self._clipped_el(tag, attrs)
     self._stack[-1].append('<%s%s/>' % (tag, self._attrs(attrs)))
@@ -266,6 +273,21 @@ class Svg:
       poly = [_clip.apply(m, p) for p in poly]
       return _clip.clip_polygon(poly, self._clips[-1][0])
     return poly
+
+  class _Mono:
+    def __init__(self, svg, color):
+      self.svg, self.color = svg, color
+
+    def __enter__(self):
+      self.svg._mono.append(self.color)
+      return self.svg
+
+    def __exit__(self, *exc):
+      self.svg._mono.pop()
+
+  def monochrome(self, color):
+    """Context in which every fill and stroke is the one colour (opacities dropped)."""
+    return Svg._Mono(self, color)
 
   def clipped(self, poly):
     """Context in which everything drawn is cut to the convex polygon poly (drawing coordinates)."""
@@ -342,7 +364,8 @@ class Svg:
   def text(self):
     assert len(self._stack) == 1, 'unclosed group'
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, ''.join(self.defs), '\n'.join(self.body)))
+            '<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, ''.join(self.defs),
+                                              '\n'.join(self.body)))
 
   def save(self, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -1,8 +1,8 @@
 """Buttons, panels, bars, frames and badges."""
 from registry import art
-from svg import darker, lighter, mix, outline_of, num, round_rect_path, circle_path
-from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, CREAM, LILAC, PLUM, INK, ROSE, VIOLET, PINK_L,
-                   glossy_rect, glossy_circle, coin, padlock, sparkle, play_triangle, sparkle_path, paint, round_poly)
+from svg import darker, lighter, outline_of, num, round_rect_path
+from style import (PINK, PURPLE, GREEN, GOLD, CORAL, WHITE, CREAM, PLUM, ROSE, VIOLET, glossy_rect, glossy_circle,
+                   coin, padlock, play_triangle, sparkle_path)
 
 BUTTONS = {'pink': PINK, 'purple': PURPLE, 'green': GREEN, 'gold': '#ffb520'}
 
@@ -77,7 +77,8 @@ def card(svg, x, y, w, h, r, header, band_h, sw=6):
            stroke_width=sw, stroke_linejoin='round')
   svg.path(round_rect_path(bx + 24, by + 14, bw - 48, band_h * 0.38, r * 0.7),
            fill=svg.lin([(0, WHITE, 0.42), (1, WHITE, 0.04)]))
-  for sx, sy, sr in ((bx + 46, by + band_h * 0.32, 13), (bx + 84, by + band_h * 0.62, 7), (bx + bw - 52, by + band_h * 0.4, 11),
+  for sx, sy, sr in ((bx + 46, by + band_h * 0.32, 13), (bx + 84, by + band_h * 0.62, 7),
+                     (bx + bw - 52, by + band_h * 0.4, 11),
                      (bx + bw - 92, by + band_h * 0.7, 6)):
     svg.path(sparkle_path(sx, sy, sr), fill=WHITE, fill_opacity=0.85)
   # inner dotted line of the body
