@@ -23,9 +23,15 @@ void SetText(eng::Text* label, const std::string& text) {
   if (label) label->text = text;
 }
 
-void SetFill(const eng::Ref<eng::Image>& image, float amount) {
-  if (eng::Image* i = image.get()) i->setFillAmount(amount);
+void SetFill(eng::Image* image, float amount) {
+  if (!image) return;
+  // A bar these screens fill is a filled image, whatever type the scene gave it (a scene
+  // file's "type" key names the component, so it cannot set the image's own type).
+  image->type = eng::ImageType::Filled;
+  image->setFillAmount(amount);
 }
+
+void SetFill(const eng::Ref<eng::Image>& image, float amount) { SetFill(image.get(), amount); }
 
 void Play(const eng::Ref<eng::AudioSource>& source) {
   if (eng::AudioSource* s = source.get()) s->play();
@@ -58,10 +64,10 @@ void ShowInterstitial(int, const std::string&) {
 
 void ShowLoadProgress(eng::Text* label, eng::Image* bar, float progress, bool barFollows) {
   SetText(label, std::to_string(static_cast<int>(std::floor(progress * 100))) + "%");
-  if (barFollows && bar) bar->setFillAmount(progress);
+  if (barFollows) SetFill(bar, progress);
   if (progress >= 0.9f) {
     SetText(label, "100%");
-    if (bar) bar->setFillAmount(1);
+    SetFill(bar, 1);
   }
 }
 

@@ -34,6 +34,8 @@ void SetEnabled(const eng::Ref<C>& component, bool on) {
 
 void SetText(const eng::Ref<eng::Text>& label, const std::string& text);
 void SetText(eng::Text* label, const std::string& text);
+// Fills a bar to `amount` (0 to 1).
+void SetFill(eng::Image* image, float amount);
 void SetFill(const eng::Ref<eng::Image>& image, float amount);
 void Play(const eng::Ref<eng::AudioSource>& source);
 void Stop(const eng::Ref<eng::AudioSource>& source);
