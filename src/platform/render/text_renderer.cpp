@@ -140,7 +140,8 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
       int lo = std::max(1, pixels / 2), hi = pixels - 1, best = lo;
       while (lo <= hi) {
         int mid = (lo + hi) / 2, skip = 0;
-        if (fits(layoutAt(mid, skip), skip)) {
+        auto trial = layoutAt(mid, skip);
+        if (fits(trial, skip)) {
           best = mid;
           lo = mid + 1;
         } else {

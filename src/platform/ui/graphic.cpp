@@ -12,7 +12,8 @@ ENG_REGISTER_COMPONENT(Image)
 void Image::reflect(Reflect<Image>& r) {
   r.base<Graphic>();
   r.field("sprite", &Image::sprite);
-  r.field("type", &Image::type);
+  // "type" names the component in scene files, so the image type is "imageType" there.
+  r.field("imageType", &Image::type);
   r.field("fillMethod", &Image::fillMethod);
   r.field("fillOrigin", &Image::fillOrigin);
   r.field("fillAmount", &Image::fillAmount);

@@ -1,0 +1,110 @@
+// Reading the frame back and encoding it: PNG and JPEG round trips, the capture used by the
+// game, and the driver's screenshot command.
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+#include "picture_fixture.h"
+#include "platform/render/capture.h"
+#include "platform/render/image_codec.h"
+
+namespace render_test {
+namespace {
+
+eng::RgbImage gradient(int w, int h) {
+  eng::RgbImage img;
+  img.width = w;
+  img.height = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      img.pixels.push_back(static_cast<uint8_t>(x * 255 / std::max(w - 1, 1)));
+      img.pixels.push_back(static_cast<uint8_t>(y * 255 / std::max(h - 1, 1)));
+      img.pixels.push_back(static_cast<uint8_t>((x + y) % 256));
+    }
+  return img;
+}
+
+TEST(ImageCodec, PngRoundTripsExactlyAndJpegClosely) {
+  eng::RgbImage img = gradient(67, 41);  // odd sizes catch row-pitch mistakes
+  std::vector<uint8_t> png, jpeg;
+  ASSERT_TRUE(eng::encodePng(img, png));
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+  eng::RgbImage back;
+  ASSERT_TRUE(eng::decodeImage(png, back));
+  EXPECT_EQ(back.width, 67);
+  EXPECT_EQ(back.height, 41);
+  EXPECT_EQ(back.pixels, img.pixels);
+
+  ASSERT_TRUE(eng::encodeJpeg(img, 75, jpeg));
+  EXPECT_EQ(jpeg[0], 0xFF);
+  EXPECT_EQ(jpeg[1], 0xD8);
+  ASSERT_TRUE(eng::decodeImage(jpeg, back));
+  ASSERT_EQ(back.pixels.size(), img.pixels.size());
+  double error = 0;
+  for (size_t i = 0; i < img.pixels.size(); ++i) error += std::abs(int(img.pixels[i]) - int(back.pixels[i]));
+  EXPECT_LT(error / static_cast<double>(img.pixels.size()), 6.0);
+  std::vector<uint8_t> low, high;
+  ASSERT_TRUE(eng::encodeJpeg(img, -5, low)) << "quality is clamped, not refused";
+  ASSERT_TRUE(eng::encodeJpeg(img, 500, high));
+  EXPECT_LT(low.size(), high.size());
+}
+
+TEST(ImageCodec, BadPicturesAndBytesAreRefusedWithoutHarm) {
+  std::vector<uint8_t> out{1, 2, 3};
+  eng::RgbImage empty;
+  EXPECT_FALSE(eng::encodePng(empty, out));
+  EXPECT_TRUE(out.empty());
+  eng::RgbImage mismatch = gradient(10, 10);
+  mismatch.pixels.resize(20);
+  EXPECT_FALSE(eng::encodePng(mismatch, out));
+  EXPECT_FALSE(eng::encodeJpeg(mismatch, 75, out));
+  eng::RgbImage decoded;
+  EXPECT_FALSE(eng::decodeImage({}, decoded));
+  EXPECT_FALSE(eng::decodeImage({0x89, 'P', 'N', 'G', 0, 0, 0}, decoded));
+  EXPECT_EQ(decoded.width, 0);
+}
+
+class CaptureTest : public PictureTest {};
+
+TEST_F(CaptureTest, CaptureDrawsFirstWhenNothingIsDrawnAndFailsCleanlyWithoutDrawing) {
+  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  eng::RgbImage img;
+  ASSERT_TRUE(eng::captureScreen(img)) << "no frame has run yet";
+  EXPECT_EQ(img.width, 1080);
+  EXPECT_EQ(img.height, 1920);
+  EXPECT_EQ(img.pixels[0], 255);
+  EXPECT_EQ(img.pixels[1], 0);
+
+  engine->setBackend(std::make_unique<eng::LogicOnlyBackend>());
+  EXPECT_FALSE(eng::captureScreen(img));
+  EXPECT_EQ(img.width, 0);
+}
+
+TEST_F(CaptureTest, TheScreenshotCommandWritesThePngOfTheCurrentStateIntoNewFolders) {
+  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  addScene("Second", canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
+  app::Driver driver(*engine, step);
+  frames(2);
+  auto file = dataDir->path() / "shots" / "deeper" / "one.png";
+  EXPECT_EQ(driver.run("load Second")["ok"], true);
+  eng::Json answer = driver.run("screenshot " + file.string());
+  ASSERT_EQ(answer["ok"], true) << answer.dump();
+  EXPECT_EQ(answer["value"]["width"], 1080);
+  std::string bytes = testing_support::readFile(file);
+  eng::RgbImage img;
+  ASSERT_TRUE(eng::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), img));
+  ASSERT_EQ(img.height, 1920);
+  size_t mid = (960 * 1080 + 540) * 3;
+  EXPECT_EQ((std::array<int, 3>{img.pixels[mid], img.pixels[mid + 1], img.pixels[mid + 2]}), (std::array<int, 3>{0, 0, 255}))
+      << "the picture shows the scene loaded after the last frame";
+
+  EXPECT_EQ(driver.run("screenshot")["ok"], false);
+  engine->setBackend(std::make_unique<eng::LogicOnlyBackend>());
+  eng::Json refused = driver.run("screenshot " + (dataDir->path() / "two.png").string());
+  EXPECT_EQ(refused["ok"], false);
+  EXPECT_NE(refused["error"].get<std::string>().find("not available"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dataDir->path() / "two.png"));
+}
+
+}  // namespace
+}  // namespace render_test
