@@ -1,9 +1,8 @@
-// Sharing the finished look: the whole screen as "sharedImage.png" in the cache folder,
-// handed to the share sheet.
+// Sharing the finished look once the frame is fully drawn.
 #pragma once
 
-#include "platform/core/log.h"
 #include "shows/dress_up_show.h"
+#include "shows/share_picture.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ void DressUpShow<Table>::Sharing() {
 template <class Table>
 eng::Routine DressUpShow<Table>::TakeScreenShotAndShare() {
   co_await eng::endOfFrame();
-  eng::Log::warning(typeName() + ": sharing is not available yet");
+  ShareCurrentFrame();
 }
 
 }  // namespace game

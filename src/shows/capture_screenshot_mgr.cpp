@@ -1,0 +1,130 @@
+#include "shows/capture_screenshot_mgr.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/core/log.h"
+#include "platform/io/new_file.h"
+#include "platform/io/paths.h"
+#include "platform/render/capture.h"
+#include "platform/render/image_codec.h"
+#include "platform/sdk/android_bridge.h"
+#include "platform/ui/graphic.h"
+#include "shows/show_toast.h"
+
+namespace game {
+namespace {
+
+std::function<std::tm()>& clock() {
+  static std::function<std::tm()> c;
+  return c;
+}
+
+std::tm localNow() {
+  if (clock()) return clock()();
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return tm;
+}
+
+constexpr int kMaxSuffix = 1000;
+const char* const kSaved = "Screenshot Saved in Gallery";
+const char* const kFailed = "Screenshot could not be saved";
+
+}  // namespace
+
+ENG_REGISTER_COMPONENT(CaptureScreenshotMgr)
+void CaptureScreenshotMgr::reflect(eng::Reflect<CaptureScreenshotMgr>& r) {
+  r.field("notice", &CaptureScreenshotMgr::notice);
+  r.method("CaptureScreenshot", &CaptureScreenshotMgr::CaptureScreenshot);
+  r.method("GetCurTime", &CaptureScreenshotMgr::GetCurTime);
+  r.method("CutImage", &CaptureScreenshotMgr::CutImage);
+}
+
+void CaptureScreenshotMgr::SetClock(std::function<std::tm()> c) { clock() = std::move(c); }
+
+std::string CaptureScreenshotMgr::GetCurTime() {
+  std::tm t = localNow();
+  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
+         std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
+}
+
+std::string CaptureScreenshotMgr::GalleryFolder() {
+  if (eng::android::bridge().isAndroid()) {
+    std::string data = eng::Paths::persistentDataPath().string();
+    if (auto cut = data.find("Android"); cut != std::string::npos) return eng::Paths::join(data.substr(0, cut), "DCIM");
+  }
+  return eng::Paths::join(eng::Paths::picturesPath().string(), "DCIM");
+}
+
+void CaptureScreenshotMgr::CaptureScreenshot() {
+  _name.clear();
+  _name = "Screenshot_" + GetCurTime() + ".jpg";
+  startRoutine(CutImage(_name));
+}
+
+eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
+  eng::RgbImage image;
+  co_await eng::endOfFrame();
+  bool captured = eng::captureScreen(image);
+  co_await eng::nextFrame();
+  std::vector<uint8_t> jpeg;
+  if (!captured || !eng::encodeJpeg(image, kJpegQuality, jpeg)) {
+    eng::Log::warning(std::string(kFailed) + ": the screen could not be read");
+    tell(kFailed);
+    co_return;
+  }
+  const std::string folder = GalleryFolder();
+  const std::filesystem::path wanted(name);
+  std::string path, error;
+  for (int n = 1; n <= kMaxSuffix; ++n) {
+    std::string file = n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string();
+    std::string candidate = eng::Paths::join(folder, file);
+    bool existed = false;
+    std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+    if (eng::writeNewFile(candidate, bytes, &error, &existed)) {
+      path = candidate;
+      _name = file;
+      break;
+    }
+    if (!existed) break;
+  }
+  if (path.empty()) {
+    eng::Log::warning(std::string(kFailed) + ": " + (error.empty() ? "no free name" : error));
+    tell(kFailed);
+    co_return;
+  }
+  lastPath_ = path;
+  eng::Log::info(std::string(kSaved) + ": " + path);
+  tell(kSaved);
+  ScanFile({path});
+}
+
+void CaptureScreenshotMgr::ScanFile(const std::vector<std::string>& path) {
+  eng::android::Bridge& bridge = eng::android::bridge();
+  if (!bridge.isAndroid()) return;
+  // The handles are released when they go out of scope, also when a call throws.
+  eng::android::Object activity = bridge.getStaticObject(eng::android::kPlayerClass, "currentActivity");
+  eng::android::Object connection = bridge.construct("android.media.MediaScannerConnection", {activity, nullptr});
+  bridge.callStatic("android.media.MediaScannerConnection", "scanFile", {activity, path, nullptr, nullptr});
+}
+
+void CaptureScreenshotMgr::tell(const std::string& message) {
+  if (eng::android::bridge().isAndroid()) {
+    ShowToast::showToastMessage(message);
+    return;
+  }
+  if (auto* label = notice.get()) {
+    label->text = message;
+    label->gameObject().setActive(true);
+    startRoutine(HideNotice());
+  }
+}
+
+eng::Routine CaptureScreenshotMgr::HideNotice() {
+  co_await eng::waitRealtime(kNoticeTime);
+  if (auto* label = notice.get()) label->gameObject().setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,567 @@
+#!/usr/bin/env python3
+"""Builds the three show scenes and the item-button template.
+
+    python3 tools/scenes/shows/make_scenes.py
+
+Reads the art manifest assets/sprites/shows/layout.json (layer rectangles on the 600 x 1400
+figure and their stacking order) and writes assets/scenes/FancyDressShow.json,
+CasualCulture.json, BoneFireDressUp.json and assets/templates/ShowItem.json. The per-show
+data below (field names, category order, unlock routes and prices) stands side by side for
+the three shows. Python 3 standard library only.
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+# ----------------------------------------------------------------------------- show data
+
+# Per category: enumerator, scroller, model layer, sprite list, item list, opponent layer.
+# Value order is the category value (the argument of the category buttons).
+FANCY = [
+    ("BallDress", "BallDressScroller", "BallDressImage", "ballDressSprites", "ballDressList", "oppoBallDressImage"),
+    ("Frock", "FrockScroller", "FrockImage", "FrockSprites", "FrockList", "oppoFrockImage"),
+    ("Maxi", "MaxiScroller", "MaxiImage", "MaxiSprites", "MaxiList", "oppoMaxiImage"),
+    ("Top", "TopScroller", "TopImage", "TopSprites", "TopList", "oppoTopImage"),
+    ("Lower", "LowerScroller", "LowerImage", "LowerSprites", "LowerList", "opplowerImage"),
+    ("Hair", "hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
+    ("EyeShades", "EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
+    ("BlushOn", "BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
+    ("Lipstick", "lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
+    ("Bangels", "BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
+    ("NeckLace", "necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
+    ("EarRings", "earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
+    ("Juice", "JuiceScroller", "JuiceImage", "JuiceSprites", "JuiceList", "oppoJuiceImage"),
+    ("Shoes", "shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
+    ("BackGround", "BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
+]
+CASUAL = [
+    ("Dress", "DressScroller", "DressImage", "DressSprites", "DressList", "oppoDressImage"),
+    ("ShalwarQameez", "ShalwarQameezScroller", "ShalwarQameezImage", "ShalwarQameezSprites", "ShalwarQameezList",
+     "oppoShalwarQameezImage"),
+    ("Hair", "hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
+    ("EyeShades", "EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
+    ("BlushOn", "BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
+    ("Lipstick", "lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
+    ("Bangels", "BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
+    ("NeckLace", "necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
+    ("Flower", "FlowerScroller", "FlowerImage", "FlowerSprites", "FlowerList", "oppoFlowerImage"),
+    ("EarRings", "earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
+    ("Clutch", "ClutchScroller", "ClutchImage", "ClutchSprites", "ClutchList", "oppoClutchImage"),
+    ("Shoes", "shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
+    ("BackGround", "BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
+]
+BONFIRE = [
+    ("Dress", "DressScroller", "DressImage", "DressSprites", "DressList", "oppoDressImage"),
+    ("ShortDress", "ShortDressScroller", "ShortDressImage", "ShortDressSprites", "ShortDressList",
+     "oppoShortDressImage"),
+    ("Maxi", "MaxiScroller", "MaxiImage", "MaxiSprites", "MaxiList", "oppoMaxiImage"),
+    ("Hair", "hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
+    ("EyeShades", "EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
+    ("BlushOn", "BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
+    ("Lipstick", "lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
+    ("Bangels", "BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
+    ("NeckLace", "necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
+    ("EarRings", "earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
+    ("Clutch", "ClutchScroller", "ClutchImage", "ClutchSprites", "ClutchList", "oppoClutchImage"),
+    ("Shoes", "shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
+    ("BackGround", "BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
+]
+
+# Unlock route per item index: "free", ("coins", price) or "video". Items past the end of a
+# pattern repeat its last four entries. Each show has its own prices.
+UNLOCKS = {
+    "fancy": ["free", "free", "free", ("coins", 150), "video", "free", ("coins", 300), ("coins", 500), "video",
+              ("coins", 800), "video", ("coins", 1200), ("coins", 2000)],
+    "casual": ["free", "free", "free", "video", ("coins", 100), "free", ("coins", 250), "video", ("coins", 400),
+               ("coins", 600), "video", ("coins", 1000), ("coins", 1500)],
+    "bonfire": ["free", "free", "free", ("coins", 200), "free", "video", ("coins", 350), ("coins", 600), "video",
+                ("coins", 900), "video", ("coins", 1400), ("coins", 2500)],
+}
+
+SHOWS = [
+    # scene, component, art folder, categories, reference record fields, opponent body, title
+    {"scene": "FancyDressShow", "component": "FancyDressShow", "art": "fancy", "categories": FANCY,
+     "opponent": "body_2", "hands": 0, "title": "Fancy Dress Ball"},
+    {"scene": "CasualCulture", "component": "CasualLook", "art": "casual", "categories": CASUAL,
+     "opponent": "body_3", "hands": 1, "title": "Casual Culture"},
+    {"scene": "BoneFireDressUp", "component": "BoneFireLook", "art": "bonfire", "categories": BONFIRE,
+     "opponent": "body_2", "hands": 0, "title": "Bonfire Night"},
+]
+
+# Categories whose wardrobe camera is the close-up (shown larger in their buttons' order).
+CATEGORY_LABELS = {
+    "BallDress": "Ball Gown", "Frock": "Frock", "Maxi": "Maxi", "Top": "Top", "Lower": "Lower", "Hair": "Hair",
+    "EyeShades": "Eyes", "BlushOn": "Blush", "Lipstick": "Lips", "Bangels": "Bangles", "NeckLace": "Necklace",
+    "EarRings": "Earrings", "Juice": "Juice", "Shoes": "Shoes", "BackGround": "Scene", "Dress": "Dress",
+    "ShalwarQameez": "Qameez", "Flower": "Flowers", "Clutch": "Clutch", "ShortDress": "Short",
+}
+
+# ----------------------------------------------------------------------------- layout
+
+# The figure container: in perspective the model at (0, -50, 200) appears at 0.9 of its size
+# with the feet just above the wardrobe; at (0, -500, -900) the face fills the upper screen.
+STAGE_Y = 205
+FIGURE_W, FIGURE_H = 600, 1400
+STRIP_Y, STRIP_H = -810, 300
+CATEGORY_Y, CATEGORY_H = -575, 170
+TOP_Y = 875
+ITEM = 220         # item button frame
+ITEM_STEP = 240    # item spacing in the strip
+CATEGORY_STEP = 150
+
+PINK = "#e0457b"
+PLUM = "#5b2a6e"
+WHITE = "#ffffff"
+DIM = "#1d0b26c8"
+
+UI = "sprites/ui/"
+SOUND = "sounds/"
+
+
+def node(name, pos=None, size=None, components=None, children=None, active=True, **transform):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    t = {}
+    if pos is not None:
+        t["position"] = list(pos)
+    if size is not None:
+        t["size"] = list(size)
+    t.update(transform)
+    if t:
+        n["transform"] = t
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color=None, raycast=True, preserve=False, **extra):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    if preserve:
+        c["preserveAspect"] = True
+    c.update(extra)
+    return c
+
+
+def text(value, size=44, color=WHITE, font="sans-bold", align="MiddleCenter", outline=False, **extra):
+    c = {"type": "Text", "text": value, "fontSize": size, "font": font, "color": color, "alignment": align,
+         "raycastTarget": False}
+    if outline:
+        c["outline"] = True
+    c.update(extra)
+    return c
+
+
+def call(target, component, method, *args):
+    return {"target": target, "component": component, "method": method, "args": list(args)}
+
+
+def button(*calls):
+    return {"type": "Button", "onClick": list(calls)}
+
+
+def sound(clip):
+    return {"type": "AudioSource", "clip": SOUND + clip}
+
+
+def label(name, value, pos, size, font_size=44, color=WHITE, **extra):
+    return node(name, pos, size, [text(value, font_size, color, **extra)])
+
+
+def icon_button(name, pos, icon, calls, frame="button_round_pink.svg", size=(130, 130), active=True, caption=None):
+    children = [node("Icon", (0, 0), (size[0] * 0.62, size[1] * 0.62), [image(UI + "icons/" + icon, raycast=False)])]
+    if caption:
+        children.append(label("Caption", caption, (0, -size[1] / 2 - 22), (220, 40), 28, PLUM, outline=False))
+    return node(name, pos, size, [image(UI + frame), button(*calls)], children, active=active)
+
+
+def text_button(name, pos, caption, calls, frame="button_pink.svg", size=(420, 140), font_size=52, active=True):
+    return node(name, pos, size, [image(UI + frame), button(*calls)],
+                [label("Label", caption, (0, 6), (size[0] - 40, size[1] - 30), font_size, WHITE, outline=True)],
+                active=active)
+
+
+def dialog(name, title, message, buttons, active=False):
+    """A modal panel: a dim cover that blocks the wardrobe and a card with its buttons."""
+    return node(name, None, None, [image(color=DIM)], [
+        node("Card", (0, 40), (860, 620), [image(UI + "dialog.svg")], [
+            label("Title", title, (0, 215), (760, 90), 56, PLUM),
+            label("Message", message, (0, 40), (720, 200), 40, "#6b4a78", font="sans"),
+        ] + buttons),
+    ], active=active, stretch=True)
+
+
+def layer_rect(rect):
+    """Centre and size of a manifest rectangle (top-left origin) relative to the figure centre."""
+    x, y, w, h = rect
+    return (x + w / 2 - FIGURE_W / 2, FIGURE_H / 2 - (y + h / 2)), (w, h)
+
+
+def item_sprite(art, category, index):
+    return "sprites/shows/%s/%s/%02d.svg" % (art, category, index + 1)
+
+
+def unlock(show_art, index):
+    pattern = UNLOCKS[show_art]
+    if index >= len(pattern):
+        tail = pattern[-4:]
+        return tail[(index - len(pattern)) % len(tail)]
+    return pattern[index]
+
+
+# ----------------------------------------------------------------------------- pieces
+
+def figure(show, manifest, name, body, hands, layer_field, player):
+    """A model figure: the body with one image layer per category, stacked as the manifest says."""
+    art = show["art"]
+    rects = manifest["shows"][art]
+    layers = []
+    for cat in show["categories"]:
+        enum = cat[0]
+        if enum == "BackGround":
+            continue
+        field = cat[2] if player else cat[5]
+        info = rects[enum]
+        pos, size = layer_rect(info["rect"])
+        # The model starts in the first dress, hair and lipstick; every other layer waits hidden.
+        worn = player and enum in ("BallDress", "Dress", "Hair", "Lipstick")
+        layers.append((info["z"], node(field, pos, size, [image(item_sprite(art, enum, 0), raycast=False)],
+                                       active=worn)))
+    for extra in manifest["model"].get("extra", []):
+        pos, size = layer_rect(extra["rect"])
+        sprite = extra["player"] if player else extra["opponents"][hands % len(extra["opponents"])]
+        layers.append((extra["z"], node(extra["name"], pos, size, [image(sprite, raycast=False)])))
+    layers.sort(key=lambda zl: zl[0])
+    children = [l for _, l in layers]
+    return children
+
+
+def item_strip(show, cat, count):
+    enum, scroller = cat[0], cat[1]
+    items = []
+    for i in range(count):
+        route = unlock(show["art"], i)
+        info = {"type": "ItemInfo"}
+        if route == "video":
+            info.update({"isLocked": True, "videoUnlock": True})
+        elif isinstance(route, tuple):
+            info.update({"isLocked": True, "coinsUnlock": True, "requiredCoins": route[1]})
+        x = -540 + 20 + ITEM / 2 + i * ITEM_STEP
+        items.append({"name": "Item%02d" % (i + 1), "template": "ShowItem",
+                      "transform": {"position": [x + 540, 0], "anchor": [0, 0.5]},
+                      "components": [info]})
+    width = 40 + count * ITEM_STEP
+    content = node("Content", (0, 0), (width, ITEM + 40), [], items, anchor=[0, 0.5], pivot=[0, 0.5])
+    return node(scroller, (0, 0), (1080, STRIP_H),
+                [{"type": "ScrollRect", "content": "Content", "horizontal": True},
+                 {"type": "RectMask2D"}, image(color="#ffffff00")],
+                [content])
+
+
+def category_bar(show, show_path):
+    buttons = []
+    for value, cat in enumerate(show["categories"]):
+        enum = cat[0]
+        x = 20 + CATEGORY_STEP / 2 + value * CATEGORY_STEP
+        buttons.append(node("Cat_" + enum, (x, 8), (136, 136),
+                            [image(UI + "category_frame.svg"),
+                             button(call(show_path, show["component"], "SelectedCatagory", value))],
+                            [node("Icon", (0, 8), (92, 92), [image(UI + "categories/%s.svg" % enum, raycast=False)]),
+                             label("Name", CATEGORY_LABELS.get(enum, enum), (0, -56), (150, 30), 22, PLUM,
+                                   font="sans-bold")],
+                            anchor=[0, 0.5]))
+    width = 40 + len(buttons) * CATEGORY_STEP
+    content = node("Content", (0, 0), (width, CATEGORY_H), [], buttons, anchor=[0, 0.5], pivot=[0, 0.5])
+    return node("CategoryBar", (0, CATEGORY_Y), (1080, CATEGORY_H),
+                [image(UI + "category_bar.svg"), {"type": "ScrollRect", "content": "Content", "horizontal": True},
+                 {"type": "RectMask2D"}],
+                [content])
+
+
+def confetti():
+    pieces = []
+    for i in range(5):
+        pieces.append(node("Piece%d" % (i + 1), (-420 + i * 210, 980), (40, 40), [
+            {"type": "ParticleSystem", "sprite": UI + "confetti_%d.svg" % (i + 1), "burstCount": 26,
+             "lifetime": 3.2, "speed": 520, "gravity": -520, "size": 34, "playOnAwake": True, "loop": True}]))
+    return node("Confetti", (0, 0), (1080, 1920), [], pieces, active=False)
+
+
+def sparkle(name, pos, active=False, loop=True):
+    return node(name, pos, (64, 64), [
+        {"type": "ParticleSystem", "sprite": UI + "sparkle.svg", "burstCount": 14, "lifetime": 0.9, "speed": 260,
+         "gravity": 0, "size": 40, "playOnAwake": loop, "loop": loop,
+         "colors": ["#ffe680", "#ffffff", "#ff9ad0"]}], active=active)
+
+
+# ----------------------------------------------------------------------------- the scene
+
+def build_scene(show, manifest):
+    art = show["art"]
+    cats = show["categories"]
+    comp = show["component"]
+    S = "/Show"
+    C = "/Canvas"
+    rects = manifest["shows"][art]
+    counts = {cat[0]: rects[cat[0]]["count"] for cat in cats}
+
+    # --- figures
+    stage = node("Stage", (0, -660 - STAGE_Y), (1080, 600), [image(UI + "stage.svg", raycast=False)], active=False)
+    model = node("Model", (0, -50, 200), (FIGURE_W, FIGURE_H),
+                 [image(manifest["model"]["player"], raycast=False), {"type": "MRS_Manager"}],
+                 figure(show, manifest, "Model", None, 0, 2, True) + [sparkle("ItemSparkle", (0, 150), True, False)])
+    opponent_body = "sprites/shows/model/%s.svg" % show["opponent"]
+    opponent = node("Opponent", (250, -150, 0), (FIGURE_W, FIGURE_H),
+                    [image(opponent_body, raycast=False), {"type": "MRS_Manager"}],
+                    figure(show, manifest, "Opponent", None, show["hands"] + 1, 5, False), active=False)
+    stage_area = node("StageArea", (0, STAGE_Y), (1080, 1920), [], [stage, model, opponent])
+
+    # --- wardrobe
+    strips = [item_strip(show, cat, counts[cat[0]]) for cat in cats]
+    wardrobe = node("GamePanel", None, None, [], [
+        node("TopBar", (0, TOP_Y), (1080, 170), [image(UI + "topbar.svg")], [
+            node("Coins", (-330, 0), (300, 96), [image(UI + "coin_pill.svg"),
+                                                   {"type": "CoinsAdder", "coins": "Amount"}], [
+                label("Amount", "2000", (40, 0), (180, 70), 46, PLUM),
+            ]),
+            icon_button("CoinsVideo", (-110, 0), "video.svg", [call(S, comp, "GetRewardedCoins")],
+                        "button_round_purple.svg", (110, 110)),
+            label("Title", show["title"], (150, 0), (360, 80), 40, WHITE, outline=True),
+            icon_button("AdButton", (370, 0), "gift.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
+                        (110, 110)),
+            icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
+                        "button_round_white.svg", (100, 100)),
+        ]),
+        icon_button("ZoomIn", (460, 640), "zoom_in.svg", [call(S, comp, "zoomIn")], "button_round_white.svg"),
+        icon_button("ZoomOut", (460, 640), "zoom_out.svg", [call(S, comp, "zoomOut")], "button_round_white.svg",
+                    active=False),
+        icon_button("TakeOff", (460, 480), "undress.svg", [call(S, comp, "UneuipItem")], "button_round_white.svg"),
+        category_bar(show, S),
+        node("Strips", (0, STRIP_Y), (1080, STRIP_H), [image(UI + "strip.svg")], strips),
+        node("Ready", (360, -395), (320, 120), [image(UI + "button_green.svg"), button(call(S, comp, "Ready"))], [
+            node("Icon", (-105, 4), (84, 84), [image(UI + "icons/ready.svg", raycast=False)]),
+            label("Label", "Ready!", (40, 4), (190, 80), 50, WHITE, outline=True),
+        ], active=False),
+    ], stretch=True)
+
+    # --- competition
+    judge_band = node("JudgeBand", (0, 860), (1080, 200), [], [
+        node("PlayerTag", (-430, 0), (130, 130), [image(UI + "avatars/avatar_01.svg", raycast=False)],
+             [label("You", "You", (0, -80), (160, 40), 32, WHITE, outline=True)], active=False),
+        node("OpponentTag", (430, 0), (130, 130), [image(UI + "opponents/opponent_01.svg", raycast=False)],
+             active=False),
+        node("ScorePanel", (0, 0), (640, 150), [image(UI + "toast.svg", raycast=False)], [
+            label("PlayerScore", "0", (-200, 0), (200, 110), 80, PINK),
+            node("Vs", (0, 0), (150, 120), [image(UI + "vs.svg", raycast=False, preserve=True)]),
+            label("OpponentScore", "0", (200, 0), (200, 110), 80, PLUM),
+            sparkle("PlayerSparkle", (-200, 0)),
+            sparkle("OpponentSparkle", (200, 0)),
+        ], active=False),
+    ])
+    submit = node("SubmitPanel", None, None, [], [
+        node("CaptureBar", (0, -860), (1080, 180), [], [
+            text_button("Back", (-300, 0), "Back", [call(S, comp, "Back")], "button_purple.svg", (360, 130), 48),
+        ]),
+    ], active=False, stretch=True)
+    wait = node("WaitPanel", (250, -60), (460, 560), [image(UI + "panel.svg")], [
+        label("Title", "Your rival is getting ready", (0, 160), (400, 160), 40, PLUM, bestFit=True),
+        label("Countdown", "00:05", (0, -10), (360, 130), 96, PINK),
+        text_button("StartNow", (0, -180), "Start now", [call(S, comp, "SubmitAnyWay")], "button_pink.svg",
+                    (340, 120), 44),
+    ], active=False)
+    winner = node("WinnerPanel", (0, -600), (800, 220), [image(UI + "winner_ribbon.svg", raycast=False)], [
+        label("Label", "Winner!", (0, 18), (520, 110), 76, WHITE, outline=True),
+    ], active=False)
+    level_complete = node("LevelComplete", (0, -860), (1080, 200), [image(UI + "category_bar.svg")], [
+        icon_button("Share", (-390, 10), "share.svg", [call(S, comp, "Sharing")], caption="Share"),
+        icon_button("Screenshot", (-130, 10), "camera.svg", [call(C + "/LevelComplete", "CaptureScreenshotMgr",
+                                                                   "CaptureScreenshot")],
+                    "button_round_purple.svg", caption="Gallery"),
+        icon_button("NextShow", (130, 10), "next.svg", [call(S, comp, "Play", "ShowSelection")],
+                    "button_round_purple.svg", caption="Shows"),
+        icon_button("Menu", (390, 10), "home.svg", [call(S, comp, "Play", "MyMainMenu")], caption="Menu"),
+    ], active=False)
+    level_complete["components"].append({"type": "CaptureScreenshotMgr"})
+    vs_group = node("VsAnim", (-1500, 0), (1080, 1920), [
+        image(color="#2a0d3acc", raycast=False),
+        {"type": "Animator", "enabled": False, "keys": [
+            {"time": 0, "hasPosition": True, "position": [-1500, 0, 0]},
+            {"time": 0.35, "hasPosition": True, "position": [0, 0, 0]},
+            {"time": 1.55, "hasPosition": True, "position": [0, 0, 0]},
+            {"time": 1.95, "hasPosition": True, "position": [1500, 0, 0]}]}], [
+        node("Player", (-250, 150), (320, 320), [image(UI + "avatars/avatar_01.svg", raycast=False)],
+             [label("Name", "You", (0, -200), (300, 60), 48, WHITE, outline=True)]),
+        node("Vs", (0, 150), (360, 288), [image(UI + "vs.svg", raycast=False, preserve=True)]),
+        node("Opponent", (250, 150), (320, 320), [image(UI + "opponents/opponent_01.svg", raycast=False)],
+             [label("Number", "", (0, -200), (320, 60), 44, WHITE, outline=True)]),
+    ])
+    search_children = [
+        label("Title", "Finding a rival...", (0, 440), (780, 90), 58, PLUM),
+        node("Selection", (0, 210), (300, 300), [image(UI + "search/search_01.svg", raycast=False)]),
+        node("Rival", (-190, -150), (280, 280), [image(UI + "opponents/opponent_01.svg", raycast=False)]),
+        node("Flag", (200, -100), (240, 160), [image(UI + "flags/flag_01.svg", raycast=False)]),
+        label("Number", "------", (200, -230), (300, 70), 48, PLUM),
+        text_button("LetsGo", (0, -430), "Let's go!", [call(S, comp, "LetsGo")], active=False),
+    ]
+    search = node("ComparePanel", None, None, [image(color=DIM)], [
+        node("Card", (0, 0), (900, 1100), [image(UI + "panel.svg")], search_children),
+    ], active=False, stretch=True)
+
+    # --- panels
+    not_enough = dialog("NotEnoughPanel", "Not enough coins", "Watch a video to get 2000 coins.", [
+        text_button("Ok", (-200, -200), "OK", [call("../..", "PanelSwitch", "Hide")], "button_purple.svg",
+                    (320, 120), 48),
+        text_button("GetCoins", (200, -200), "Get coins", [call(S, comp, "GetRewardedCoins"),
+                                                             call("../..", "PanelSwitch", "Hide")],
+                    "button_green.svg", (320, 120), 44),
+    ])
+    not_enough["components"].append({"type": "PanelSwitch"})
+    no_video = dialog("VideoNotAvailable", "No video right now", "Please try again in a little while.", [
+        text_button("Ok", (0, -200), "OK", [call("../..", "PanelSwitch", "Hide")], "button_purple.svg", (320, 120),
+                    48),
+    ])
+    no_video["components"].append({"type": "PanelSwitch"})
+    ad_notice = dialog("AdNotice", "Ad coming up", "A short ad is about to play.", [])
+    loading = node("LoadingPanel", None, None, [image(UI + "bg/selection.svg")], [
+        label("Label", "Loading...", (0, 120), (800, 120), 72, PLUM),
+        node("Bar", (0, -60), (800, 60), [image(UI + "loading_bar_bg.svg")], [
+            node("Fill", (0, 0), (800, 60), [image(UI + "loading_bar_fill.svg", imageType="Filled", fillMethod="Horizontal",
+                                                   fillAmount=0)]),
+        ]),
+    ], active=False, stretch=True)
+
+    bg_cat = cats[-1]
+    canvas_children = [
+        node(bg_cat[2], None, None, [image(item_sprite(art, "BackGround", 0))], stretch=True),
+        stage_area,
+        judge_band,
+        wardrobe,
+        submit,
+        wait,
+        winner,
+        level_complete,
+        confetti(),
+        vs_group,
+        search,
+        not_enough,
+        no_video,
+        ad_notice,
+        loading,
+    ]
+    canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
+
+    # --- the show component with its references
+    ui = {"AdPenl": C + "/AdNotice", "aLLScrollers": C + "/GamePanel/Strips", "sheIsReady": C + "/GamePanel/Ready",
+          "notEnoughPanel": C + "/NotEnoughPanel", "videoNotAvalible": C + "/VideoNotAvailable",
+          "LevelComplete": C + "/LevelComplete"}
+    opp = {"comparePanel": C + "/ComparePanel", "GamePanel": C + "/GamePanel", "submitpanel": C + "/SubmitPanel",
+           "botImagevspanel": C + "/ComparePanel/Card/Rival", "botImageInAnim": C + "/VsAnim/Opponent",
+           "BotInJudge": C + "/JudgeBand/OpponentTag", "IdTextvspanel": C + "/ComparePanel/Card/Number",
+           "BotIdTextAnim": C + "/VsAnim/Opponent/Number", "playerVoteText": C + "/JudgeBand/ScorePanel/PlayerScore",
+           "oppoVoteText": C + "/JudgeBand/ScorePanel/OpponentScore",
+           "LetsStartBtn": C + "/ComparePanel/Card/LetsGo"}
+    fields = {"type": comp}
+    for cat in cats:
+        enum, scroller, layer, sprites, items, oppo = cat
+        ui[scroller] = C + "/GamePanel/Strips/" + scroller
+        ui[layer] = C + "/" + layer if enum == "BackGround" else C + "/StageArea/Model/" + layer
+        if oppo:
+            opp[oppo] = C + "/StageArea/Opponent/" + oppo
+        fields[sprites] = [item_sprite(art, enum, i) for i in range(counts[enum])]
+    fields.update({
+        "uIElements": ui, "oppElements": opp,
+        "LoadingPanel": C + "/LoadingPanel", "waitpanel": C + "/WaitPanel", "WinnerPanel": C + "/WinnerPanel",
+        "ScorePanel": C + "/JudgeBand/ScorePanel", "playerScorePartical": C + "/JudgeBand/ScorePanel/PlayerSparkle",
+        "oppoScorePartical": C + "/JudgeBand/ScorePanel/OpponentSparkle", "captuteBar": C + "/SubmitPanel/CaptureBar",
+        "Stage": C + "/StageArea/Stage", "palayerBot": C + "/JudgeBand/PlayerTag",
+        "ZoomOutBtn": C + "/GamePanel/ZoomOut", "ZoominBtn": C + "/GamePanel/ZoomIn",
+        "fillBar": C + "/LoadingPanel/Bar/Fill", "CharactorMover": C + "/StageArea/Model",
+        "OpponentMover": C + "/StageArea/Opponent", "coinsAdder": C + "/GamePanel/TopBar/Coins",
+        "VsAnim": C + "/VsAnim", "TotalCoins": C + "/GamePanel/TopBar/Coins/Amount",
+        "oppoWaitText": C + "/WaitPanel/Countdown",
+        "selectionImage": C + "/ComparePanel/Card/Selection", "countryImage": C + "/ComparePanel/Card/Flag",
+        "selectionSprites": [UI + "search/search_%02d.svg" % i for i in range(1, 5)],
+        "countrySprites": [UI + "flags/flag_%02d.svg" % i for i in range(1, 11)],
+        "botSprites": [UI + "opponents/opponent_%02d.svg" % i for i in range(1, 11)],
+        "SubmitBGSprites": "sprites/shows/%s/submit_bg.svg" % art,
+        "itemSelectSFX": S + "/Sounds/ItemSelect", "purchaseSFX": S + "/Sounds/Purchase",
+        "CategorySFX": S + "/Sounds/Category", "CoinsSFX": S + "/Sounds/Coins", "winSFX": S + "/Sounds/Win",
+        "LoseSFX": S + "/Sounds/Lose", "Confetti": C + "/Confetti", "ItemPartical": C + "/StageArea/Model/ItemSparkle",
+        "selectionSelectedSprite": UI + "item_frame_selected.svg", "selectionDefaultSprite": UI + "item_frame.svg",
+    })
+    sounds = node("Sounds", None, None, [], [
+        node("ItemSelect", components=[sound("item_select.wav")]),
+        node("Purchase", components=[sound("purchase.wav")]),
+        node("Category", components=[sound("category.wav")]),
+        node("Coins", components=[sound("coins.wav")]),
+        node("Win", components=[sound("win.wav")]),
+        node("Lose", components=[sound("lose.wav")]),
+    ])
+    show_node = node("Show", None, None, [fields], [sounds])
+    camera = node("Main Camera", components=[{"type": "Camera", "orthographic": False,
+                                              "backgroundColor": "#2a0d3a"}])
+    camera["tag"] = "MainCamera"
+
+    objects = []
+    for template in ("AdsManager", "GAManager"):
+        if os.path.exists(os.path.join(ASSETS, "templates", template + ".json")):
+            objects.append({"name": template, "template": template})
+    objects += [camera, canvas, show_node]
+    return {"objects": objects}
+
+
+def item_template():
+    return {
+        "name": "Item",
+        "transform": {"size": [ITEM, ITEM]},
+        "components": [
+            image(UI + "item_frame.svg"),
+            {"type": "Button"},
+            {"type": "ItemInfo", "itemBtn": ".", "itemIcon": "Icon", "btnBG": ".", "LockIcon": "Lock",
+             "videoBtn": "Video", "coinSlot": "Coin", "unlockCoins": "Coin/Price"},
+        ],
+        "children": [
+            node("Icon", (0, 0), (176, 176), [image(raycast=False, preserve=True)]),
+            node("Lock", (-70, 70), (64, 64), [image(UI + "badge_lock.svg", raycast=False)], active=False),
+            node("Video", (62, 72), (90, 70), [image(UI + "badge_video.svg", raycast=False)], active=False),
+            node("Coin", (0, -78), (170, 60), [image(UI + "badge_coin.svg", raycast=False)], [
+                label("Price", "", (22, 0), (110, 50), 32, PLUM),
+            ], active=False),
+        ],
+    }
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    manifest_path = os.path.join(ASSETS, "sprites", "shows", "layout.json")
+    try:
+        with open(manifest_path, encoding="utf-8") as f:
+            manifest = json.load(f)
+    except (OSError, ValueError) as e:
+        sys.exit("cannot read the art manifest %s: %s" % (manifest_path, e))
+    write_json(os.path.join(ASSETS, "templates", "ShowItem.json"), item_template())
+    for show in SHOWS:
+        write_json(os.path.join(ASSETS, "scenes", show["scene"] + ".json"), build_scene(show, manifest))
+        print("wrote assets/scenes/%s.json" % show["scene"])
+
+
+if __name__ == "__main__":
+    main()
