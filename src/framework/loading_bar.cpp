@@ -18,3 +18,21 @@ eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::strin
 }
 
 }  // namespace game
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(SceneLoader)
+void SceneLoader::reflect(eng::Reflect<SceneLoader>& r) {
+  r.field("loadingPanel", &SceneLoader::loadingPanel).field("fillBar", &SceneLoader::fillBar);
+  r.field("seconds", &SceneLoader::seconds);
+  r.method("Load", &SceneLoader::Load);
+}
+
+void SceneLoader::Load(const std::string& scene) {
+  if (loading_) return;
+  loading_ = true;
+  if (auto* panel = loadingPanel.get()) panel->setActive(true);
+  startRoutine(FillBarThenLoad(fillBar, seconds, scene));
+}
+
+}  // namespace game

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 
 namespace eng {
@@ -17,5 +19,24 @@ namespace game {
 // sequence itself, so a missing bar only skips the drawing and the scene still changes.
 // Start it from a component: startRoutine(FillBarThenLoad(bar, 6, "ShowSelection")).
 eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::string scene);
+
+}  // namespace game
+
+namespace game {
+
+// A button target that leaves the screen behind a loading bar: Load("MyMainMenu") shows
+// `loadingPanel` and runs FillBarThenLoad over `seconds`. Taps while it loads are ignored.
+class SceneLoader : public eng::Component {
+  ENG_COMPONENT(SceneLoader)
+ public:
+  eng::Ref<eng::GameObject> loadingPanel;
+  eng::Ref<eng::Image> fillBar;
+  float seconds = 1.5f;
+
+  void Load(const std::string& scene);
+
+ private:
+  bool loading_ = false;
+};
 
 }  // namespace game
