@@ -1,8 +1,7 @@
-// Stand-in until the analytics SDK is wired: events are only logged.
 #include "screens/ga_manager.h"
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "platform/sdk/analytics.h"
 
 namespace game {
 namespace {
@@ -20,14 +19,16 @@ void GAManager::awake() {
   } else {
     g_instance = this;
   }
+  // Both copies survive the load and start the SDK; the SDK starts only once.
   eng::dontDestroyOnLoad(gameObject());
+  eng::analytics::initialize();
 }
 
 void GAManager::onDestroy() {
   if (g_instance.get() == this) g_instance.reset();
 }
 
-void GAManager::LogDesignEvent(const std::string& eventName) { eng::Log::info("design event " + eventName); }
+void GAManager::LogDesignEvent(const std::string& eventName) { eng::analytics::addDesignEvent(eventName); }
 
 void GAManager::LogSceneEvent() {
   if (GAManager* ga = Instance()) {

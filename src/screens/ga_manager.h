@@ -1,5 +1,6 @@
 // The analytics manager: starts the analytics SDK once per process (a later copy in another
-// scene removes itself) and sends design events by name.
+// scene removes itself) and sends design events by name. Scenes place it through the
+// template "GAManager" (assets/templates/GAManager.json).
 #pragma once
 
 #include <string>

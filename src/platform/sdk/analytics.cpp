@@ -1,0 +1,79 @@
+#include "platform/sdk/analytics.h"
+
+#include <fstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/io/paths.h"
+#include "platform/io/settings.h"
+
+namespace eng::analytics {
+
+namespace {
+
+// The events file is started afresh (the old one kept as ".1") beyond this size.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+struct State {
+  bool initialized = false;
+  bool writeWarned = false;
+  std::string gameKey;
+  std::string secretKey;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+const char* platformName() { return "desktop"; }
+
+std::filesystem::path eventsFile() { return Paths::persistentDataPath() / "analytics_events.jsonl"; }
+
+bool initialize() {
+  State& s = state();
+  if (s.initialized) return true;
+  std::string base = std::string("analytics.") + platformName();
+  s.gameKey = Settings::string(base + ".gameKey");
+  s.secretKey = Settings::string(base + ".secretKey");
+  if (s.gameKey.empty() || s.secretKey.empty()) {
+    Log::warning("analytics: the game key or the secret key is missing from " + base + "; events are not recorded");
+    return false;
+  }
+  s.initialized = true;
+  Log::info("analytics: initialised for " + std::string(platformName()));
+  return true;
+}
+
+bool isInitialized() { return state().initialized; }
+
+void addDesignEvent(const std::string& eventId) {
+  State& s = state();
+  if (!s.initialized) {
+    Log::warning("analytics: not initialised; design event dropped");
+    return;
+  }
+  Json line = Json::object();
+  line["event"] = eventId;
+  line["time"] = Engine::exists() ? Engine::current().clock.realtime : 0.0;
+  std::filesystem::path file = eventsFile();
+  std::error_code ec;
+  if (std::filesystem::file_size(file, ec) > kMaxFileBytes && !ec) {
+    std::filesystem::path old = file;
+    old += ".1";
+    std::filesystem::rename(file, old, ec);
+  }
+  std::ofstream out(file, std::ios::app | std::ios::binary);
+  out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out) {
+    if (!s.writeWarned) Log::warning("analytics: cannot write " + file.string() + "; design events are lost");
+    s.writeWarned = true;
+    return;
+  }
+  s.writeWarned = false;
+}
+
+}  // namespace eng::analytics

@@ -1,0 +1,281 @@
+#include "platform/sdk/test_ad_network.h"
+
+#include <map>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/io/assets.h"
+#include "platform/io/scene_file.h"
+#include "platform/io/settings.h"
+#include "platform/sdk/test_ad_overlay.h"
+
+namespace eng::testads {
+
+namespace {
+
+struct ViewRecord {
+  Ref<GameObject> object;
+  ViewSpec spec;
+  bool visible = false;
+};
+
+// Everything the network knows belongs to one engine's lifetime.
+struct State {
+  const Engine* owner = nullptr;
+  bool configured = false;
+  Config config;
+  std::vector<JournalEntry> journal;
+  Ref<AdNetworkHost> host;
+  Ref<TestAdOverlay> overlay;
+  std::map<int, ViewRecord> views;
+  int nextView = 1;
+};
+
+State& state() {
+  State& s = perEngine<State>();
+  s.owner = static_cast<const Engine*>(currentEngine());
+  return s;
+}
+
+Config readConfig() {
+  Config c;
+  std::string fill = Settings::string("testAdNetwork.fill", "all");
+  if (fill != "all" && fill != "none") Log::warning("testAdNetwork.fill must be \"all\" or \"none\"; using all");
+  c.fill = fill != "none";
+  auto seconds = [](const char* key, float fallback) {
+    float v = Settings::number(key, fallback);
+    if (!(v >= 0 && v <= 600)) {
+      Log::warning(std::string(key) + " must be between 0 and 600 seconds; using the default");
+      return fallback;
+    }
+    return v;
+  };
+  c.initSeconds = seconds("testAdNetwork.initSeconds", c.initSeconds);
+  c.loadSeconds = seconds("testAdNetwork.loadSeconds", c.loadSeconds);
+  c.rewardSeconds = seconds("testAdNetwork.rewardSeconds", c.rewardSeconds);
+  std::string viewer = Settings::string("testAdNetwork.viewer", "Player");
+  bool known = false;
+  for (auto& e : enumEntries(Viewer{}))
+    if (viewer == e.name) {
+      c.viewer = static_cast<Viewer>(e.value);
+      known = true;
+    }
+  if (!known) Log::warning("testAdNetwork.viewer '" + viewer + "' is unknown; using Player");
+  return c;
+}
+
+// The host, made in the persistent scene when missing (nullptr without an engine).
+AdNetworkHost* host(bool create = true) {
+  State& s = state();
+  if (AdNetworkHost* h = s.host.get()) return h;
+  if (!create || !s.owner) return nullptr;
+  GameObject* g = Engine::current().scenes.persistentScene().createRoot("TestAdNetwork");
+  s.host = g->addComponent<AdNetworkHost>();
+  return s.host.get();
+}
+
+Routine delayed(float seconds, std::function<void()> fn) {
+  co_await waitRealtime(seconds);
+  fn();
+}
+
+// Sets a layout rectangle from an anchor, a size and a margin-free placement.
+void place(Transform& t, ViewAnchor a, Vec2 size) {
+  float x = 0.5f, y = 0.5f;
+  switch (a) {
+    case ViewAnchor::Top: y = 1; break;
+    case ViewAnchor::Bottom: y = 0; break;
+    case ViewAnchor::Center: break;
+    case ViewAnchor::TopLeft: x = 0; y = 1; break;
+    case ViewAnchor::TopRight: x = 1; y = 1; break;
+    case ViewAnchor::BottomLeft: x = 0; y = 0; break;
+    case ViewAnchor::BottomRight: x = 1; y = 0; break;
+    case ViewAnchor::CenterLeft: x = 0; break;
+    case ViewAnchor::CenterRight: x = 1; break;
+  }
+  bool spans = size.x <= 0;
+  t.anchorMin = {spans ? 0 : x, y};
+  t.anchorMax = {spans ? 1 : x, y};
+  t.pivot = {x, y};
+  t.sizeDelta = {spans ? 0 : size.x, size.y};
+  t.localPosition = {0, 0, 0};
+}
+
+// A root object copied from a template and kept across scene loads.
+GameObject* makeFromTemplate(const std::string& name) {
+  GameObject* tmpl = SceneFile::templateObject(name);
+  if (!tmpl) return nullptr;
+  GameObject* g = instantiate(*tmpl, nullptr);
+  g->name = name;
+  dontDestroyOnLoad(*g);
+  return g;
+}
+
+}  // namespace
+
+const void* currentEngine() { return Engine::exists() ? &Engine::current() : nullptr; }
+
+ENG_REGISTER_COMPONENT(AdNetworkHost)
+void AdNetworkHost::reflect(Reflect<AdNetworkHost>&) {}
+
+void AdNetworkHost::update() {
+  // Work queued while this runs waits for the next frame.
+  auto work = std::move(queue);
+  queue.clear();
+  for (auto& fn : work) Engine::guarded("test ad network callback", fn);
+}
+
+Config& config() {
+  State& s = state();
+  if (!s.configured) {
+    s.config = readConfig();
+    s.configured = true;
+  }
+  return s.config;
+}
+
+void resetConfig() {
+  State& s = state();
+  s.config = readConfig();
+  s.configured = true;
+}
+
+bool isPlaceholderId(std::string_view unitId) {
+  return unitId.size() > 11 && unitId.starts_with("ENTER_") && unitId.ends_with("_HERE");
+}
+
+LoadOutcome decideLoad(AdFormat, std::string_view unitId) {
+  if (unitId.empty()) return {false, "InvalidAdUnitId", "The ad unit id is empty."};
+  if (isPlaceholderId(unitId)) return {false, "InvalidAdUnitId", "The ad unit id is a placeholder."};
+  if (!config().fill) return {false, "NoFill", "No fill."};
+  return {true, {}, {}};
+}
+
+void after(float realSeconds, std::function<void()> fn) {
+  AdNetworkHost* h = host();
+  if (!h) {
+    Log::warning("test ad network: no engine; a callback is dropped");
+    return;
+  }
+  h->startRoutine(delayed(realSeconds, std::move(fn)));
+}
+
+void nextUpdate(std::function<void()> fn, bool makeHost) {
+  if (AdNetworkHost* h = host(makeHost)) h->queue.push_back(std::move(fn));
+}
+
+void record(std::string sdk, std::string action, AdFormat format, std::string unitId, std::string detail) {
+  JournalEntry e;
+  if (Engine::exists()) {
+    e.time = Engine::current().clock.time;
+    e.realtime = Engine::current().clock.realtime;
+  }
+  e.sdk = std::move(sdk);
+  e.action = std::move(action);
+  e.format = format;
+  e.unitId = std::move(unitId);
+  e.detail = std::move(detail);
+  state().journal.push_back(std::move(e));
+}
+
+const std::vector<JournalEntry>& journal() { return state().journal; }
+void clearJournal() { state().journal.clear(); }
+
+int count(std::string_view action, AdFormat format, std::string_view sdk) {
+  int n = 0;
+  for (auto& e : state().journal) n += e.action == action && e.format == format && (sdk.empty() || e.sdk == sdk);
+  return n;
+}
+
+bool present(Presentation p) {
+  State& s = state();
+  if (s.overlay && !s.overlay->closed()) return false;
+  if (!s.owner) return false;
+  GameObject* g = makeFromTemplate("TestAdOverlay");
+  TestAdOverlay* overlay = g ? g->getComponent<TestAdOverlay>() : nullptr;
+  if (!overlay) {
+    Log::warning("test ad network: the full-screen ad overlay cannot be built");
+    if (g) destroy(g);
+    return false;
+  }
+  s.overlay = overlay;
+  overlay->begin(std::move(p));
+  return true;
+}
+
+bool fullscreenShowing() {
+  TestAdOverlay* o = state().overlay.get();
+  return o && !o->closed();
+}
+
+AdFormat fullscreenFormat() {
+  TestAdOverlay* o = state().overlay.get();
+  return o ? o->format() : AdFormat::Interstitial;
+}
+
+bool rewardPending() {
+  TestAdOverlay* o = state().overlay.get();
+  return o && o->rewardPending();
+}
+
+bool closeFullscreen() {
+  TestAdOverlay* o = state().overlay.get();
+  if (!o || o->closed()) return false;
+  o->Close();
+  return true;
+}
+
+int createView(ViewSpec spec) {
+  State& s = state();
+  if (!s.owner) return 0;
+  GameObject* g = makeFromTemplate("TestAdView");
+  TestAdView* view = g ? g->getComponent<TestAdView>() : nullptr;
+  if (!view) {
+    Log::warning("test ad network: the ad view cannot be built");
+    if (g) destroy(g);
+    return 0;
+  }
+  if (GameObject* panel = view->panel.get()) place(panel->transform(), spec.anchor, spec.size);
+  if (Image* bg = view->background.get()) bg->color = spec.background;
+  if (Image* art = view->art.get())
+    art->sprite = Assets::sprite(spec.format == AdFormat::MRec ? "sprites/ads/ad_mrec.svg" : "sprites/ads/ad_banner.svg");
+  g->setActive(false);
+  int id = s.nextView++;
+  s.views[id] = {Ref<GameObject>(g), std::move(spec), false};
+  return id;
+}
+
+void setViewVisible(int id, bool visible) {
+  auto& views = state().views;
+  auto it = views.find(id);
+  if (it == views.end()) return;
+  it->second.visible = visible;
+  if (GameObject* g = it->second.object.get()) g->setActive(visible);
+}
+
+void setViewBackground(int id, Color c) {
+  auto& views = state().views;
+  auto it = views.find(id);
+  if (it == views.end()) return;
+  it->second.spec.background = c;
+  if (GameObject* g = it->second.object.get())
+    if (auto* view = g->getComponent<TestAdView>())
+      if (Image* bg = view->background.get()) bg->color = c;
+}
+
+bool viewVisible(int id) {
+  auto& views = state().views;
+  auto it = views.find(id);
+  return it != views.end() && it->second.visible && it->second.object;
+}
+
+void destroyView(int id) {
+  if (!Engine::exists()) return;
+  auto& views = state().views;
+  auto it = views.find(id);
+  if (it == views.end()) return;
+  if (GameObject* g = it->second.object.get()) destroy(g);
+  views.erase(it);
+}
+
+}  // namespace eng::testads

@@ -1,0 +1,158 @@
+// The local test ad network that stands behind both ad SDKs (mobile_ads.h, mediation.h).
+//
+//   decideLoad          whether a load request fills: an empty id or a placeholder id
+//                       ("ENTER_..._HERE") fails with InvalidAdUnitId, a network set to no
+//                       fill fails with NoFill, every other id fills
+//   after / nextUpdate  how SDK callbacks reach the game: on the main thread, from timed
+//                       sequences and a queue owned by the network's host object in the
+//                       persistent scene (never from another thread)
+//   present             shows a full-screen ad as an overlay of ordinary UI objects above
+//                       everything (template TestAdOverlay); a rewarded video counts down
+//                       in real time and reports its reward before it can be closed
+//   createView ...      banner strips and medium rectangles (template TestAdView)
+//   journal             what the SDKs asked and what the network answered, for tests and
+//                       the driver; unit ids are kept in memory and never logged
+//
+// How the network answers (fill, delays, who closes a shown ad) starts from the settings
+// "testAdNetwork.*" and can be changed in memory by tests and the driver (config()).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/io/reflection.h"
+
+namespace eng::testads {
+
+enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial, MRec, AppOpen };
+ENG_ENUM_NAMES(AdFormat, {0, "Banner"}, {1, "Interstitial"}, {2, "Rewarded"}, {3, "RewardedInterstitial"}, {4, "MRec"},
+               {5, "AppOpen"})
+
+// Who ends a full-screen ad when nobody presses its buttons: the player (the ad waits for
+// its close button), a viewer who watches to the end and closes, or one who closes at once.
+enum class Viewer { Player, WatchToEnd, CloseEarly };
+ENG_ENUM_NAMES(Viewer, {0, "Player"}, {1, "WatchToEnd"}, {2, "CloseEarly"})
+
+struct Config {
+  bool fill = true;           // false: every load fails with NoFill
+  float initSeconds = 0.25f;  // real seconds until an SDK reports it is initialised
+  float loadSeconds = 0.5f;   // real seconds until a load is answered
+  float rewardSeconds = 5;    // real seconds a rewarded video plays before its reward
+  Viewer viewer = Viewer::Player;
+};
+
+// The network's answer to a load request.
+struct LoadOutcome {
+  bool filled = false;
+  std::string errorCode;  // error-code name when not filled
+  std::string message;
+};
+
+// One thing an SDK asked of the network, or one answer it gave.
+struct JournalEntry {
+  double time = 0;      // scaled seconds
+  double realtime = 0;  // real seconds
+  std::string sdk;      // "first" or "mediation"
+  std::string action;   // "init", "load", "loaded", "loadFailed", "show", "shown", "showFailed", "hide", "closed", "reward"
+  AdFormat format = AdFormat::Banner;
+  std::string unitId;
+  std::string detail;   // error-code name, keywords, ...
+};
+
+// A full-screen ad to put on screen. Callbacks run on the main thread.
+struct Presentation {
+  AdFormat format = AdFormat::Interstitial;
+  std::string sdk;
+  std::string unitId;
+  std::function<void()> onOpened;
+  std::function<void()> onReward;  // rewarded formats: once, when the countdown ends
+  std::function<void()> onClicked;
+  std::function<void()> onClosed;  // once, after the overlay is gone
+};
+
+// Where an ad view sits on the 1080 x 1920 canvas.
+enum class ViewAnchor { Top, Bottom, Center, TopLeft, TopRight, BottomLeft, BottomRight, CenterLeft, CenterRight };
+ENG_ENUM_NAMES(ViewAnchor, {0, "Top"}, {1, "Bottom"}, {2, "Center"}, {3, "TopLeft"}, {4, "TopRight"}, {5, "BottomLeft"},
+               {6, "BottomRight"}, {7, "CenterLeft"}, {8, "CenterRight"})
+
+// A banner strip or a medium rectangle.
+struct ViewSpec {
+  AdFormat format = AdFormat::Banner;
+  ViewAnchor anchor = ViewAnchor::Bottom;
+  Vec2 size{1080, 160};               // canvas pixels; a width of 0 spans the screen
+  Color background{0, 0, 0, 0};       // drawn behind the ad when its alpha is above 0
+  std::function<void()> onClicked;
+};
+
+// The running engine, or nullptr.
+const void* currentEngine();
+// State of the SDKs that belongs to one engine's lifetime: it starts afresh with a new engine.
+template <class T>
+T& perEngine() {
+  static T value;
+  static const void* owner = nullptr;
+  if (const void* e = currentEngine(); e != owner) {
+    value = T{};
+    owner = e;
+  }
+  return value;
+}
+
+Config& config();
+// Reads the settings again (and forgets in-memory changes).
+void resetConfig();
+
+// True for the mediation SDK's placeholder unit ids ("ENTER_..._HERE").
+bool isPlaceholderId(std::string_view unitId);
+LoadOutcome decideLoad(AdFormat format, std::string_view unitId);
+
+// --- main-thread delivery ---
+// Runs fn after `realSeconds` of real time (at the next frame when 0 or less).
+void after(float realSeconds, std::function<void()> fn);
+// Runs fn during the next frame's update step. With makeHost false the call is dropped
+// when the network's host is gone (while an engine shuts down).
+void nextUpdate(std::function<void()> fn, bool makeHost = true);
+
+// --- journal ---
+void record(std::string sdk, std::string action, AdFormat format, std::string unitId, std::string detail = {});
+const std::vector<JournalEntry>& journal();
+void clearJournal();
+// How many entries match (an empty sdk matches both SDKs).
+int count(std::string_view action, AdFormat format, std::string_view sdk = {});
+
+// --- full-screen ads ---
+// Puts the ad on screen; false (nothing shown) when another full-screen ad is up or the
+// overlay cannot be built.
+bool present(Presentation p);
+bool fullscreenShowing();
+// The format of the full-screen ad on screen (only when fullscreenShowing()).
+AdFormat fullscreenFormat();
+// True while the ad on screen is a rewarded video still counting down to its reward.
+bool rewardPending();
+// Closes the ad on screen as its close button would (a video closed before its reward
+// earns nothing). False when no ad is up.
+bool closeFullscreen();
+
+// --- ad views ---
+// Creates a hidden view; returns its id (never 0), or 0 when it cannot be built.
+int createView(ViewSpec spec);
+void setViewVisible(int id, bool visible);
+void setViewBackground(int id, Color c);
+bool viewVisible(int id);
+void destroyView(int id);
+
+// The object that owns the network's timed sequences and its main-thread queue; it lives
+// in the persistent scene and is made when first needed.
+class AdNetworkHost : public Component {
+  ENG_COMPONENT(AdNetworkHost)
+ public:
+  void update() override;
+  std::vector<std::function<void()>> queue;
+};
+
+}  // namespace eng::testads
