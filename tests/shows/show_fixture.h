@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/io/reflection.h"
+#include "motion/mrs_manager.h"
 #include "shows/item_info.h"
 #include "shows/show_screens.h"
 #include "support/engine_fixture.h"
