@@ -66,7 +66,9 @@ class Svg:
   def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
     self.ids += 1
     gid = 'g%d' % self.ids
-    parts = ['<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">' % (gid, num(x1), num(y1), num(x2), num(y2))]
+    # Percentages: the rasteriser reads bare numbers as pixels, not as fractions of the shape.
+    parts = ['<linearGradient id="%s" x1="%s%%" y1="%s%%" x2="%s%%" y2="%s%%">' % (
+        gid, num(x1 * 100), num(y1 * 100), num(x2 * 100), num(y2 * 100))]
     parts += self._stops(stops)
     parts.append('</linearGradient>')
     self.defs.append(''.join(parts))
@@ -75,7 +77,7 @@ class Svg:
   def rad(self, stops, cx=0.5, cy=0.5, r=0.5):
     self.ids += 1
     gid = 'g%d' % self.ids
-    parts = ['<radialGradient id="%s" cx="%s" cy="%s" r="%s">' % (gid, num(cx), num(cy), num(r))]
+    parts = ['<radialGradient id="%s" cx="%s%%" cy="%s%%" r="%s%%">' % (gid, num(cx * 100), num(cy * 100), num(r * 100))]
     parts += self._stops(stops)
     parts.append('</radialGradient>')
     self.defs.append(''.join(parts))
@@ -173,7 +175,7 @@ def gown(svg, cx, top, scale=1.0, body=WHITE, shade=LILAC, trim=GOLD):
 def card(svg):
   w, h = svg.w, svg.h
   # frame and background: pink to violet, a spotlight and rays
-  svg.path(rr(6, 6, w - 12, h - 12, 56), fill=svg.lin([ROSE, PINK, PURPLE, VIOLET]), stroke=PLUM, stroke_width=8)
+  svg.path(rr(6, 6, w - 12, h - 12, 56), fill=svg.lin([ROSE, PINK, PURPLE]), stroke=PLUM, stroke_width=8)
   for i in range(9):
     a0 = math.radians(-120 + i * 7.5 * 4)
     a1 = a0 + math.radians(12)
@@ -287,7 +289,7 @@ PICTURES = {
     'ad_bar_bg.svg': (720, 44, bar_bg),
     'ad_bar_fill.svg': (720, 44, bar_fill),
     'ad_reward.svg': (220, 220, reward),
-    'ad_banner.svg': (1080, 150, banner),
+    'ad_banner.svg': (1080, 168, banner),
     'ad_mrec.svg': (900, 750, mrec),
 }
 

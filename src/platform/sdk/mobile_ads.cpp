@@ -42,11 +42,12 @@ SdkState& sdk() { return testads::perEngine<SdkState>(); }
 }  // namespace
 
 AdSize AdSize::anchoredAdaptiveBanner(int widthDp, ScreenOrientation orientation) {
-  // The canvas is 1080 x 1920 pixels, 360 x 640 dp.
+  // The canvas is 1080 x 1920 pixels, 360 x 640 dp. Phones get about width / 6.4, between
+  // 50 dp and 15 % of the screen's height (at most 90 dp).
   int width = widthDp == FullWidth ? (orientation == ScreenOrientation::Portrait ? 360 : 640) : widthDp;
   int screenHeight = orientation == ScreenOrientation::Portrait ? 640 : 360;
-  int height = std::clamp(static_cast<int>(screenHeight * 0.15f), 50, 90);
-  height = std::min(height, std::max(50, width / 4));
+  int cap = std::clamp(static_cast<int>(screenHeight * 0.15f), 50, 90);
+  int height = std::clamp(static_cast<int>(width / 6.4f + 0.5f), 50, cap);
   return {width, height};
 }
 

@@ -1,0 +1,109 @@
+// Driver commands that choose what the local test ad network does:
+//   ads fill all|none         every valid ad unit fills / every load fails with NoFill
+//   ads finish                watches the full-screen ad on screen to its reward (a rewarded
+//                             video's countdown runs in real frames) and closes it
+//   ads close                 closes the full-screen ad on screen at once (a video closed
+//                             before its reward earns nothing)
+//   ads viewer Player|WatchToEnd|CloseEarly   who ends later full-screen ads by itself
+//   ads seconds init|load|reward S            the network's delays, in real seconds
+//   ads status                fill, viewer, delays and the full-screen ad on screen
+// Loads already answered keep their answer; a change applies to the next load.
+#include <cmath>
+#include <string>
+
+#include "app/driver.h"
+#include "platform/sdk/test_ad_network.h"
+
+namespace app {
+namespace {
+
+namespace testads = eng::testads;
+
+// Frames after a close, so the SDKs' callbacks (delivered at the next update) have run.
+constexpr int kSettleFrames = 2;
+
+eng::Json status() {
+  const testads::Config& c = testads::config();
+  eng::Json j = eng::Json::object();
+  j["fill"] = c.fill ? "all" : "none";
+  j["viewer"] = eng::enumName(c.viewer);
+  j["initSeconds"] = c.initSeconds;
+  j["loadSeconds"] = c.loadSeconds;
+  j["rewardSeconds"] = c.rewardSeconds;
+  j["showing"] = testads::fullscreenShowing() ? eng::Json(eng::enumName(testads::fullscreenFormat())) : eng::Json();
+  j["rewardPending"] = testads::rewardPending();
+  return j;
+}
+
+void settle(Driver& d) {
+  for (int i = 0; i < kSettleFrames; ++i) d.engine().frame(d.step());
+}
+
+eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string&) {
+  const char* usage =
+      "usage: ads fill all|none | ads finish | ads close | ads viewer Player|WatchToEnd|CloseEarly | "
+      "ads seconds init|load|reward S | ads status";
+  if (args.empty()) throw DriverError(usage);
+  const std::string& sub = args[0];
+  testads::Config& c = testads::config();
+  if (sub == "fill") {
+    if (args.size() != 2 || (args[1] != "all" && args[1] != "none")) throw DriverError("usage: ads fill all|none");
+    c.fill = args[1] == "all";
+    return nullptr;
+  }
+  if (sub == "finish") {
+    if (!testads::fullscreenShowing()) throw DriverError("ads finish: no full-screen ad is showing");
+    // The countdown runs on real frames; bounded by its own length and a margin.
+    int limit = static_cast<int>(std::ceil((c.rewardSeconds + 2) / d.step()));
+    for (int i = 0; i < limit && testads::rewardPending(); ++i) d.engine().frame(d.step());
+    if (testads::rewardPending()) throw DriverError("ads finish: the video did not reach its reward");
+    testads::closeFullscreen();
+    settle(d);
+    return nullptr;
+  }
+  if (sub == "close") {
+    if (!testads::closeFullscreen()) throw DriverError("ads close: no full-screen ad is showing");
+    settle(d);
+    return nullptr;
+  }
+  if (sub == "viewer") {
+    if (args.size() != 2) throw DriverError("usage: ads viewer Player|WatchToEnd|CloseEarly");
+    for (auto& e : enumEntries(testads::Viewer{}))
+      if (args[1] == e.name) {
+        c.viewer = static_cast<testads::Viewer>(e.value);
+        return nullptr;
+      }
+    throw DriverError("ads viewer: '" + args[1] + "' is not Player, WatchToEnd or CloseEarly");
+  }
+  if (sub == "seconds") {
+    if (args.size() != 3) throw DriverError("usage: ads seconds init|load|reward S");
+    float s = 0;
+    try {
+      size_t used = 0;
+      s = std::stof(args[2], &used);
+      if (used != args[2].size()) throw DriverError("");
+    } catch (...) {
+      throw DriverError("ads seconds: '" + args[2] + "' is not a number");
+    }
+    if (!(s >= 0 && s <= 600)) throw DriverError("ads seconds: S must be between 0 and 600");
+    if (args[1] == "init")
+      c.initSeconds = s;
+    else if (args[1] == "load")
+      c.loadSeconds = s;
+    else if (args[1] == "reward")
+      c.rewardSeconds = s;
+    else
+      throw DriverError("ads seconds: '" + args[1] + "' is not init, load or reward");
+    return nullptr;
+  }
+  if (sub == "status") return status();
+  throw DriverError(usage);
+}
+
+[[maybe_unused]] const bool registered = [] {
+  Driver::addCommand("ads", "ads fill all|none|finish|close|viewer V|seconds KIND S|status", ads);
+  return true;
+}();
+
+}  // namespace
+}  // namespace app
