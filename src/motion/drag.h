@@ -64,7 +64,7 @@ class Drag : public eng::Component {
   eng::Ref<eng::BoxCollider2D> boxCollider;
   std::vector<eng::Ref<eng::BoxCollider2D>> boxColliders;
   eng::Ref<eng::Animator> m_Animator;
-  int didTrigger = 0;
+  [[maybe_unused]] int didTrigger = 0;  // kept with the other drag state; nothing reads it
   bool inTrigger = false;
 };
 
