@@ -102,13 +102,21 @@ CATEGORY_LABELS = {
 
 # ----------------------------------------------------------------------------- layout
 
-# The figure container: in perspective the model at (0, -50, 200) appears at 0.9 of its size
-# with the feet just above the wardrobe; at (0, -500, -900) the face fills the upper screen.
-STAGE_Y = 205
+# The figure container. The model's two wardrobe positions are fixed: (0, -50, 200) appears
+# at 0.9 of its size and (0, -500, -900) at twice its size in perspective. The container
+# scales the figures' x and y (not their depth) and sits so that in full view the whole
+# figure stands between the top bar and the category row, feet above the wardrobe, and in
+# close-up the face fills the upper screen. The bottom BANNER pixels stay free for the banner.
+FIGURE_SCALE = 0.8
+STAGE_Y = 235
 FIGURE_W, FIGURE_H = 600, 1400
-STRIP_Y, STRIP_H = -810, 300
-CATEGORY_Y, CATEGORY_H = -575, 170
+BANNER = 170
+STRIP_H = 300
+STRIP_Y = -960 + BANNER + STRIP_H / 2
+CATEGORY_H = 170
+CATEGORY_Y = STRIP_Y + STRIP_H / 2 + CATEGORY_H / 2
 TOP_Y = 875
+BOTTOM_BAR_Y = -960 + BANNER + 100  # results and submit buttons, just above the banner
 ITEM = 220         # item button frame
 ITEM_STEP = 240    # item spacing in the strip
 CATEGORY_STEP = 150
@@ -318,7 +326,8 @@ def build_scene(show, manifest):
     counts = {cat[0]: rects[cat[0]]["count"] for cat in cats}
 
     # --- figures
-    stage = node("Stage", (0, -660 - STAGE_Y), (1080, 600), [image(UI + "stage.svg", raycast=False)], active=False)
+    stage = node("Stage", (0, -960 + BANNER + 300), (1080, 600), [image(UI + "stage.svg", raycast=False)],
+                 active=False)
     model = node("Model", (0, -50, 200), (FIGURE_W, FIGURE_H),
                  [image(manifest["model"]["player"], raycast=False), {"type": "MRS_Manager"}],
                  figure(show, manifest, "Model", None, 0, 2, True) + [sparkle("ItemSparkle", (0, 150), True, False)])
@@ -326,33 +335,39 @@ def build_scene(show, manifest):
     opponent = node("Opponent", (250, -150, 0), (FIGURE_W, FIGURE_H),
                     [image(opponent_body, raycast=False), {"type": "MRS_Manager"}],
                     figure(show, manifest, "Opponent", None, show["hands"] + 1, 5, False), active=False)
-    stage_area = node("StageArea", (0, STAGE_Y), (1080, 1920), [], [stage, model, opponent])
+    stage_area = node("StageArea", (0, STAGE_Y), (1080, 1920), [], [model, opponent],
+                      scale=[FIGURE_SCALE, FIGURE_SCALE, 1])
 
     # --- wardrobe
     strips = [item_strip(show, cat, counts[cat[0]]) for cat in cats]
-    wardrobe = node("GamePanel", None, None, [], [
-        node("TopBar", (0, TOP_Y), (1080, 170), [image(UI + "topbar.svg")], [
-            node("Coins", (-330, 0), (300, 96), [image(UI + "coin_pill.svg"),
-                                                   {"type": "CoinsAdder", "coins": "Amount"}], [
-                label("Amount", "2000", (40, 0), (180, 70), 46, PLUM),
-            ]),
-            icon_button("CoinsVideo", (-110, 0), "video.svg", [call(S, comp, "GetRewardedCoins")],
-                        "button_round_purple.svg", (110, 110)),
-            label("Title", show["title"], (150, 0), (360, 80), 40, WHITE, outline=True),
-            icon_button("AdButton", (370, 0), "gift.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
-                        (110, 110)),
-            icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
-                        "button_round_white.svg", (100, 100)),
+    # The wardrobe UI (aLLScrollers): hidden while the look is submitted and judged.
+    top_bar = node("TopBar", (0, TOP_Y), (1080, 170), [image(UI + "topbar.svg")], [
+        node("Coins", (-330, 0), (300, 96), [image(UI + "coin_pill.svg"), {"type": "CoinsAdder", "coins": "Amount"}], [
+            label("Amount", "2000", (40, 0), (180, 70), 46, PLUM),
         ]),
+        icon_button("CoinsVideo", (-110, 0), "video.svg", [call(S, comp, "GetRewardedCoins")],
+                    "button_round_purple.svg", (110, 110)),
+        label("Title", show["title"], (130, 0), (400, 80), 38, WHITE, outline=True, bestFit=True),
+        icon_button("AdButton", (370, 0), "gift.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
+                    (110, 110)),
+        icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
+                    "button_round_white.svg", (100, 100)),
+    ])
+    wardrobe_ui = node("Wardrobe", None, None, [], [
+        top_bar,
         icon_button("ZoomIn", (460, 640), "zoom_in.svg", [call(S, comp, "zoomIn")], "button_round_white.svg"),
         icon_button("ZoomOut", (460, 640), "zoom_out.svg", [call(S, comp, "zoomOut")], "button_round_white.svg",
                     active=False),
         icon_button("TakeOff", (460, 480), "undress.svg", [call(S, comp, "UneuipItem")], "button_round_white.svg"),
         category_bar(show, S),
         node("Strips", (0, STRIP_Y), (1080, STRIP_H), [image(UI + "strip.svg")], strips),
-        node("Ready", (360, -395), (320, 120), [image(UI + "button_green.svg"), button(call(S, comp, "Ready"))], [
+    ], stretch=True)
+    wardrobe = node("GamePanel", None, None, [], [
+        wardrobe_ui,
+        node("Ready", (360, CATEGORY_Y + CATEGORY_H / 2 + 80), (320, 120),
+             [image(UI + "button_green.svg"), button(call(S, comp, "Ready"))], [
             node("Icon", (-105, 4), (84, 84), [image(UI + "icons/ready.svg", raycast=False)]),
-            label("Label", "Ready!", (40, 4), (190, 80), 50, WHITE, outline=True),
+            label("Label", "Ready!", (40, 4), (220, 80), 46, WHITE, outline=True, bestFit=True),
         ], active=False),
     ], stretch=True)
 
@@ -371,7 +386,7 @@ def build_scene(show, manifest):
         ], active=False),
     ])
     submit = node("SubmitPanel", None, None, [], [
-        node("CaptureBar", (0, -860), (1080, 180), [], [
+        node("CaptureBar", (0, BOTTOM_BAR_Y), (1080, 180), [], [
             text_button("Back", (-300, 0), "Back", [call(S, comp, "Back")], "button_purple.svg", (360, 130), 48),
         ]),
     ], active=False, stretch=True)
@@ -381,10 +396,10 @@ def build_scene(show, manifest):
         text_button("StartNow", (0, -180), "Start now", [call(S, comp, "SubmitAnyWay")], "button_pink.svg",
                     (340, 120), 44),
     ], active=False)
-    winner = node("WinnerPanel", (0, -600), (800, 220), [image(UI + "winner_ribbon.svg", raycast=False)], [
+    winner = node("WinnerPanel", (0, BOTTOM_BAR_Y + 230), (800, 220), [image(UI + "winner_ribbon.svg", raycast=False)], [
         label("Label", "Winner!", (0, 18), (520, 110), 76, WHITE, outline=True),
     ], active=False)
-    level_complete = node("LevelComplete", (0, -860), (1080, 200), [image(UI + "category_bar.svg")], [
+    level_complete = node("LevelComplete", (0, BOTTOM_BAR_Y), (1080, 200), [image(UI + "category_bar.svg")], [
         icon_button("Share", (-390, 10), "share.svg", [call(S, comp, "Sharing")], caption="Share"),
         icon_button("Screenshot", (-130, 10), "camera.svg", [call(C + "/LevelComplete", "CaptureScreenshotMgr",
                                                                    "CaptureScreenshot")],
@@ -445,6 +460,7 @@ def build_scene(show, manifest):
     bg_cat = cats[-1]
     canvas_children = [
         node(bg_cat[2], None, None, [image(item_sprite(art, "BackGround", 0))], stretch=True),
+        stage,
         stage_area,
         judge_band,
         wardrobe,
@@ -463,7 +479,7 @@ def build_scene(show, manifest):
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
 
     # --- the show component with its references
-    ui = {"AdPenl": C + "/AdNotice", "aLLScrollers": C + "/GamePanel/Strips", "sheIsReady": C + "/GamePanel/Ready",
+    ui = {"AdPenl": C + "/AdNotice", "aLLScrollers": C + "/GamePanel/Wardrobe", "sheIsReady": C + "/GamePanel/Ready",
           "notEnoughPanel": C + "/NotEnoughPanel", "videoNotAvalible": C + "/VideoNotAvailable",
           "LevelComplete": C + "/LevelComplete"}
     opp = {"comparePanel": C + "/ComparePanel", "GamePanel": C + "/GamePanel", "submitpanel": C + "/SubmitPanel",
@@ -475,7 +491,7 @@ def build_scene(show, manifest):
     fields = {"type": comp}
     for cat in cats:
         enum, scroller, layer, sprites, items, oppo = cat
-        ui[scroller] = C + "/GamePanel/Strips/" + scroller
+        ui[scroller] = C + "/GamePanel/Wardrobe/Strips/" + scroller
         ui[layer] = C + "/" + layer if enum == "BackGround" else C + "/StageArea/Model/" + layer
         if oppo:
             opp[oppo] = C + "/StageArea/Opponent/" + oppo
@@ -485,11 +501,11 @@ def build_scene(show, manifest):
         "LoadingPanel": C + "/LoadingPanel", "waitpanel": C + "/WaitPanel", "WinnerPanel": C + "/WinnerPanel",
         "ScorePanel": C + "/JudgeBand/ScorePanel", "playerScorePartical": C + "/JudgeBand/ScorePanel/PlayerSparkle",
         "oppoScorePartical": C + "/JudgeBand/ScorePanel/OpponentSparkle", "captuteBar": C + "/SubmitPanel/CaptureBar",
-        "Stage": C + "/StageArea/Stage", "palayerBot": C + "/JudgeBand/PlayerTag",
-        "ZoomOutBtn": C + "/GamePanel/ZoomOut", "ZoominBtn": C + "/GamePanel/ZoomIn",
+        "Stage": C + "/Stage", "palayerBot": C + "/JudgeBand/PlayerTag",
+        "ZoomOutBtn": C + "/GamePanel/Wardrobe/ZoomOut", "ZoominBtn": C + "/GamePanel/Wardrobe/ZoomIn",
         "fillBar": C + "/LoadingPanel/Bar/Fill", "CharactorMover": C + "/StageArea/Model",
-        "OpponentMover": C + "/StageArea/Opponent", "coinsAdder": C + "/GamePanel/TopBar/Coins",
-        "VsAnim": C + "/VsAnim", "TotalCoins": C + "/GamePanel/TopBar/Coins/Amount",
+        "OpponentMover": C + "/StageArea/Opponent", "coinsAdder": C + "/GamePanel/Wardrobe/TopBar/Coins",
+        "VsAnim": C + "/VsAnim", "TotalCoins": C + "/GamePanel/Wardrobe/TopBar/Coins/Amount",
         "oppoWaitText": C + "/WaitPanel/Countdown",
         "selectionImage": C + "/ComparePanel/Card/Selection", "countryImage": C + "/ComparePanel/Card/Flag",
         "selectionSprites": [UI + "search/search_%02d.svg" % i for i in range(1, 5)],
