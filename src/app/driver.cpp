@@ -149,8 +149,9 @@ std::vector<std::string> Driver::split(const std::string& line) {
 
 Json Driver::wordValue(const std::string& word) {
   Json j = Json::parse(word, nullptr, false);
-  if (!j.is_discarded()) return j;
-  return word;
+  if (j.is_discarded()) return word;
+  if (eng::jsonDeeperThan(j, eng::kMaxJsonDepth)) throw DriverError("a value nests too deeply");
+  return j;
 }
 
 Target Driver::resolve(const std::string& address, bool allowMethod) {
@@ -352,7 +353,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     } catch (...) {
       throw DriverError("frames: '" + w[1] + "' is not a number");
     }
-    if (n < 0 || n > 10000000) throw DriverError("frames: N must be between 0 and 10000000");
+    if (n < 0 || n > frameLimit_) throw DriverError("frames: N must be between 0 and " + std::to_string(frameLimit_));
     for (int i = 0; i < n; ++i) engine_.frame(step_);
     return nullptr;
   }
@@ -364,7 +365,8 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     } catch (...) {
       throw DriverError("wait: '" + w[1] + "' is not a number");
     }
-    if (!(s >= 0) || s > 100000) throw DriverError("wait: SECONDS must be between 0 and 100000");
+    if (!(s >= 0) || s > 100000 || s / step_ > static_cast<float>(frameLimit_))
+      throw DriverError("wait: SECONDS must be between 0 and " + std::to_string(std::min(100000.0f, frameLimit_ * step_)));
     advance(s);
     return nullptr;
   }
@@ -419,6 +421,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     std::string text = restAfter(line, 3);
     Json expected = Json::parse(text, nullptr, false);
     if (expected.is_discarded()) throw DriverError("expect: '" + text + "' is not JSON");
+    if (eng::jsonDeeperThan(expected, eng::kMaxJsonDepth)) throw DriverError("expect: the value nests too deeply");
     Target t = resolve(w[1]);
     Json actual = valueOf(t);
     Json normalised = expected;
@@ -445,6 +448,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     std::string text = restAfter(line, 2);
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) value = text;  // a bare word is a string
+    if (eng::jsonDeeperThan(value, eng::kMaxJsonDepth)) throw DriverError("set: the value nests too deeply");
     Target t = resolve(w[1]);
     if (t.boolListType) {
       if (!value.is_boolean()) throw DriverError("set: expected true or false");

@@ -84,6 +84,8 @@ class Driver {
   eng::GameObject& objectOf(const std::string& address);
   // Runs frames until `seconds` of real time have passed.
   void advance(float seconds);
+  // Largest number of frames one command may run (frames, wait); bounded runs for fuzzing.
+  void setFrameLimit(int frames) { frameLimit_ = frames; }
 
   // Extra commands: fn(driver, arguments after the command word, rest of line) -> value or null.
   using Command = std::function<eng::Json(Driver&, const std::vector<std::string>&, const std::string&)>;
@@ -101,6 +103,7 @@ class Driver {
   float step_;
   bool failed_ = false;
   bool quit_ = false;
+  int frameLimit_ = 10000000;
 };
 
 }  // namespace app

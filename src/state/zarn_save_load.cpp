@@ -100,8 +100,7 @@ void Zarn_SaveLoad::LoadProgress() {
   std::ostringstream ss;
   ss << in.rdbuf();
   in.close();
-  eng::Json j = eng::Json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  if (!ReadRecord(ss.str(), path)) {
     auto aside = eng::setAside(path);
     eng::Log::warning("The save file " + path + " is damaged; it was kept as " +
                       (aside.empty() ? std::string("(it could not be moved)") : aside.string()) +
@@ -109,11 +108,17 @@ void Zarn_SaveLoad::LoadProgress() {
     if (!aside.empty()) SaveProgress();
     return;
   }
+  eng::Log::info("Game Load Successful --> " + path);
+}
+
+bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label) {
+  eng::Json j = eng::Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || eng::jsonDeeperThan(j, eng::kMaxJsonDepth)) return false;
   eng::ReadContext ctx;
   ctx.strict = false;
   SaveData::staticType().fromJson(&SaveData::Instance(), j, ctx);
-  for (auto& w : ctx.warnings) eng::Log::warning("save file " + path + ": " + w + "; that value is skipped");
-  eng::Log::info("Game Load Successful --> " + path);
+  for (auto& w : ctx.warnings) eng::Log::warning("save file " + label + ": " + w + "; that value is skipped");
+  return true;
 }
 
 void Zarn_SaveLoad::DeleteProgress() {

@@ -29,6 +29,9 @@ class Zarn_SaveLoad {
 
   // The record's text as written to the file (the pretty JSON form).
   static std::string SerializeRecord();
+  // Reads a save file's text over the record by the reading rules; false (record untouched)
+  // when the text is not a JSON object.
+  static bool ReadRecord(const std::string& text, const std::string& label);
   // Stamps the record with its digest and returns the text a save writes.
   static std::string StampRecord();
   // Forgets the fixed path (a new data folder in tests).

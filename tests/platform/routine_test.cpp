@@ -45,6 +45,10 @@ class Sequencer : public eng::Component {
     co_await eng::nextFrame();
     events().push_back("after (must not run)");
   }
+  eng::Routine NeverWaits() {
+    events().push_back("done");
+    co_return;
+  }
   eng::Routine Throws() {
     co_await eng::nextFrame();
     throw std::runtime_error("boom");
@@ -77,6 +81,12 @@ TEST_F(RoutineTest, SequenceRunsAtOnceUntilItsFirstWaitAndResumesAfterTheWait) {
   frames(1);
   ASSERT_EQ(events().size(), 2u);
   EXPECT_EQ(events()[1], "end@" + std::to_string(f0 + 30));
+}
+
+TEST_F(RoutineTest, SequenceThatNeverWaitsRunsToItsEndAtOnce) {
+  seq->startRoutine(seq->NeverWaits());
+  EXPECT_EQ(events(), std::vector<std::string>{"done"});
+  EXPECT_EQ(engine->scheduler.runningCount(), 0u);
 }
 
 TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroAndRealWaitsDoNot) {

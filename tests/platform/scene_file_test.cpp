@@ -100,7 +100,7 @@ TEST_F(SceneFileTest, InstantiateCopiesComponentsAndRemapsInnerReferences) {
 
 struct BadCase {
   const char* name;
-  const char* text;
+  std::string text;
   const char* location;  // JSON location the error must name
   const char* problem;   // words the error must contain
 };
@@ -144,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"bad transform", R"({"objects": [{"name": "A", "transform": {"position": "up"}}]})",
                 "/objects/0/transform/position", "Vector3"},
         BadCase{"unknown node key", R"({"objects": [{"name": "A", "chlidren": []}]})", "/objects/0/chlidren",
-                "unknown node key"}),
+                "unknown node key"},
+        BadCase{"number too large to hold", "{\"objects\": 1" + std::string(400, '9') + "}", "broken.json", "number overflow"},
+        BadCase{"nesting too deep", "{\"objects\": " + std::string(200000, '[') + std::string(200000, ']') + "}", "/",
+                "levels deep"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)

@@ -30,7 +30,7 @@ Json& data() {
   ss << in.rdbuf();
   in.close();
   Json j = Json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  if (j.is_discarded() || !j.is_object() || jsonDeeperThan(j, kMaxJsonDepth)) {
     auto aside = setAside(file());
     Log::warning("the preference file " + file().string() + " is damaged; it was moved to " +
                  (aside.empty() ? std::string("(could not be moved)") : aside.string()) + " and preferences start empty");

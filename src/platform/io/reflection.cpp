@@ -9,6 +9,18 @@
 
 namespace eng {
 
+bool jsonDeeperThan(const Json& j, int limit) {
+  std::vector<std::pair<const Json*, int>> stack{{&j, 0}};
+  while (!stack.empty()) {
+    auto [v, depth] = stack.back();
+    stack.pop_back();
+    if (!v->is_structured()) continue;
+    if (depth >= limit) return true;
+    for (auto& child : *v) stack.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
 // ------------------------------------------------------------------ ReadContext
 
 std::string ReadContext::pointer() const {

@@ -43,6 +43,12 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
+// True when arrays and objects nest deeper than `limit`. Untrusted JSON (files, driver input)
+// is checked before use: copying and printing a value walk it recursively.
+bool jsonDeeperThan(const Json& j, int limit);
+// Nesting limit for JSON read from files and the driver.
+constexpr int kMaxJsonDepth = 128;
+
 class TypeInfo;
 
 // Where a read happens and how to resolve references while reading.

@@ -10,6 +10,8 @@ namespace eng::SceneFile {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Deeper object trees are refused: no scene needs them, and building walks them recursively.
+constexpr int kMaxNesting = 64;
 
 struct PendingFields {
   Component* component;
@@ -34,8 +36,9 @@ class Builder {
   }
 
   // Replaces template instances by their expanded content, recursively.
-  bool expand(Json& node, const std::string& pointer, int depth) {
+  bool expand(Json& node, const std::string& pointer, int depth, int nesting = 0) {
     if (!node.is_object()) return fail(pointer, "an object node must be a JSON object");
+    if (nesting > kMaxNesting) return fail(pointer, "objects nest more than " + std::to_string(kMaxNesting) + " levels deep");
     if (node.contains("template")) {
       if (!node["template"].is_string()) return fail(pointer + "/template", "expected a template name");
       std::string name = node["template"].get<std::string>();
@@ -44,7 +47,7 @@ class Builder {
       auto text = Assets::readText("templates/" + name + ".json");
       if (!text) return fail(pointer + "/template", "unknown template '" + name + "'");
       Json base = Json::parse(*text, nullptr, false);
-      if (base.is_discarded() || !base.is_object())
+      if (base.is_discarded() || !base.is_object() || jsonDeeperThan(base, kMaxJsonDepth))
         return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
       // Problems inside a template are reported at the instance, naming the template once.
       std::string inside = depth == 0 ? pointer + " (template " + name + ")" : pointer;
@@ -55,7 +58,7 @@ class Builder {
     if (auto it = node.find("children"); it != node.end()) {
       if (!it->is_array()) return fail(pointer + "/children", "expected an array of nodes");
       for (size_t i = 0; i < it->size(); ++i)
-        if (!expand((*it)[i], pointer + "/children/" + std::to_string(i), depth)) return false;
+        if (!expand((*it)[i], pointer + "/children/" + std::to_string(i), depth, nesting + 1)) return false;
     }
     return true;
   }
@@ -310,8 +313,19 @@ bool loadFromText(std::string_view text, const std::string& label, Scene& into, 
     if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
     error = label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
     return false;
+  } catch (const Json::exception& e) {
+    // Numbers too large to hold, and the like.
+    std::string what = e.what();
+    if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
+    error = label + ": " + what;
+    return false;
   }
   Builder b(label);
+  if (jsonDeeperThan(doc, kMaxJsonDepth)) {
+    b.fail("", "the file nests more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+    error = b.error();
+    return false;
+  }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     b.fail("", "a scene file must be an object with an \"objects\" array");
     error = b.error();

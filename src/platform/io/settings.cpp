@@ -22,7 +22,7 @@ Json& root() {
     return *c;
   }
   Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  if (j.is_discarded() || !j.is_object() || jsonDeeperThan(j, kMaxJsonDepth)) {
     Log::warning("settings.json is not a JSON object; built-in defaults apply");
     return *c;
   }

@@ -45,12 +45,13 @@ uint64_t Scheduler::start(Component& owner, Routine routine) {
   e->ownerLife = owner.lifeToken();
   e->id = nextId_++;
   Entry* raw = e.get();
+  const uint64_t id = raw->id;  // the entry may be gone once collected below
   entries_.push_back(std::move(e));
   ++depth_;
   resume(*raw);
   --depth_;
   if (depth_ == 0) collect();
-  return raw->id;
+  return id;
 }
 
 void Scheduler::resume(Entry& e) {
