@@ -28,8 +28,10 @@ void CoinsAdder::update() {
   if (addNow) {
     totalCoins = SaveData::Instance().Coins;
     addNow = false;
-    startRoutine(CoinsAddition());
+    // Shown before the count-up starts: a count-up with nothing to add ends at once and
+    // hides it again, which it could not do if it were shown afterwards.
     if (auto* anim = coinsAnim.get()) anim->setActive(true);
+    startRoutine(CoinsAddition());
   }
   if (resetNow) {
     resetNow = false;
@@ -44,9 +46,11 @@ void CoinsAdder::ResetVlaues() {
 
 eng::Routine CoinsAdder::CoinsAddition() {
   // The amount is fixed when the count-up starts; a later change of addCoins does not alter it.
-  int iterations = doItrations;
-  int stepAmount = iterations != 0 ? addCoins / iterations : 0;
-  int remainder = iterations != 0 ? addCoins % iterations : addCoins;
+  // A step count below one (a scene mistake) counts the amount in one step, so it is never
+  // divided by zero or credited only in part.
+  int iterations = doItrations < 1 ? 1 : doItrations;
+  int stepAmount = addCoins / iterations;
+  int remainder = addCoins % iterations;
   int stepCount = iterations;
   if (stepAmount == 0) {
     remainder = 0;
