@@ -24,11 +24,7 @@ void SetText(eng::Text* label, const std::string& text) {
 }
 
 void SetFill(eng::Image* image, float amount) {
-  if (!image) return;
-  // A bar these screens fill is a filled image, whatever type the scene gave it (a scene
-  // file's "type" key names the component, so it cannot set the image's own type).
-  image->type = eng::ImageType::Filled;
-  image->setFillAmount(amount);
+  if (image) image->setFillAmount(amount);
 }
 
 void SetFill(const eng::Ref<eng::Image>& image, float amount) { SetFill(image.get(), amount); }

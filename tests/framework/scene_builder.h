@@ -27,7 +27,7 @@ inline Json Picture(const std::string& name, Json children = Json::array()) {
 }
 
 inline Json FillBar(const std::string& name) {
-  return Node(name, Json::array({{{"type", "Image"}, {"fillAmount", 0}}}));
+  return Node(name, Json::array({{{"type", "Image"}, {"imageType", "Filled"}, {"fillAmount", 0}}}));
 }
 
 inline Json ButtonNode(const std::string& name, Json children = Json::array(), bool active = true) {
