@@ -11,6 +11,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine() : backend_(std::make_unique<LogicOnlyBackend>()) {
+  static uint64_t engines = 0;
+  serial_ = ++engines;
   if (g_current) Log::warning("a second engine replaces the current one");
   g_current = this;
 }

@@ -15,6 +15,7 @@
 // type and the game goes on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ class Engine {
   // The engine of this process (tests create and destroy one per case).
   static Engine& current();
   static bool exists();
+  // A number no other engine of this process has (state kept per engine keys on it).
+  uint64_t serial() const { return serial_; }
 
   Clock clock;
   Input input;
@@ -86,6 +89,7 @@ class Engine {
   std::vector<Object*> destroyQueue_;
   bool quit_ = false;
   bool compactLive_ = false;
+  uint64_t serial_ = 0;
 };
 
 // Destroys an object or a component at the end of the frame.

@@ -103,10 +103,10 @@ void show(AdFormat f, const std::string& unit) {
   testads::record(kSdk, "show", f, unit);
   Kind& k = kind(f);
   ErrorInfo refusal;
-  if (!ready(f, unit)) {
+  if (testads::fullscreenShowing()) {
+    refusal = {ErrorCode::FullscreenAdAlreadyShowing, "A full-screen ad is already showing."};
+  } else if (!ready(f, unit)) {
     refusal = {ErrorCode::FullscreenAdNotReady, "The ad is not ready to be shown."};
-  } else if (testads::fullscreenShowing()) {
-    refusal = {ErrorCode::FullscreenAdAlreadyShowing, "Another full-screen ad is showing."};
   } else {
     k.units[unit].ready = false;
     testads::Presentation p;

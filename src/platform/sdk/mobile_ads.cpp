@@ -182,10 +182,10 @@ void FullScreenAd::startLoad(const AdRequest& request, std::function<void(FullSc
 void FullScreenAd::show() {
   testads::record(kSdk, "show", format_, unitId_);
   AdError refusal;
-  if (!isLoaded()) {
+  if (testads::fullscreenShowing()) {
+    refusal = {kErrorAlreadyShowing, "A full-screen ad is already showing."};
+  } else if (!isLoaded()) {
     refusal = {kErrorNotReady, "The ad is not ready to be shown."};
-  } else if (testads::fullscreenShowing()) {
-    refusal = {kErrorAlreadyShowing, "Another full-screen ad is showing."};
   } else {
     // Shown once: a new loadAd is needed for the next show. The presentation holds the ad.
     loaded_ = false;

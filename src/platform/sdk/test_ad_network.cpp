@@ -33,7 +33,7 @@ struct State {
 
 State& state() {
   State& s = perEngine<State>();
-  s.owner = static_cast<const Engine*>(currentEngine());
+  s.owner = Engine::exists() ? &Engine::current() : nullptr;
   return s;
 }
 
@@ -113,7 +113,7 @@ GameObject* makeFromTemplate(const std::string& name) {
 
 }  // namespace
 
-const void* currentEngine() { return Engine::exists() ? &Engine::current() : nullptr; }
+uint64_t currentEngine() { return Engine::exists() ? Engine::current().serial() : 0; }
 
 ENG_REGISTER_COMPONENT(AdNetworkHost)
 void AdNetworkHost::reflect(Reflect<AdNetworkHost>&) {}

@@ -17,6 +17,7 @@
 // "testAdNetwork.*" and can be changed in memory by tests and the driver (config()).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,14 +90,14 @@ struct ViewSpec {
   std::function<void()> onClicked;
 };
 
-// The running engine, or nullptr.
-const void* currentEngine();
+// The running engine's serial number (Engine::serial), or 0 without an engine.
+uint64_t currentEngine();
 // State of the SDKs that belongs to one engine's lifetime: it starts afresh with a new engine.
 template <class T>
 T& perEngine() {
   static T value;
-  static const void* owner = nullptr;
-  if (const void* e = currentEngine(); e != owner) {
+  static uint64_t owner = 0;
+  if (uint64_t e = currentEngine(); e != owner) {
     value = T{};
     owner = e;
   }
