@@ -11,14 +11,16 @@ namespace game {
 
 ENG_REGISTER_RECORD(Games)
 void Games::reflect(eng::Reflect<Games>& r) {
-  r.field("Name", &Games::Name).field("Icon", &Games::Icon).field("BundleID", &Games::BundleID).field("AppID", &Games::AppID);
+  r.field("Name", &Games::Name).field("Icon", &Games::Icon);
+  r.field("BundleID", &Games::BundleID).field("AppID", &Games::AppID);
 }
 
 ENG_REGISTER_COMPONENT(Zarn_CrossPromotion)
 void Zarn_CrossPromotion::reflect(eng::Reflect<Zarn_CrossPromotion>& r) {
   using T = Zarn_CrossPromotion;
   r.field("EnabePromotion", &T::EnabePromotion).field("Developr", &T::Developr).field("PromoType", &T::PromoType);
-  r.field("RepeatRate", &T::RepeatRate).field("PromotionPanel", &T::PromotionPanel).field("BannerPanel", &T::BannerPanel);
+  r.field("RepeatRate", &T::RepeatRate).field("PromotionPanel", &T::PromotionPanel);
+  r.field("BannerPanel", &T::BannerPanel);
   r.field("FramePanel", &T::FramePanel).field("Icon_banner", &T::Icon_banner).field("Icon_frame", &T::Icon_frame);
   r.field("Name_banner", &T::Name_banner).field("DeveloperFile", &T::DeveloperFile);
   r.field("promoLink", &T::promoLink).field("promoName", &T::promoName).field("index", &T::index);
@@ -47,6 +49,11 @@ std::string trimmed(const char* text) {
   return std::string(s.substr(a, b - a + 1));
 }
 
+// Letters, digits, '.', '_' and '-': what a store identifier is made of.
+bool isIdChar(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+}
+
 // The last element at the top of the document (declarations and comments are passed over).
 pugi::xml_node lastTopElement(const pugi::xml_document& doc) {
   for (pugi::xml_node n = doc.last_child(); n; n = n.previous_sibling())
@@ -58,10 +65,8 @@ pugi::xml_node lastTopElement(const pugi::xml_document& doc) {
 
 bool Zarn_CrossPromotion::IsStoreIdentifier(std::string_view id) {
   if (id.empty()) return false;
-  for (char c : id) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-    if (!ok) return false;
-  }
+  for (unsigned char c : id)
+    if (!isIdChar(c)) return false;
   // "." and ".." alone name folders, not games.
   return id != "." && id != "..";
 }
@@ -70,9 +75,7 @@ std::string Zarn_CrossPromotion::EncodeQueryValue(std::string_view value) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : value) {
-    bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-                      c == '_' || c == '~';
-    if (unreserved) {
+    if (isIdChar(c) || c == '~') {  // the unreserved characters of an address
       out += static_cast<char>(c);
     } else {
       out += '%';

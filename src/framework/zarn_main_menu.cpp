@@ -1,5 +1,6 @@
 #include "framework/zarn_main_menu.h"
 
+#include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -119,7 +120,9 @@ void Zarn_MainMenu::SettingsAdjustment() {
   Zarn_SaveLoad::SaveProgress();
 }
 
-void Zarn_MainMenu::ShowAds(int id) { screen::ShowInterstitial(id, eng::Engine::current().scenes.activeScene().name()); }
+void Zarn_MainMenu::ShowAds(int id) {
+  Zarn_AdsManager::ShowInterstitial(id, eng::Engine::current().scenes.activeScene().name());
+}
 
 void Zarn_MainMenu::PlayBtn() {
   loadProgress_ = 0;

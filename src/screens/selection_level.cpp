@@ -22,7 +22,8 @@ void SelectionLevel::reflect(eng::Reflect<SelectionLevel>& r) {
   using T = SelectionLevel;
   r.field("loadingPanel", &T::loadingPanel).field("notEnoughPanel", &T::notEnoughPanel);
   r.field("videoNotAvalible", &T::videoNotAvalible).field("modeSelectionPanel", &T::modeSelectionPanel);
-  r.field("LevelselectionPanel", &T::LevelselectionPanel).field("partical", &T::partical).field("itemInfo", &T::itemInfo);
+  r.field("LevelselectionPanel", &T::LevelselectionPanel).field("partical", &T::partical);
+  r.field("itemInfo", &T::itemInfo);
   r.field("totalCoins", &T::totalCoins).field("fillBar", &T::fillBar).field("purchaseSFX", &T::purchaseSFX);
   r.field("itemSelectSFX", &T::itemSelectSFX);
   r.field<int>("selectedIndex", [](T& t) -> int& { return t.selectedIndex_; });
@@ -167,7 +168,8 @@ void SelectionLevel::SelectMode(int index) {
     run.selectedmode = 1;
     int& next = SaveData::Instance().levelSelected;
     if (next < 0 || next >= kShowCount) {
-      eng::Log::warning("the next competition show " + std::to_string(next) + " is not one of the shows; the first opens");
+      eng::Log::warning("the next competition show " + std::to_string(next) +
+                        " is not one of the shows; the first one opens");
       next = 0;
     }
     StartLoading(static_cast<LoadLevel>(next));

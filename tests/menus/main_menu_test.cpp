@@ -42,7 +42,8 @@ const char* kMenu = R"({"objects": [
       {"name": "SoundOn"}, {"name": "SoundOff"}, {"name": "MusicOn"}, {"name": "MusicOff"},
       {"name": "VibrationOn"}, {"name": "VibrationOff"}, {"name": "LeftOn"}, {"name": "LeftOff"},
       {"name": "RightOn"}, {"name": "RightOff"}]}]},
-  {"name": "Music", "components": [{"type": "AudioSource", "loop": true, "enabled": false}, {"type": "BgSoundController"}]},
+  {"name": "Music", "components": [{"type": "AudioSource", "loop": true, "enabled": false},
+                                    {"type": "BgSoundController"}]},
   {"name": "Click", "components": [{"type": "AudioSource"}]},
   {"name": "PlayClick", "components": [{"type": "AudioSource"}]},
   {"name": "Menu", "components": [
@@ -114,7 +115,8 @@ TEST_F(MenuTest, ProfileNamesFollowTheInputAndThePlayersFirstProfile) {
     const char* stored;
   };
   // The first empty input gives a default name; later ones clear it; names are upper case.
-  const Step steps[] = {{"", "Player Name"}, {"anna", "ANNA"}, {"", ""}, {"élodie ñ", "ÉLODIE Ñ"}, {"Zoë 7", "ZOË 7"}};
+  const Step steps[] = {
+      {"", "Player Name"}, {"anna", "ANNA"}, {"", ""}, {"élodie ñ", "ÉLODIE Ñ"}, {"Zoë 7", "ZOË 7"}};
   open();
   for (const Step& s : steps) {
     SCOPED_TRACE(s.typed);

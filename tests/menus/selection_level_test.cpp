@@ -44,7 +44,8 @@ std::string selectionScene(bool withAds) {
     {"name": "Purchase", "components": [{"type": "AudioSource"}]},
     {"name": "Select", "components": [{"type": "AudioSource"}]},
     {"name": "Selection", "components": [{"type": "SelectionLevel", "loadingPanel": "/Canvas/Loading",
-      "notEnoughPanel": "/Canvas/NotEnough", "videoNotAvalible": "/Canvas/NoVideo", "modeSelectionPanel": "/Canvas/Mode",
+      "notEnoughPanel": "/Canvas/NotEnough", "videoNotAvalible": "/Canvas/NoVideo",
+      "modeSelectionPanel": "/Canvas/Mode",
       "LevelselectionPanel": "/Canvas/List", "partical": "/Canvas/Sparkles",
       "itemInfo": ["/Canvas/Show1", "/Canvas/Show2", "/Canvas/Show3"], "totalCoins": "/Canvas/Coins",
       "fillBar": "/Canvas/Loading/Fill", "purchaseSFX": "/Purchase", "itemSelectSFX": "/Select"}]})" +
