@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "ads/zarn_ads_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
-#include "ads/my_ads_manager.h"
 #include "screens/log_events.h"
 
 namespace game::screen {
@@ -54,8 +54,8 @@ void Report(const std::string& name, const std::string& value) {
   if (LogEvents* events = LogEvents::Instance()) events->Event(name, name, value);
 }
 
-void ShowInterstitial(int, const std::string&) {
-  if (!MyAdsManager::Instance()) eng::Log::warning("MyAdsManager Instance Not Found !");
+void ShowInterstitial(int sequenceID, const std::string& sceneName) {
+  Zarn_AdsManager::ShowInterstitial(sequenceID, sceneName);
 }
 
 void ShowLoadProgress(eng::Text* label, eng::Image* bar, float progress, bool barFollows) {

@@ -50,7 +50,7 @@ void ResumeTimeAndAudio();
 // Reports an analytics event through LogEvents, with the same text as scene name and identifier.
 void Report(const std::string& name, const std::string& value);
 
-// Requests an interstitial through the framework's ad facade.
+// Requests an interstitial through the framework's ad facade (Zarn_AdsManager).
 void ShowInterstitial(int sequenceID, const std::string& sceneName);
 
 // One frame of a loading display: the percentage rounded down with "%", "100%" and a full
