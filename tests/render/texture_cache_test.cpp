@@ -1,6 +1,5 @@
 // The texture cache: raster sizes in steps, placeholders for missing and unreadable
 // pictures reported once, and the budget.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "picture_fixture.h"
@@ -13,40 +12,37 @@ class TextureCacheTest : public PictureTest {
  protected:
   void SetUp() override {
     PictureTest::SetUp();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    cache = std::make_unique<eng::TextureCache>(renderer);
+    cache = std::make_unique<eng::TextureCache>();
   }
-  void TearDown() override {
-    cache.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    PictureTest::TearDown();
-  }
-  static std::pair<int, int> size(SDL_Texture* t) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    return {w, h};
-  }
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
   std::unique_ptr<eng::TextureCache> cache;
 };
 
-TEST_F(TextureCacheTest, SvgIsRasterisedAtTheDrawnSizeInStepsSoAnimatedScalesReuseAFew) {
-  SDL_Texture* first = cache->picture("sprites/quadrants.svg", false, 100, 100, 300, 300);
-  auto [w, h] = size(first);
-  EXPECT_GE(w, 300);
-  EXPECT_LE(w, 300 * 1.1);
-  EXPECT_EQ(w, h);
+TEST_F(TextureCacheTest, StillSizesGetExactRastersAndAnimatedSizesReuseAFewSteps) {
+  const eng::RasterImage* first = cache->picture("sprites/quadrants.svg", false, 100, 100, 300, 300);
+  EXPECT_EQ(first->width, 300) << "seen for the first time: exactly the drawn size";
+  EXPECT_EQ(first->height, 300);
   for (int i = 0; i <= 120; ++i) {
     cache->beginFrame();
     float px = 300 * (1 + 0.2f * static_cast<float>(i) / 120);
-    cache->picture("sprites/quadrants.svg", false, 100, 100, px, px);
+    const eng::RasterImage* img = cache->picture("sprites/quadrants.svg", false, 100, 100, px, px);
+    EXPECT_GE(img->width, static_cast<int>(px) - 1) << "never drawn from a raster much smaller than needed";
   }
-  EXPECT_LE(cache->loads(), 4u) << "a 20% growth passes through about three raster steps";
+  // About three raster steps, and now and then an exact raster where the rounded size stood
+  // still for three frames; never one per frame.
+  EXPECT_LE(cache->loads(), 8u);
+  size_t before = cache->loads();
+  const eng::RasterImage* still = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    cache->beginFrame();
+    still = cache->picture("sprites/quadrants.svg", false, 100, 100, 333, 333);
+  }
+  EXPECT_EQ(still->width, 333) << "a size held for three frames gets its own raster";
+  EXPECT_EQ(cache->loads(), before + 1);
   EXPECT_EQ(cache->picture("sprites/quadrants.svg", false, 100, 100, 300, 300), first) << "the first size is still cached";
+  // A stretched shape is drawn from a raster of the picture's own proportions.
+  const eng::RasterImage* wide = cache->picture("sprites/quadrants.svg", false, 100, 100, 400, 100);
+  EXPECT_EQ(wide->width, wide->height);
+  EXPECT_GE(wide->width, 400);
   // Steps are at most about 9% apart and never below the asked scale.
   for (float s : {0.1f, 0.37f, 1.0f, 1.05f, 2.5f, 11.0f}) {
     EXPECT_GE(eng::TextureCache::scaleStep(s), s * 0.999f);
@@ -78,14 +74,16 @@ TEST_F(TextureCacheTest, OverTheBudgetTheLeastRecentlyUsedGoButThisFramesStay) {
     ASSERT_NE(cache->picture(name, false, 100, 100, 64, 64), cache->placeholder());
   }
   EXPECT_LE(cache->count(), 3u);
-  EXPECT_LE(cache->bytes(), 3u * 70 * 70 * 4);
+  EXPECT_LE(cache->bytes(), 3u * 64 * 64 * 4);
   // Within one frame nothing in use is dropped, even over the budget.
   cache->beginFrame();
-  std::vector<SDL_Texture*> used;
+  std::vector<const eng::RasterImage*> used;
   for (int i = 0; i < 6; ++i) used.push_back(cache->picture("sprites/s" + std::to_string(i) + ".svg", false, 100, 100, 64, 64));
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(cache->find("sprites/s" + std::to_string(i) + ".svg|" + std::to_string(size(used[i]).first) + "x" +
-                                                    std::to_string(size(used[i]).second)),
-                                        used[i]);
+  EXPECT_GE(cache->count(), 6u);
+  for (auto* img : used) {
+    EXPECT_NE(img, cache->placeholder());
+    EXPECT_GT(img->width, 0) << "every picture of this frame is still alive";
+  }
 }
 
 }  // namespace

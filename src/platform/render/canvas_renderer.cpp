@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstdio>
 
 #include "platform/core/scene.h"
 #include "platform/render/letterbox.h"
@@ -18,8 +18,6 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kPressedShade = 0.78f;
 constexpr float kDisabledAlpha = 0.5f;
-
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -59,44 +57,42 @@ Rect fitAspect(const Rect& r, float spriteW, float spriteH) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), text_(renderer, textures_) {}
+CanvasRenderer::CanvasRenderer() : text_(textures_) {}
 
-void CanvasRenderer::draw(SceneManager& scenes) {
+void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
+  frame_ = &frame;
   textures_.beginFrame();
-  SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+  outW_ = frame.width();
+  outH_ = frame.height();
   Letterbox box = Letterbox::fit(outW_, outH_);
   Affine2 toPixels = box.toPixels();
   canvasPixels_ = {static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
                    static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Bars in black (only where the canvas does not cover), the canvas in the background colour.
+  frame.resetClip();
+  if (canvasPixels_.x > 0 || canvasPixels_.y > 0 || canvasPixels_.w < outW_ || canvasPixels_.h < outH_) frame.clear({0, 0, 0, 1});
   Camera* camera = Camera::main();
   Color bg = camera ? camera->backgroundColor : Camera{}.backgroundColor;
-  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderFillRect(renderer_, &canvasPixels_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  bg.a = 1;
+  frame.fillRect(canvasPixels_, bg);
 
   list_.build(scenes, camera, false);
   drawn_ = 0;
   for (const DrawItem& item : list_.items()) drawItem(item, toPixels);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  frame.resetClip();
+  frame_ = nullptr;
 }
 
 void CanvasRenderer::setClip(const DrawItem& item) {
-  SDL_Rect clip = canvasPixels_;
+  PixelRect clip = canvasPixels_;
   if (item.clipped) {
     Letterbox box = Letterbox::fit(outW_, outH_);
     Vec2 a = box.toPixel({item.clip.xMin, item.clip.yMax}), b = box.toPixel({item.clip.xMax, item.clip.yMin});
-    SDL_Rect mask{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                  static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
-    SDL_Rect both;
-    if (!SDL_IntersectRect(&clip, &mask, &both)) both = {clip.x, clip.y, 0, 0};
-    clip = both;
+    int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    clip = clip.intersect({x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0});
   }
-  SDL_RenderSetClipRect(renderer_, &clip);
+  frame_->setClip(clip);
 }
 
 void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
@@ -108,7 +104,9 @@ void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
     if (item.clipped && (item.clip.width() <= 0 || item.clip.height() <= 0)) return;
   }
   setClip(item);
+  if (frame_->clip().empty()) return;
   ++drawn_;
+  const Rect whole{0, 0, 1, 1};
   switch (item.kind) {
     case DrawKind::Image: {
       auto& image = static_cast<const Image&>(*item.component);
@@ -118,19 +116,20 @@ void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
     case DrawKind::Text: {
       auto& text = static_cast<const Text&>(*item.component);
       Color shade = shadeOf(text);
-      float scale = length(P.applyLinear({0, 1}));
-      TextRenderer::Block b = text_.label(text, item.rect.width(), item.rect.height(), scale);
-      if (!b.texture) break;
+      float sx = length(P.applyLinear({1, 0})), sy = length(P.applyLinear({0, 1}));
+      if (sx <= 0 || sy <= 0) break;
+      TextRenderer::Block b = text_.label(text, item.rect.width() * sx / sy, item.rect.height(), sy);
+      if (!b.image) break;
       if (b.placeholder) {
-        drawQuad(b.texture, P, item.rect, {0, 0, 1, 1}, {1, 1, 1, text.color.a * shade.a});
+        drawQuad(b.image, P, item.rect, whole, {1, 1, 1, text.color.a * shade.a});
         break;
       }
+      // The block is drawn at its own pixel size: copied, not resampled, when upright.
       const Rect& r = item.rect;
-      float k = b.scale;
-      float top = alignRowTop(text.alignment, r, b.height / k);
-      Rect local{r.xMin - b.pad / k, top - (b.height + b.pad) / k, r.xMin + (b.width + b.pad) / k, top + b.pad / k};
-      // The label's colour is in the texture; its alpha and the button shade apply here.
-      drawQuad(b.texture, P, local, {0, 0, 1, 1}, {shade.r, shade.g, shade.b, text.color.a * shade.a});
+      float top = alignRowTop(text.alignment, r, b.height / sy) + b.pad / sy;
+      Rect local{r.xMin - b.pad / sx, top - (b.height + 2 * b.pad) / sy, r.xMin + (b.width + b.pad) / sx, top};
+      // The label's colour is in the picture; its alpha and the button's shade apply here.
+      drawQuad(b.image, P, local, whole, {shade.r, shade.g, shade.b, text.color.a * shade.a});
       break;
     }
     case DrawKind::Particles: {
@@ -142,12 +141,12 @@ void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
         c.a *= life;
         Affine2 at = P * Affine2::translate(p.position.x, p.position.y) * Affine2::rotate(p.rotation);
         Rect r{-half, -half, half, half};
-        SDL_Texture* t = textures_.dot();
+        const RasterImage* img = textures_.dot();
         if (ps.sprite) {
           float px = length(at.applyLinear({ps.size, 0}));
-          t = textures_.picture(ps.sprite->path, ps.sprite->missing, ps.sprite->width, ps.sprite->height, px, px);
+          img = textures_.picture(ps.sprite->path, ps.sprite->missing, ps.sprite->width, ps.sprite->height, px, px);
         }
-        drawQuad(t, at, r, {0, 0, 1, 1}, c);
+        drawQuad(img, at, r, whole, c, false);
       }
       break;
     }
@@ -155,8 +154,8 @@ void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
       auto& sr = static_cast<const SpriteRenderer&>(*item.component);
       if (!sr.sprite) break;
       float pw = length(P.applyLinear({item.rect.width(), 0})), ph = length(P.applyLinear({0, item.rect.height()}));
-      SDL_Texture* t = textures_.picture(sr.sprite->path, sr.sprite->missing, sr.sprite->width, sr.sprite->height, pw, ph);
-      drawQuad(t, P, item.rect, {0, 0, 1, 1}, sr.color);
+      drawQuad(textures_.picture(sr.sprite->path, sr.sprite->missing, sr.sprite->width, sr.sprite->height, pw, ph), P, item.rect, whole,
+               sr.color);
       break;
     }
     case DrawKind::MeshRenderer: {
@@ -164,8 +163,7 @@ void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
       float pw = length(P.applyLinear({item.rect.width(), 0})), ph = length(P.applyLinear({0, item.rect.height()}));
       for (const Material& m : mr.materials) {
         if (!m.mainTexture) continue;
-        SDL_Texture* t = textures_.picture(m.mainTexture->path, m.mainTexture->missing, 0, 0, pw, ph);
-        drawQuad(t, P, item.rect, {0, 0, 1, 1}, m.color);
+        drawQuad(textures_.picture(m.mainTexture->path, m.mainTexture->missing, 0, 0, pw, ph), P, item.rect, whole, m.color);
       }
       break;
     }
@@ -179,134 +177,102 @@ void CanvasRenderer::drawImage(const Image& image, const Affine2& P, const Rect&
   const Sprite* sprite = image.sprite.get();
   Rect r = rect;
   if (image.preserveAspect && sprite && !sprite->missing) r = fitAspect(r, sprite->width, sprite->height);
-  SDL_Texture* t = nullptr;
+  const RasterImage* img = nullptr;
   if (sprite) {
     float pw = length(P.applyLinear({r.width(), 0})), ph = length(P.applyLinear({0, r.height()}));
-    t = textures_.picture(sprite->path, sprite->missing, sprite->width, sprite->height, pw, ph);
+    img = textures_.picture(sprite->path, sprite->missing, sprite->width, sprite->height, pw, ph);
   }
-  float amount = image.type == ImageType::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  bool filled = image.type == ImageType::Filled;
+  float amount = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
   if (amount <= 0) return;
-  if (amount >= 1 || image.type != ImageType::Filled) {
-    if (!t && P.b == 0 && P.c == 0 && P.a > 0 && P.d < 0) {
-      // A plain rectangle, axis-aligned: the cheapest path.
-      Vec2 a = P.apply({r.xMin, r.yMax}), b = P.apply({r.xMax, r.yMin});
-      SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
-      SDL_SetRenderDrawColor(renderer_, byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a));
-      SDL_RenderFillRectF(renderer_, &dst);
+  if (!img) {
+    if (P.b == 0 && P.c == 0 && P.a > 0 && P.d < 0 && (!filled || image.fillMethod != FillMethod::Radial360)) {
+      // A plain upright rectangle (a fill just shortens it).
+      Rect part = r;
+      if (filled && image.fillMethod == FillMethod::Horizontal) {
+        if (image.fillOrigin == 1) part.xMin = r.xMax - r.width() * amount;
+        else part.xMax = r.xMin + r.width() * amount;
+      } else if (filled && image.fillMethod == FillMethod::Vertical) {
+        if (image.fillOrigin == 1) part.yMin = r.yMax - r.height() * amount;
+        else part.yMax = r.yMin + r.height() * amount;
+      }
+      Vec2 a = P.apply({part.xMin, part.yMax}), b = P.apply({part.xMax, part.yMin});
+      int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+      frame_->fillRect({x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0}, tint);
       return;
     }
-    drawQuad(t ? t : textures_.white(), P, r, {0, 0, 1, 1}, tint);
+    img = textures_.white();
+  }
+  if (!filled || amount >= 1) {
+    drawQuad(img, P, r, {0, 0, 1, 1}, tint);
     return;
   }
-  if (!t) t = textures_.white();
   switch (image.fillMethod) {
     case FillMethod::Horizontal: {
-      Rect part = r;
-      SDL_FRect uv{0, 0, amount, 1};
+      Rect part = r, uv{0, 0, amount, 1};
       if (image.fillOrigin == 1) {
         part.xMin = r.xMax - r.width() * amount;
-        uv.x = 1 - amount;
+        uv = {1 - amount, 0, 1, 1};
       } else {
         part.xMax = r.xMin + r.width() * amount;
       }
-      drawQuad(t, P, part, uv, tint);
+      drawQuad(img, P, part, uv, tint);
       break;
     }
     case FillMethod::Vertical: {
-      Rect part = r;
-      SDL_FRect uv{0, 0, 1, amount};
+      Rect part = r, uv{0, 0, 1, amount};  // texture rows run down
       if (image.fillOrigin == 1) {
         part.yMin = r.yMax - r.height() * amount;  // from the top
       } else {
-        part.yMax = r.yMin + r.height() * amount;  // from the bottom (texture rows run down)
-        uv.y = 1 - amount;
+        part.yMax = r.yMin + r.height() * amount;  // from the bottom
+        uv = {0, 1 - amount, 1, 1};
       }
-      drawQuad(t, P, part, uv, tint);
+      drawQuad(img, P, part, uv, tint);
       break;
     }
-    case FillMethod::Radial360:
-      drawRadial(t, P, r, amount, image.fillOrigin, tint);
+    case FillMethod::Radial360: {
+      // Clockwise from the origin side: 0 bottom, 1 right, 2 top, 3 left.
+      static const float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
+      Sector sector{kStart[std::clamp(image.fillOrigin, 0, 3)], amount * 2 * kPi};
+      frame_->drawImage(*img, P, r, {0, 0, 1, 1}, tint, &sector);
       break;
+    }
   }
 }
 
-void CanvasRenderer::drawQuad(SDL_Texture* texture, const Affine2& P, const Rect& r, SDL_FRect uv, Color color) {
-  if (!texture || color.a <= 0 || r.width() <= 0 || r.height() <= 0) return;
-  SDL_SetTextureColorMod(texture, byte(color.r), byte(color.g), byte(color.b));
-  SDL_SetTextureAlphaMod(texture, byte(color.a));
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  // Texture axes in pixels: u runs along local x, v (down the texture) along local -y.
+void CanvasRenderer::drawQuad(const RasterImage* img, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned) {
+  if (!img || color.a <= 0 || r.width() <= 0 || r.height() <= 0) return;
   Vec2 U = P.applyLinear({r.width(), 0});
   Vec2 V = P.applyLinear({0, -r.height()});
-  float lu = length(U), lv = length(V);
-  if (lu < 0.25f || lv < 0.25f) return;
-  Vec2 topLeft = P.apply({r.xMin, r.yMax});
-  float dot = U.x * V.x + U.y * V.y;
-  if (std::fabs(dot) <= 1e-3f * lu * lv) {
-    SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
-                 std::max(1, static_cast<int>(std::lround(uv.w * tw))), std::max(1, static_cast<int>(std::lround(uv.h * th)))};
-    Vec2 centre = topLeft + U * 0.5f + V * 0.5f;
-    SDL_FRect dst{centre.x - lu / 2, centre.y - lv / 2, lu, lv};
-    float angle = std::atan2(U.y, U.x) * 180.0f / kPi;
-    bool mirrored = U.x * V.y - U.y * V.x < 0;
-    if (!mirrored && std::fabs(angle) < 0.01f) {
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    } else {
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    }
+  float sw = uv.width() * static_cast<float>(img->width), sh = uv.height() * static_cast<float>(img->height);
+  bool upright = std::fabs(U.y) < 1e-3f && std::fabs(V.x) < 1e-3f && U.x > 0 && V.y > 0;
+  if (upright && std::fabs(U.x - sw) <= 1.0f && std::fabs(V.y - sh) <= 1.0f) {
+    Vec2 topLeft = P.apply({r.xMin, r.yMax});
+    int x = static_cast<int>(std::lround(topLeft.x + (U.x - sw) / 2)), y = static_cast<int>(std::lround(topLeft.y + (V.y - sh) / 2));
+    int sx = static_cast<int>(std::lround(uv.xMin * static_cast<float>(img->width)));
+    int sy = static_cast<int>(std::lround(uv.yMin * static_cast<float>(img->height)));
+    frame_->blit(*img, x, y, {sx, sy, static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))}, color);
     return;
   }
-  // Sheared (a non-uniform scale under a rotated parent): two textured triangles.
-  SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  Vec2 p0 = topLeft, p1 = topLeft + U, p2 = topLeft + U + V, p3 = topLeft + V;
-  SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {uv.x, uv.y}},
-                     {{p1.x, p1.y}, c, {uv.x + uv.w, uv.y}},
-                     {{p2.x, p2.y}, c, {uv.x + uv.w, uv.y + uv.h}},
-                     {{p3.x, p3.y}, c, {uv.x, uv.y + uv.h}}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
-}
-
-void CanvasRenderer::drawRadial(SDL_Texture* texture, const Affine2& P, const Rect& r, float amount, int origin, Color color) {
-  // The sector is measured on the unit square around the centre, clockwise from the origin
-  // side (0 bottom, 1 right, 2 top, 3 left).
-  static const float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
-  float start = kStart[std::clamp(origin, 0, 3)];
-  float end = start - amount * 2 * kPi;
-  auto onSquare = [](float angle) {
-    float c = std::cos(angle), s = std::sin(angle);
-    float m = std::max(std::fabs(c), std::fabs(s));
-    return Vec2{c / m, s / m};
-  };
-  std::vector<float> angles{start};
-  // Corners crossed on the way (at 45 + k*90 degrees).
-  for (int k = 8; k >= -8; --k) {
-    float corner = kPi / 4 + static_cast<float>(k) * kPi / 2;
-    if (corner < start - 1e-5f && corner > end + 1e-5f) angles.push_back(corner);
+  if (keepTurned && img->id != 0) {
+    char key[200];
+    std::snprintf(key, sizeof key, "turned|%llu|%.4f %.4f %.4f %.4f|%.2f %.2f %.2f %.2f|%.4f %.4f %.4f %.4f",
+                  static_cast<unsigned long long>(img->id), P.a, P.b, P.c, P.d, r.xMin, r.yMin, r.xMax, r.yMax, uv.xMin, uv.yMin,
+                  uv.xMax, uv.yMax);
+    const RasterImage* turned = textures_.find(key);
+    if (!turned && textures_.steady(key)) {
+      Affine2 whole = P;
+      whole.tx = std::round(P.tx);
+      whole.ty = std::round(P.ty);
+      turned = textures_.put(key, transformedImage(*img, whole, r, uv));
+    }
+    if (turned && turned->width > 0) {
+      frame_->blit(*turned, static_cast<int>(std::lround(P.tx)) + turned->originX, static_cast<int>(std::lround(P.ty)) + turned->originY,
+                   {0, 0, turned->width, turned->height}, color);
+      return;
+    }
   }
-  std::sort(angles.begin() + 1, angles.end(), std::greater<float>());
-  angles.push_back(end);
-
-  SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-  auto vertex = [&](Vec2 sq) {
-    Vec2 local{r.xMin + (sq.x + 1) / 2 * r.width(), r.yMin + (sq.y + 1) / 2 * r.height()};
-    Vec2 px = P.apply(local);
-    return SDL_Vertex{{px.x, px.y}, c, {(sq.x + 1) / 2, 1 - (sq.y + 1) / 2}};
-  };
-  std::vector<SDL_Vertex> verts{vertex({0, 0})};
-  for (float a : angles) verts.push_back(vertex(onSquare(a)));
-  std::vector<int> idx;
-  for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) {
-    idx.push_back(0);
-    idx.push_back(i);
-    idx.push_back(i + 1);
-  }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  frame_->drawImage(*img, P, r, uv, color);
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// Draws the loaded scenes with an SDL renderer: the frame is cleared to black, the canvas
+// Draws the loaded scenes into a frame buffer: the frame is cleared to black, the canvas
 // area (letterboxed) to the main camera's background colour, then every element of the draw
 // list in order, each clipped to the canvas area and to its masks.
 //
@@ -14,10 +14,7 @@
 // scales each element about the camera.
 #pragma once
 
-#include <SDL.h>
-
-#include <memory>
-
+#include "platform/render/raster.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/draw_list.h"
@@ -29,10 +26,10 @@ class Image;
 
 class CanvasRenderer {
  public:
-  explicit CanvasRenderer(SDL_Renderer* renderer);
+  CanvasRenderer();
 
-  // Draws a frame into the renderer's whole output.
-  void draw(SceneManager& scenes);
+  // Draws a frame into the whole of `frame`.
+  void draw(SceneManager& scenes, FrameBuffer& frame);
   TextureCache& textures() { return textures_; }
   // Number of elements drawn in the last frame.
   size_t drawnLastFrame() const { return drawn_; }
@@ -40,16 +37,18 @@ class CanvasRenderer {
  private:
   void drawItem(const DrawItem& item, const Affine2& toPixels);
   void drawImage(const Image& image, const Affine2& P, const Rect& rect, Color tint);
-  // Draws the part `uv` (0..1, v down) of a texture over the local rectangle `r`.
-  void drawQuad(SDL_Texture* texture, const Affine2& P, const Rect& r, SDL_FRect uv, Color color);
-  void drawRadial(SDL_Texture* texture, const Affine2& P, const Rect& r, float amount, int origin, Color color);
+  // Draws the part `uv` (0..1, v down) of a picture over the local rectangle `r`: copied
+  // at its own size when it is drawn upright at that size, sampled otherwise. A picture
+  // drawn turned or mirrored the same way three frames running is kept in that form and
+  // copied from then on (unless `keepTurned` is false: particles turn every frame).
+  void drawQuad(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned = true);
   void setClip(const DrawItem& item);
 
-  SDL_Renderer* renderer_;
   TextureCache textures_;
   TextRenderer text_;
   DrawList list_;
-  SDL_Rect canvasPixels_{};
+  FrameBuffer* frame_ = nullptr;
+  PixelRect canvasPixels_{};
   int outW_ = 0, outH_ = 0;
   size_t drawn_ = 0;
 };

@@ -17,9 +17,9 @@ class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
     canvas_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (surface_) SDL_FreeSurface(surface_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
@@ -37,18 +37,15 @@ class SdlBackend final : public Backend {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       if (!renderer_) return fail("cannot draw into the window", SDL_GetError());
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
       audio_.open();
     } else {
       int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-      if (!surface_) return fail("cannot make the off-screen surface", SDL_GetError());
-      renderer_ = SDL_CreateSoftwareRenderer(surface_);
-      if (!renderer_) return fail("cannot draw off-screen", SDL_GetError());
+      frame_.resize(w, h);
       Log::info("off-screen run: sound output is off");
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name ? info.name : "unknown";
-    canvas_ = std::make_unique<CanvasRenderer>(renderer_);
+    canvas_ = std::make_unique<CanvasRenderer>();
     return true;
   }
 
@@ -108,31 +105,40 @@ class SdlBackend final : public Backend {
   }
 
   void render(SceneManager& scenes) override {
-    canvas_->draw(scenes);
+    if (windowMode_) {
+      auto [w, h] = outputSize();
+      if (w != frame_.width() || h != frame_.height()) frame_.resize(w, h);
+    }
+    canvas_->draw(scenes, frame_);
     drawn_ = true;
   }
 
   bool readPixels(RgbImage& out) override {
-    if (!drawn_) return false;
-    auto [w, h] = outputSize();
-    if (w <= 0 || h <= 0) return false;
-    RgbImage img;
-    img.width = w;
-    img.height = h;
-    img.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) != 0) {
-      Log::warning(std::string("cannot read the frame back: ") + SDL_GetError());
-      return false;
-    }
-    out = std::move(img);
+    if (!drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return false;
+    frame_.toRgb(out);
     return true;
   }
 
   void present() override {
-    if (!windowMode_) return;
+    if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
+    // The frame is drawn in memory; the renderer only shows it.
+    if (texture_ && (textureW_ != frame_.width() || textureH_ != frame_.height())) {
+      SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+    }
+    if (!texture_) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width(), frame_.height());
+      textureW_ = frame_.width();
+      textureH_ = frame_.height();
+      if (!texture_) {
+        Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
+        return;
+      }
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.width() * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    drawn_ = false;  // the back buffer's content is undefined after presenting
   }
 
   int playSound(const std::string& path, float volume, bool loop) override { return audio_.play(path, volume, loop); }
@@ -166,8 +172,9 @@ class SdlBackend final : public Backend {
     return false;
   }
   std::pair<int, int> outputSize() const {
+    if (!renderer_) return {frame_.width(), frame_.height()};
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {w, h};
   }
   // Window coordinates (points) -> canvas, through the output's pixels (high-DPI aware).
@@ -196,8 +203,10 @@ class SdlBackend final : public Backend {
   bool windowMode_ = false;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // window only: shows the frame
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  FrameBuffer frame_;
   std::unique_ptr<CanvasRenderer> canvas_;
   AudioOutput audio_;
   std::string rendererName_ = "software";

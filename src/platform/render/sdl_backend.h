@@ -1,11 +1,13 @@
-// The SDL2 backend: draws the loaded scenes into a window or into an off-screen surface with
-// the same drawing code, reads the frame back, turns mouse, touch, keyboard and window
-// events into the frame's Input, and plays sound through SDL2_mixer.
+// The SDL2 backend: draws the loaded scenes with the same drawing code (the rasteriser of
+// platform/render, into a frame in memory) for a window or off-screen, reads the frame back,
+// turns mouse, touch, keyboard and window events into the frame's Input, and plays sound
+// through SDL2_mixer.
 //
-//   window      a resizable portrait window (540 x 960 to start), hardware renderer with
-//               vsync when there is one, else software; sound through the default device
-//   offscreen   a 1080 x 1920 surface with the software renderer: needs no display and
-//               no sound device (it stays silent), for headless runs, screenshots and tests
+//   window      a resizable portrait window (540 x 960 to start) whose frame, drawn at the
+//               window's pixel size, is shown by an SDL renderer (hardware with vsync when
+//               there is one, else software); sound through the default device
+//   offscreen   a 1080 x 1920 frame: needs no display and no sound device (it stays
+//               silent), for headless runs, screenshots and tests
 //
 // The header has no SDL types, so callers (the executable, tests) need no SDL headers.
 #pragma once

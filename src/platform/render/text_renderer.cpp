@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
+#include "platform/render/sdl_surface.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/graphic.h"
 
@@ -28,7 +29,7 @@ std::string hexColor(const Color& c) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, TextureCache& cache) : renderer_(renderer), cache_(cache) {
+TextRenderer::TextRenderer(TextureCache& cache) : cache_(cache) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::warning(std::string("text cannot be drawn: ") + TTF_GetError());
 }
@@ -85,13 +86,12 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
   if (pixels < 1) return block;
   pixels = std::min(pixels, kMaxPixels);
   float scale = static_cast<float>(pixels) / static_cast<float>(text.fontSize);
-  block.scale = scale;
 
   auto runs = parseRichText(text.text, text.richText, text.bold);
   bool needBold = false, needRegular = false;
   for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
   if ((needRegular && !fontAvailable(text.font, false)) || (needBold && !fontAvailable(text.font, true))) {
-    block.texture = cache_.placeholder();
+    block.image = cache_.placeholder();
     block.placeholder = true;
     return block;
   }
@@ -120,13 +120,11 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
 
   int used = pixels, lineSkip = pixels;
   std::vector<TextLine> lines;
-  if (SDL_Texture* cached = cache_.find(key)) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th);
-    block.texture = cached;
+  if (const RasterImage* cached = cache_.find(key)) {
+    block.image = cached;
     block.pad = static_cast<float>(outline);
-    block.width = static_cast<float>(tw - 2 * outline);
-    block.height = static_cast<float>(th - 2 * outline);
+    block.width = static_cast<float>(cached->width - 2 * outline);
+    block.height = static_cast<float>(cached->height - 2 * outline);
     return block;
   }
   lines = layoutAt(used, lineSkip);
@@ -190,13 +188,11 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
       }
     }
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  RasterImage image;
+  bool ok = surfaceToImage(surface, image);
   SDL_FreeSurface(surface);
-  if (!t) return block;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  cache_.put(key, t);
-  block.texture = t;
+  if (!ok) return block;
+  block.image = cache_.put(key, std::move(image));
   block.pad = static_cast<float>(outline);
   block.width = static_cast<float>(width);
   block.height = static_cast<float>(height);

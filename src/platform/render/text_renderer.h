@@ -5,13 +5,13 @@
 // A font that cannot be opened draws the placeholder and is reported once.
 #pragma once
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/render/raster.h"
 #include "platform/render/text_layout.h"
 
 namespace eng {
@@ -21,22 +21,20 @@ class TextureCache;
 
 class TextRenderer {
  public:
-  TextRenderer(SDL_Renderer* renderer, TextureCache& cache);
+  explicit TextRenderer(TextureCache& cache);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // A rasterised label. The texture spans (width + 2 pad) x (height + 2 pad) pixels; the
-  // block of lines is `width` wide (the label's width) and `height` tall, at `scale`
-  // pixels per canvas point.
+  // A rasterised label. The picture spans (width + 2 pad) x (height + 2 pad) pixels; the
+  // block of lines is `width` wide (the label's width in pixels) and `height` tall.
   struct Block {
-    SDL_Texture* texture = nullptr;
+    const RasterImage* image = nullptr;
     float width = 0, height = 0, pad = 0;
-    float scale = 1;
-    bool placeholder = false;  // the font is missing: draw the texture over the whole label
+    bool placeholder = false;  // the font is missing: draw the picture over the whole label
   };
   // The label of `text` for a rectangle of rectW x rectH canvas points drawn at about
-  // `pixelScale` pixels per point. No texture when there is nothing to draw.
+  // `pixelScale` pixels per point. No picture when there is nothing to draw.
   Block label(const Text& text, float rectW, float rectH, float pixelScale);
 
   // The font file of a family ("sans", "sans-bold", "serif", "mono"), regular or bold;
@@ -47,7 +45,6 @@ class TextRenderer {
   TTF_Font* font(const std::string& family, bool bold, int pixels);
   bool fontAvailable(const std::string& family, bool bold);
 
-  SDL_Renderer* renderer_;
   TextureCache& cache_;
   bool ttfReady_ = false;
   std::map<std::string, TTF_Font*> fonts_;

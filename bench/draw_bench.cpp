@@ -1,0 +1,101 @@
+// Drawing one off-screen frame at 1080 x 1920 of a scene with 300 sprites and 50 labels,
+// and the logic update of the same scene (input and event system, updates, no drawing).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/io/scene_file.h"
+#include "platform/render/sdl_backend.h"
+#include "platform/ui/event_system.h"
+
+namespace {
+
+// 300 pictures of the game's art in rows, some turned or faded, and 50 labels.
+std::string benchScene() {
+  const char* sprites[] = {"sprites/ui/item_frame.svg", "sprites/ui/badge_coin.svg", "sprites/ui/badge_lock.svg",
+                           "sprites/ui/sparkle.svg",    "sprites/ui/button_pink.svg", "sprites/ui/coin_pill.svg"};
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> x(-480, 480), y(-900, 900), unit(0, 1);
+  std::string children = R"({"name": "Background", "transform": {"stretch": true}, "components": [{"type": "Image", "sprite": "sprites/ui/bg/menu.svg"}]})";
+  for (int i = 0; i < 299; ++i) {
+    float size = 80 + 120 * unit(rng);
+    std::string rot = i % 7 == 0 ? ", \"rotation\": [0, 0, " + std::to_string(static_cast<int>(unit(rng) * 360)) + "]" : "";
+    std::string color = i % 5 == 0 ? R"(, "color": "#ffffffb0")" : "";
+    children += ",{\"name\": \"S" + std::to_string(i) + "\", \"transform\": {\"position\": [" + std::to_string(x(rng)) + ", " +
+                std::to_string(y(rng)) + "], \"size\": [" + std::to_string(size) + ", " + std::to_string(size) + "]" + rot +
+                "}, \"components\": [{\"type\": \"Image\", \"sprite\": \"" + sprites[i % 6] + "\"" + color + "}" +
+                (i % 3 == 0 ? R"(, {"type": "Button"})" : "") + "]}";
+  }
+  for (int i = 0; i < 50; ++i)
+    children += ",{\"name\": \"L" + std::to_string(i) + "\", \"transform\": {\"position\": [" + std::to_string(x(rng)) + ", " +
+                std::to_string(y(rng)) + "], \"size\": [360, 80]}, \"components\": [{\"type\": \"Text\", \"text\": \"Label <b>" +
+                std::to_string(i) + "</b> <color=#ff3d8b>coins</color>\", \"fontSize\": " + std::to_string(30 + i % 4 * 6) +
+                (i % 4 == 0 ? R"(, "outline": true)" : "") + "}]}";
+  return R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographic": true}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+         children + "]}]}";
+}
+
+std::unique_ptr<eng::Engine> makeEngine(bool draws) {
+  eng::Log::setStderr(false);
+  auto engine = std::make_unique<eng::Engine>();
+  static const std::string text = benchScene();
+  engine->scenes.setBuildList({"Bench"});
+  engine->scenes.setLoader([](const std::string&, eng::Scene& into, std::string& error) {
+    return eng::SceneFile::loadFromText(text, "bench scene", into, error);
+  });
+  if (draws) engine->setBackend(eng::makeSdlBackend({.window = false}));
+  engine->setInteraction(std::make_unique<eng::EventSystem>());
+  if (!engine->scenes.loadSceneNow("Bench")) return nullptr;
+  return engine;
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  auto engine = makeEngine(true);
+  if (!engine || !engine->backend().draws()) {
+    state.SkipWithError("no off-screen backend");
+    return;
+  }
+  // Rasterise every picture and label, and let still sizes get their exact rasters.
+  for (int i = 0; i < 5; ++i) engine->backend().render(engine->scenes);
+  for (auto _ : state) engine->backend().render(engine->scenes);
+}
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LogicFrame(benchmark::State& state) {
+  auto engine = makeEngine(false);
+  if (!engine) {
+    state.SkipWithError("scene did not load");
+    return;
+  }
+  engine->frame(1.0f / 60);
+  for (auto _ : state) engine->frame(1.0f / 60);
+}
+BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a tap in every frame (two hit tests through the whole scene).
+void BM_LogicFrameWithTaps(benchmark::State& state) {
+  auto engine = makeEngine(false);
+  if (!engine) {
+    state.SkipWithError("scene did not load");
+    return;
+  }
+  engine->frame(1.0f / 60);
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 400 ? -400 : x + 3;
+    engine->input.pointer = {x, 100};
+    engine->input.pointerPressed = engine->input.pointerReleased = true;
+    engine->frame(1.0f / 60);
+  }
+}
+BENCHMARK(BM_LogicFrameWithTaps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

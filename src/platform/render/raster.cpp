@@ -1,0 +1,459 @@
+#include "platform/render/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+inline uint32_t toByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// x * y / 255, rounded, for bytes.
+inline uint32_t mul255(uint32_t x, uint32_t y) {
+  uint32_t t = x * y + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Premultiplied source over an opaque destination.
+inline uint32_t over(uint32_t s, uint32_t d) {
+  uint32_t a = s >> 24;
+  if (a == 255) return s & 0xFFFFFFu;
+  if (a == 0) return d;
+  uint32_t ia = 255 - a;
+  uint32_t rb = (((d & 0xFF00FFu) * ia + 0x800080u) >> 8) & 0xFF00FFu;
+  uint32_t g = (((d & 0x00FF00u) * ia + 0x008000u) >> 8) & 0x00FF00u;
+  return ((s & 0xFFFFFFu) + rb + g) & 0xFFFFFFu;
+}
+
+// A premultiplied pixel times a tint given as premultiplied bytes.
+struct Tint {
+  uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool white() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+  bool grey() const { return r == a && g == a && b == a; }  // only fades
+};
+
+inline uint32_t tinted(uint32_t s, const Tint& t) {
+  return (mul255(s >> 24, t.a) << 24) | (mul255((s >> 16) & 0xFF, t.r) << 16) | (mul255((s >> 8) & 0xFF, t.g) << 8) |
+         mul255(s & 0xFF, t.b);
+}
+
+// The same when every channel is scaled by one factor (a fade): two channels per multiply.
+inline uint32_t faded(uint32_t s, uint32_t f) {
+  uint32_t rb = (((s & 0xFF00FFu) * f + 0x800080u) >> 8) & 0xFF00FFu;
+  uint32_t ag = ((((s >> 8) & 0xFF00FFu) * f + 0x800080u)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+Tint tintOf(Color c) {
+  Tint t;
+  t.a = toByte(c.a);
+  t.r = mul255(toByte(c.r), t.a);
+  t.g = mul255(toByte(c.g), t.a);
+  t.b = mul255(toByte(c.b), t.a);
+  return t;
+}
+
+#if defined(__SSE2__)
+// Four premultiplied pixels over four opaque ones, with an optional per-channel tint
+// (premultiplied bytes in 16-bit lanes, B G R A order), exact to /255 rounding.
+inline __m128i over4(__m128i s, __m128i d, bool tintIt, __m128i tint16) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+  auto div255 = [&](__m128i t) {  // (t + 128) / 255 rounded, for t <= 255 * 255
+    t = _mm_add_epi16(t, c128);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  __m128i sl = _mm_unpacklo_epi8(s, zero), sh = _mm_unpackhi_epi8(s, zero);
+  if (tintIt) {
+    sl = div255(_mm_mullo_epi16(sl, tint16));
+    sh = div255(_mm_mullo_epi16(sh, tint16));
+  }
+  __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sl, 0xFF), 0xFF);
+  __m128i ah = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xFF), 0xFF);
+  __m128i dl = _mm_unpacklo_epi8(d, zero), dh = _mm_unpackhi_epi8(d, zero);
+  dl = _mm_add_epi16(sl, div255(_mm_mullo_epi16(dl, _mm_sub_epi16(c255, al))));
+  dh = _mm_add_epi16(sh, div255(_mm_mullo_epi16(dh, _mm_sub_epi16(c255, ah))));
+  return _mm_and_si128(_mm_packus_epi16(dl, dh), _mm_set1_epi32(0x00FFFFFF));
+}
+#endif
+
+template <int Mode>  // 0: plain, 1: fade, 2: full tint
+void copyRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i tint16 = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
+                                  static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a));
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i alpha = _mm_and_si128(s, alphaMask);
+    int none = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+    if (none == 0xFFFF) continue;  // four clear pixels
+    if (Mode == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)));
+      continue;  // four opaque pixels
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), over4(s, d, Mode != 0, tint16));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t s = src[i];
+    if constexpr (Mode == 1) s = faded(s, t.a);
+    if constexpr (Mode == 2) s = tinted(s, t);
+    dst[i] = over(s, dst[i]);
+  }
+}
+
+// Bilinear sample at texel coordinates (x, y) in 16.16 fixed point, edges clamped.
+inline uint32_t sample(const RasterImage& img, int32_t fx, int32_t fy) {
+  fx -= 0x8000;
+  fy -= 0x8000;
+  int x0 = fx >> 16, y0 = fy >> 16;
+  uint32_t wx = (static_cast<uint32_t>(fx) >> 8) & 0xFF, wy = (static_cast<uint32_t>(fy) >> 8) & 0xFF;
+  int x1 = x0 + 1, y1 = y0 + 1;
+  if (static_cast<unsigned>(x0) >= static_cast<unsigned>(img.width - 1) || static_cast<unsigned>(y0) >= static_cast<unsigned>(img.height - 1)) {
+    x0 = std::clamp(x0, 0, img.width - 1);
+    x1 = std::clamp(x1, 0, img.width - 1);
+    y0 = std::clamp(y0, 0, img.height - 1);
+    y1 = std::clamp(y1, 0, img.height - 1);
+  }
+  const uint32_t* r0 = img.pixels.data() + static_cast<size_t>(y0) * img.width;
+  const uint32_t* r1 = img.pixels.data() + static_cast<size_t>(y1) * img.width;
+  uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+  if ((p00 | p10 | p01 | p11) == 0) return 0;  // clear margins cost nothing more
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)), _mm_cvtsi32_si128(static_cast<int>(p10))), zero);
+  __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p01)), _mm_cvtsi32_si128(static_cast<int>(p11))), zero);
+  // Rows first (weights of 256ths), then columns.
+  __m128i wyv = _mm_set1_epi16(static_cast<short>(wy)), iwy = _mm_set1_epi16(static_cast<short>(256 - wy));
+  __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, iwy), _mm_mullo_epi16(bottom, wyv)), 8);
+  __m128i right = _mm_srli_si128(rows, 8);
+  __m128i wxv = _mm_set1_epi16(static_cast<short>(wx)), iwx = _mm_set1_epi16(static_cast<short>(256 - wx));
+  __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(rows, iwx), _mm_mullo_epi16(right, wxv)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+  auto lerp = [](uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t rbA = a & 0xFF00FFu, agA = (a >> 8) & 0xFF00FFu;
+    uint32_t rbB = b & 0xFF00FFu, agB = (b >> 8) & 0xFF00FFu;
+    uint32_t rb = ((rbA * (256 - w) + rbB * w) >> 8) & 0xFF00FFu;
+    uint32_t ag = ((agA * (256 - w) + agB * w) >> 8) & 0xFF00FFu;
+    return rb | (ag << 8);
+  };
+  return lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+#endif
+}
+
+// x values of a row where lo <= v0 + dv * x < hi (x continuous), intersected into [xa, xb).
+void narrow(float v0, float dv, float lo, float hi, float& xa, float& xb) {
+  if (std::fabs(dv) < 1e-9f) {
+    if (v0 < lo || v0 >= hi) xb = xa;  // nothing on this row
+    return;
+  }
+  float t0 = (lo - v0) / dv, t1 = (hi - v0) / dv;
+  if (t0 > t1) std::swap(t0, t1);
+  xa = std::max(xa, t0);
+  xb = std::min(xb, t1);
+}
+
+}  // namespace
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void premultiply(std::vector<uint32_t>& argb) {
+  for (uint32_t& p : argb) {
+    uint32_t a = p >> 24;
+    if (a == 255) continue;
+    if (a == 0) {
+      p = 0;
+      continue;
+    }
+    p = (a << 24) | (mul255((p >> 16) & 0xFF, a) << 16) | (mul255((p >> 8) & 0xFF, a) << 8) | mul255(p & 0xFF, a);
+  }
+}
+
+namespace {
+
+// One axis of a resampling: for every output index, the source indices it covers with their
+// weights (summing to 1).
+struct Tap {
+  int index;
+  float weight;
+};
+std::vector<std::vector<Tap>> taps(int from, int to) {
+  std::vector<std::vector<Tap>> out(static_cast<size_t>(to));
+  float scale = static_cast<float>(from) / static_cast<float>(to);
+  for (int i = 0; i < to; ++i) {
+    auto& t = out[static_cast<size_t>(i)];
+    if (scale <= 1) {
+      // Growing: linear between the two nearest source pixels.
+      float c = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
+      int a = static_cast<int>(std::floor(c));
+      float f = c - static_cast<float>(a);
+      t.push_back({std::clamp(a, 0, from - 1), 1 - f});
+      t.push_back({std::clamp(a + 1, 0, from - 1), f});
+      continue;
+    }
+    // Shrinking: the average of the covered span.
+    float lo = static_cast<float>(i) * scale, hi = lo + scale;
+    for (int k = static_cast<int>(std::floor(lo)); k < static_cast<int>(std::ceil(hi)); ++k) {
+      float w = std::min(hi, static_cast<float>(k + 1)) - std::max(lo, static_cast<float>(k));
+      if (w > 0) t.push_back({std::clamp(k, 0, from - 1), w / scale});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+RasterImage resized(const RasterImage& src, int width, int height) {
+  RasterImage out;
+  if (src.width <= 0 || src.height <= 0 || width <= 0 || height <= 0) return out;
+  out.width = width;
+  out.height = height;
+  auto tx = taps(src.width, width), ty = taps(src.height, height);
+  // Horizontal pass into floats, then vertical pass.
+  std::vector<float> mid(static_cast<size_t>(width) * src.height * 4);
+  for (int y = 0; y < src.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float acc[4] = {0, 0, 0, 0};
+      for (const Tap& t : tx[static_cast<size_t>(x)]) {
+        uint32_t p = src.pixels[static_cast<size_t>(y) * src.width + t.index];
+        for (int c = 0; c < 4; ++c) acc[c] += static_cast<float>((p >> (24 - 8 * c)) & 0xFF) * t.weight;
+      }
+      std::copy(acc, acc + 4, mid.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 4);
+    }
+  out.pixels.resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float acc[4] = {0, 0, 0, 0};
+      for (const Tap& t : ty[static_cast<size_t>(y)])
+        for (int c = 0; c < 4; ++c) acc[c] += mid[(static_cast<size_t>(t.index) * width + x) * 4 + c] * t.weight;
+      uint32_t a = std::min(255u, static_cast<uint32_t>(acc[0] + 0.5f));
+      uint32_t p = a << 24;
+      for (int c = 1; c < 4; ++c) p |= std::min(a, static_cast<uint32_t>(acc[c] + 0.5f)) << (24 - 8 * c);
+      out.pixels[static_cast<size_t>(y) * width + x] = p;
+    }
+  return out;
+}
+
+void FrameBuffer::resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+  resetClip();
+}
+
+void FrameBuffer::clear(Color c) {
+  uint32_t v = (toByte(c.r) << 16) | (toByte(c.g) << 8) | toByte(c.b);
+  std::fill(pixels_.begin(), pixels_.end(), v);
+}
+
+void FrameBuffer::fillRect(const PixelRect& r, Color c) {
+  PixelRect a = r.intersect(clip_);
+  if (a.empty()) return;
+  Tint t = tintOf(c);
+  if (t.a == 0) return;
+  uint32_t s = (t.a << 24) | (t.r << 16) | (t.g << 8) | t.b;
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    uint32_t* d = row(y) + a.x;
+    if (t.a == 255) {
+      std::fill(d, d + a.w, s & 0xFFFFFFu);
+    } else {
+      for (int i = 0; i < a.w; ++i) d[i] = over(s, d[i]);
+    }
+  }
+}
+
+namespace {
+
+// The pixels a picture's quad covers, row by row, with the texel under each pixel centre.
+struct QuadScan {
+  Affine2 T;  // pixel -> texel
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  PixelRect box;  // pixel bounds of the quad
+  bool ok = false;
+
+  QuadScan(const RasterImage& img, const Affine2& P, const Rect& local, const Rect& uv) {
+    if (img.width <= 0 || img.height <= 0 || local.width() <= 0 || local.height() <= 0 || uv.width() <= 0 || uv.height() <= 0) return;
+    float tw = static_cast<float>(img.width), th = static_cast<float>(img.height);
+    float su = uv.width() * tw / local.width(), sv = uv.height() * th / local.height();
+    Affine2 localToTexel{su, 0, 0, -sv, uv.xMin * tw - local.xMin * su, uv.yMin * th + local.yMax * sv};
+    T = localToTexel * P.inverse();
+    if (T.a == 0 && T.b == 0 && T.c == 0 && T.d == 0) return;
+    u0 = uv.xMin * tw;
+    u1 = uv.xMax * tw;
+    v0 = uv.yMin * th;
+    v1 = uv.yMax * th;
+    Vec2 c[4] = {P.apply({local.xMin, local.yMin}), P.apply({local.xMax, local.yMin}), P.apply({local.xMax, local.yMax}),
+                 P.apply({local.xMin, local.yMax})};
+    float bx0 = c[0].x, bx1 = c[0].x, by0 = c[0].y, by1 = c[0].y;
+    for (auto& p : c) {
+      bx0 = std::min(bx0, p.x);
+      bx1 = std::max(bx1, p.x);
+      by0 = std::min(by0, p.y);
+      by1 = std::max(by1, p.y);
+    }
+    box = {static_cast<int>(std::floor(bx0)), static_cast<int>(std::floor(by0)), 0, 0};
+    box.w = static_cast<int>(std::ceil(bx1)) - box.x;
+    box.h = static_cast<int>(std::ceil(by1)) - box.y;
+    ok = true;
+  }
+  // True when the quad is the picture at its own size, upright.
+  bool unit() const {
+    return std::fabs(T.a - 1) * static_cast<float>(box.w) < 0.5f && std::fabs(T.d - 1) * static_cast<float>(box.h) < 0.5f &&
+           std::fabs(T.b) < 1e-4f && std::fabs(T.c) < 1e-4f;
+  }
+  // Calls fn(y, x0, x1, u, v, du, dv) for every row of `area` with the covered span [x0, x1)
+  // and the texel coordinates (16.16) at x0 and their step per pixel.
+  template <class Fn>
+  void rows(const PixelRect& area, Fn&& fn) const {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      float py = static_cast<float>(y) + 0.5f;
+      float rowU = T.c * py + T.tx, rowV = T.d * py + T.ty;
+      float xa = static_cast<float>(area.x), xb = static_cast<float>(area.x + area.w);
+      narrow(rowU + T.a * 0.5f, T.a, u0, u1, xa, xb);
+      narrow(rowV + T.b * 0.5f, T.b, v0, v1, xa, xb);
+      int x0 = std::max(area.x, static_cast<int>(std::ceil(xa - 1e-4f)));
+      int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 1e-4f)));
+      if (x1 <= x0) continue;
+      float fx0 = static_cast<float>(x0) + 0.5f;
+      fn(y, x0, x1, rowU + T.a * fx0, rowV + T.b * fx0);
+    }
+  }
+};
+
+}  // namespace
+
+void FrameBuffer::drawImage(const RasterImage& img, const Affine2& P, const Rect& local, const Rect& uv, Color tintColor,
+                            const Sector* sector) {
+  if (clip_.empty()) return;
+  Tint tint = tintOf(tintColor);
+  if (tint.a == 0) return;
+  QuadScan scan(img, P, local, uv);
+  if (!scan.ok) return;
+  PixelRect area = scan.box.intersect(clip_);
+  if (area.empty()) return;
+  int mode = tint.white() ? 0 : tint.grey() ? 1 : 2;
+  const Affine2& T = scan.T;
+
+  // Sector test in the unit square around the local rectangle's centre.
+  Affine2 toSquare;
+  float sx = 0, sy = 0;
+  if (sector) {
+    Affine2 localToSquare{2 / local.width(), 0, 0, 2 / local.height(), -(local.xMin + local.xMax) / local.width(),
+                          -(local.yMin + local.yMax) / local.height()};
+    toSquare = localToSquare * P.inverse();
+    sx = std::cos(sector->startRadians);
+    sy = std::sin(sector->startRadians);
+  }
+  auto inSector = [&](float px, float py) {
+    Vec2 q = toSquare.apply({px, py});
+    // Clockwise angle from the start direction to q.
+    float ccw = std::atan2(sx * q.y - sy * q.x, sx * q.x + sy * q.y);
+    float cw = ccw <= 0 ? -ccw : 2 * kPi - ccw;
+    return cw <= sector->sweep;
+  };
+
+  bool unit = !sector && scan.unit();
+  scan.rows(area, [&](int y, int x0, int x1, float u, float v) {
+    uint32_t* d = row(y);
+    if (unit) {
+      // Drawn at its own size, upright: copy the row.
+      int ty = std::clamp(static_cast<int>(std::floor(v)), 0, img.height - 1);
+      int tx = static_cast<int>(std::floor(u));
+      int n = x1 - x0;
+      if (tx < 0) {
+        x0 -= tx;
+        n += tx;
+        tx = 0;
+      }
+      n = std::min(n, img.width - tx);
+      if (n <= 0) return;
+      const uint32_t* s = img.pixels.data() + static_cast<size_t>(ty) * img.width + tx;
+      if (mode == 0)
+        copyRow<0>(d + x0, s, n, tint);
+      else if (mode == 1)
+        copyRow<1>(d + x0, s, n, tint);
+      else
+        copyRow<2>(d + x0, s, n, tint);
+      return;
+    }
+    auto fu = static_cast<int32_t>(u * 65536.0f), fv = static_cast<int32_t>(v * 65536.0f);
+    auto du = static_cast<int32_t>(T.a * 65536.0f), dv = static_cast<int32_t>(T.b * 65536.0f);
+    float py = static_cast<float>(y) + 0.5f;
+    for (int x = x0; x < x1; ++x, fu += du, fv += dv) {
+      if (sector && !inSector(static_cast<float>(x) + 0.5f, py)) continue;
+      uint32_t s = sample(img, fu, fv);
+      if (s == 0) continue;
+      if (mode == 1)
+        s = faded(s, tint.a);
+      else if (mode == 2)
+        s = tinted(s, tint);
+      d[x] = over(s, d[x]);
+    }
+  });
+}
+
+RasterImage transformedImage(const RasterImage& img, const Affine2& P, const Rect& local, const Rect& uv) {
+  RasterImage out;
+  QuadScan scan(img, P, local, uv);
+  if (!scan.ok || scan.box.empty()) return out;
+  out.width = scan.box.w;
+  out.height = scan.box.h;
+  out.originX = scan.box.x - static_cast<int>(std::lround(P.tx));
+  out.originY = scan.box.y - static_cast<int>(std::lround(P.ty));
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+  auto du = static_cast<int32_t>(scan.T.a * 65536.0f), dv = static_cast<int32_t>(scan.T.b * 65536.0f);
+  scan.rows(scan.box, [&](int y, int x0, int x1, float u, float v) {
+    uint32_t* d = out.pixels.data() + static_cast<size_t>(y - scan.box.y) * out.width - scan.box.x;
+    auto fu = static_cast<int32_t>(u * 65536.0f), fv = static_cast<int32_t>(v * 65536.0f);
+    for (int x = x0; x < x1; ++x, fu += du, fv += dv) d[x] = sample(img, fu, fv);
+  });
+  return out;
+}
+
+void FrameBuffer::blit(const RasterImage& img, int x, int y, const PixelRect& source, Color tintColor) {
+  PixelRect src = source.intersect({0, 0, img.width, img.height});
+  if (src.empty()) return;
+  Tint tint = tintOf(tintColor);
+  if (tint.a == 0) return;
+  PixelRect dst = PixelRect{x, y, src.w, src.h}.intersect(clip_);
+  if (dst.empty()) return;
+  int mode = tint.white() ? 0 : tint.grey() ? 1 : 2;
+  for (int row_ = dst.y; row_ < dst.y + dst.h; ++row_) {
+    const uint32_t* s = img.pixels.data() + static_cast<size_t>(src.y + row_ - y) * img.width + src.x + (dst.x - x);
+    uint32_t* d = row(row_) + dst.x;
+    if (mode == 0)
+      copyRow<0>(d, s, dst.w, tint);
+    else if (mode == 1)
+      copyRow<1>(d, s, dst.w, tint);
+    else
+      copyRow<2>(d, s, dst.w, tint);
+  }
+}
+
+void FrameBuffer::toRgb(RgbImage& out) const {
+  out.width = width_;
+  out.height = height_;
+  out.pixels.resize(static_cast<size_t>(width_) * height_ * 3);
+  uint8_t* o = out.pixels.data();
+  for (uint32_t p : pixels_) {
+    *o++ = static_cast<uint8_t>(p >> 16);
+    *o++ = static_cast<uint8_t>(p >> 8);
+    *o++ = static_cast<uint8_t>(p);
+  }
+}
+
+}  // namespace eng
