@@ -85,7 +85,7 @@ UNLOCKS = {
 SHOWS = [
     # scene, component, art folder, categories, reference record fields, opponent body, title
     {"scene": "FancyDressShow", "component": "FancyDressShow", "art": "fancy", "categories": FANCY,
-     "opponent": "body_2", "hands": 0, "title": "Fancy Dress Ball"},
+     "opponent": "body_2", "hands": 0, "title": "Fancy Dress Ball", "tutorial": True},
     {"scene": "CasualCulture", "component": "CasualLook", "art": "casual", "categories": CASUAL,
      "opponent": "body_3", "hands": 1, "title": "Casual Culture"},
     {"scene": "BoneFireDressUp", "component": "BoneFireLook", "art": "bonfire", "categories": BONFIRE,
@@ -364,10 +364,10 @@ def build_scene(show, manifest):
     ], stretch=True)
     wardrobe = node("GamePanel", None, None, [], [
         wardrobe_ui,
-        node("Ready", (360, CATEGORY_Y + CATEGORY_H / 2 + 80), (320, 120),
+        node("Ready", (400, 300), (260, 110),
              [image(UI + "button_green.svg"), button(call(S, comp, "Ready"))], [
-            node("Icon", (-105, 4), (84, 84), [image(UI + "icons/ready.svg", raycast=False)]),
-            label("Label", "Ready!", (40, 4), (220, 80), 46, WHITE, outline=True, bestFit=True),
+            node("Icon", (-82, 4), (76, 76), [image(UI + "icons/ready.svg", raycast=False)]),
+            label("Label", "Ready!", (34, 4), (170, 70), 44, WHITE, outline=True, bestFit=True),
         ], active=False),
     ], stretch=True)
 
@@ -379,7 +379,8 @@ def build_scene(show, manifest):
              active=False),
         node("ScorePanel", (0, 0), (640, 150), [image(UI + "toast.svg", raycast=False)], [
             label("PlayerScore", "0", (-200, 0), (200, 110), 80, PINK),
-            node("Vs", (0, 0), (150, 120), [image(UI + "vs.svg", raycast=False, preserve=True)]),
+            node("Vs", (0, 0), (150, 120), [image(UI + "vs.svg", raycast=False, preserve=True)],
+                 [label("Label", "VS", (0, 2), (100, 60), 40, WHITE, outline=True)]),
             label("OpponentScore", "0", (200, 0), (200, 110), 80, PLUM),
             sparkle("PlayerSparkle", (-200, 0)),
             sparkle("OpponentSparkle", (200, 0)),
@@ -418,7 +419,8 @@ def build_scene(show, manifest):
             {"time": 1.95, "hasPosition": True, "position": [1500, 0, 0]}]}], [
         node("Player", (-250, 150), (320, 320), [image(UI + "avatars/avatar_01.svg", raycast=False)],
              [label("Name", "You", (0, -200), (300, 60), 48, WHITE, outline=True)]),
-        node("Vs", (0, 150), (360, 288), [image(UI + "vs.svg", raycast=False, preserve=True)]),
+        node("Vs", (0, 150), (360, 288), [image(UI + "vs.svg", raycast=False, preserve=True)],
+             [label("Label", "VS", (0, 4), (220, 130), 100, WHITE, outline=True)]),
         node("Opponent", (250, 150), (320, 320), [image(UI + "opponents/opponent_01.svg", raycast=False)],
              [label("Number", "", (0, -200), (320, 60), 44, WHITE, outline=True)]),
     ])
@@ -535,6 +537,14 @@ def build_scene(show, manifest):
         if os.path.exists(os.path.join(ASSETS, "templates", template + ".json")):
             objects.append({"name": template, "template": template})
     objects += [camera, canvas, show_node]
+    # The first show teaches the wardrobe: the tutorial's steps wait for a category, an item
+    # and the ready button of this scene.
+    if show.get("tutorial") and os.path.exists(os.path.join(ASSETS, "templates", "MenuTutorial.json")):
+        objects.append({"name": "Tutorial", "template": "MenuTutorial", "override": {
+            "Panel": {"transform": {"position": [-90, CATEGORY_Y + CATEGORY_H / 2 + 95]}},
+            "Steps/Category": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/CategoryBar"]}},
+            "Steps/Item": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/Strips"]}},
+            "Steps/Ready": {"TutorialTrigger": {"buttons": [C + "/GamePanel/Ready"]}}}})
     return {"objects": objects}
 
 
