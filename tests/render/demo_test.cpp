@@ -62,6 +62,14 @@ TEST_F(DemoSceneTest, TheGamesArtDrawsAsAScreenWithoutPlaceholders) {
   find("/Canvas/Confetti")->getComponent<eng::ParticleSystem>()->play();
   seconds(0.25f);
   draw();
+  eng::RgbImage first = frame;
+  for (int i = 0; i < 4; ++i) draw();
+  // Later frames copy kept rasters (exact sizes, turned pictures) where the first sampled:
+  // the picture stays the same.
+  ASSERT_EQ(first.pixels.size(), frame.pixels.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < first.pixels.size(); ++i) differ += std::abs(int(first.pixels[i]) - int(frame.pixels[i])) > 24;
+  EXPECT_LT(differ, first.pixels.size() / 500);
   EXPECT_FALSE(log->contains("missing")) << (log->warnings.empty() ? "" : log->warnings.front());
   EXPECT_EQ(count({255, 0, 255}, 20), 0) << "no placeholder anywhere";
   EXPECT_FALSE(near(at(0, 0), kBlack));

@@ -125,6 +125,7 @@ TEST_F(DrawingTest, NegativeScaleMirrorsAndZRotationTurnsThePicture) {
       // 90 degrees counter-clockwise (y up): the top edge turns to the left.
       {R"("size": [400, 400], "rotation": [0, 0, 90])", kGreen, kYellow, kRed, kBlue},
       {R"("size": [400, 400], "rotation": [0, 0, 180])", kYellow, kBlue, kGreen, kRed},
+      {R"("size": [400, 400], "rotation": [0, 0, 30])", kRed, kGreen, kBlue, kYellow},
       {R"("size": [400, 400], "scale": [-1, 1, 1], "rotation": [0, 0, 90])", kRed, kBlue, kGreen, kYellow},
   };
   int n = 0;
@@ -138,6 +139,13 @@ TEST_F(DrawingTest, NegativeScaleMirrorsAndZRotationTurnsThePicture) {
     EXPECT_TRUE(near(at(100, 100), c.topRight, 30)) << at(100, 100);
     EXPECT_TRUE(near(at(-100, -100), c.bottomLeft, 30)) << at(-100, -100);
     EXPECT_TRUE(near(at(100, -100), c.bottomRight, 30)) << at(100, -100);
+    // Drawn the same way for a few frames, the picture is kept in that form and copied:
+    // it must look exactly as when it was sampled.
+    eng::RgbImage first = frame;
+    for (int i = 0; i < 4; ++i) draw();
+    size_t differ = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i) differ += std::abs(int(first.pixels[i]) - int(frame.pixels[i])) > 2;
+    EXPECT_EQ(differ, 0u);
   }
 }
 
@@ -151,6 +159,9 @@ TEST_F(DrawingTest, ShearedElementsAreDrawnAsTheirTrueShape) {
   EXPECT_TRUE(near(at(0, 60), kWhite));
   EXPECT_TRUE(near(at(200, 40), kBlack)) << "outside the diamond, inside its bounding box";
   EXPECT_TRUE(near(at(100, 60), kBlack));
+  for (int i = 0; i < 4; ++i) draw();  // kept in its turned form from now on
+  EXPECT_TRUE(near(at(200, 0), kWhite));
+  EXPECT_TRUE(near(at(200, 40), kBlack));
 }
 
 TEST_F(DrawingTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {

@@ -1,0 +1,181 @@
+// The window backend on SDL's dummy video and audio drivers (no display or sound card
+// needed): events become the frame's input through the letterbox, the frame is shown and
+// read back, and sounds get voices.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "picture_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/render/audio_output.h"
+
+namespace render_test {
+namespace {
+
+class WindowTest : public PictureTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PictureTest::SetUp();
+    auto b = eng::makeSdlBackend({.window = true, .width = 540, .height = 960});
+    ASSERT_NE(b, nullptr) << (log->warnings.empty() ? "" : log->warnings.back());
+    backend = b.get();
+    engine->setBackend(std::move(b));
+    box = eng::Letterbox::fit(540, 960);
+  }
+  // Events pushed now are read by the next frame's input step.
+  static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  eng::Backend* backend = nullptr;
+};
+
+TEST_F(WindowTest, MouseTouchKeysTextAndCloseBecomeTheFramesInput) {
+  EXPECT_EQ(backend->name(), "window");
+  EXPECT_TRUE(backend->hasDisplay());
+  EXPECT_EQ(backend->screenWidth(), 540);
+  EXPECT_EQ(backend->screenHeight(), 960);
+  eng::Input in;
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 270;
+  e.button.y = 240;
+  push(e);
+  backend->pollEvents(in);
+  EXPECT_TRUE(in.pointerPressed);
+  EXPECT_TRUE(in.pointerHeld);
+  EXPECT_NEAR(in.pointer.x, 0, 1);
+  EXPECT_NEAR(in.pointer.y, 480, 1) << "a quarter down the window is half-way up the canvas";
+  in.endFrame();
+  e = {};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 0;
+  e.button.y = 960;
+  push(e);
+  e.type = SDL_KEYUP;
+  e.key.keysym.sym = SDLK_f;
+  push(e);
+  e = {};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", "é!");
+  push(e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  push(e);
+  backend->pollEvents(in);
+  EXPECT_TRUE(in.pointerReleased);
+  EXPECT_FALSE(in.pointerHeld);
+  EXPECT_NEAR(in.pointer.x, -540, 1);
+  EXPECT_NEAR(in.pointer.y, -960, 1);
+  EXPECT_TRUE(in.keyReleased(SDLK_f));
+  EXPECT_EQ(in.textTyped, "é!");
+  EXPECT_TRUE(in.backspace);
+  in.endFrame();
+
+  // A finger drives the same pointer; a second finger is ignored while the first is down.
+  e = {};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = 0.75f;
+  e.tfinger.y = 0.5f;
+  push(e);
+  e.tfinger.fingerId = 8;
+  e.tfinger.x = 0.1f;
+  push(e);
+  backend->pollEvents(in);
+  EXPECT_TRUE(in.pointerPressed);
+  EXPECT_NEAR(in.pointer.x, 270, 1);
+  EXPECT_NEAR(in.pointer.y, 0, 1);
+  e = {};
+  e.type = SDL_QUIT;
+  push(e);
+  backend->pollEvents(in);
+  EXPECT_TRUE(in.quitRequested);
+}
+
+TEST_F(WindowTest, TheFrameIsDrawnAtTheWindowsSizeShownAndReadBack) {
+  loadScene(canvasScene(R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  frames(2);
+  eng::RgbImage img;
+  ASSERT_TRUE(backend->readPixels(img)) << "still readable after the frame was shown";
+  ASSERT_EQ(img.width, 540);
+  ASSERT_EQ(img.height, 960);
+  auto px = [&](int x, int y) {
+    size_t i = (static_cast<size_t>(y) * img.width + x) * 3;
+    return Px{img.pixels[i], img.pixels[i + 1], img.pixels[i + 2]};
+  };
+  EXPECT_TRUE(near(px(270, 480), kRed));
+  EXPECT_TRUE(near(px(10, 10), kBlack)) << "outside the half-size square";
+  EXPECT_FALSE(backend->graphicsDeviceName().empty());
+  EXPECT_GT(backend->refreshRate(), 0);
+}
+
+// A short PCM WAV of silence.
+void writeWav(const std::filesystem::path& p, float seconds) {
+  uint32_t rate = 22050, n = static_cast<uint32_t>(rate * seconds), bytes = n * 2;
+  std::ofstream o(p, std::ios::binary);
+  auto u32 = [&](uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+  o << "RIFF";
+  u32(36 + bytes);
+  o << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  o << "data";
+  u32(bytes);
+  std::string silence(bytes, '\0');
+  o.write(silence.data(), bytes);
+}
+
+TEST_F(WindowTest, SoundsPlayOnVoicesThatStopPauseAndFollowTheVolume) {
+  std::filesystem::create_directories(assets->path() / "sounds");
+  writeWav(assets->path() / "sounds" / "tick.wav", 2.0f);
+  eng::AudioOutput out;
+  ASSERT_TRUE(out.open()) << "the dummy audio driver always opens";
+  int a = out.play("sounds/tick.wav", 0.5f, false);
+  int b = out.play("sounds/tick.wav", 1, true);
+  EXPECT_GT(a, 0);
+  EXPECT_GT(b, 0);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(out.isPlaying(a));
+  out.setPaused(true);
+  int c = out.play("sounds/tick.wav", 1, false);
+  EXPECT_GT(c, 0) << "a sound started while paused waits, paused";
+  out.setPaused(false);
+  out.setMasterVolume(0.2f);
+  out.setVolume(a, 2);  // kept within range
+  out.stop(a);
+  EXPECT_FALSE(out.isPlaying(a));
+  EXPECT_TRUE(out.isPlaying(b));
+  out.stop(a);  // twice: nothing happens
+  out.stop(12345);
+  EXPECT_EQ(out.play("sounds/none.wav", 1, false), 0);
+  EXPECT_EQ(out.play("../escape.wav", 1, false), 0);
+  EXPECT_EQ(out.play("sounds/none.wav", 1, false), 0);
+  EXPECT_EQ(log->count("sounds/none.wav"), 1) << "reported once";
+}
+
+TEST(AudioOutputWithoutDevice, StaysSilentAfterOneInfoLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing_support::LogCapture log;
+  eng::AudioOutput out;
+  EXPECT_FALSE(out.open());
+  EXPECT_EQ(out.play("sounds/tick.wav", 1, false), 0);
+  out.setPaused(true);
+  out.setMasterVolume(0.5f);
+  out.stop(1);
+  EXPECT_EQ(log.count("no sound device"), 1);
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+}  // namespace
+}  // namespace render_test
