@@ -274,9 +274,9 @@ def player_selection_scene():
 
     models = []
     for i, ch in enumerate(CHARACTERS):
-        models.append(node("Character%d" % (i + 1), (0, 260), (420, 735), [], [
-            node("Figure", (0, 0), (400, 700), [image(skin_path(i, skin_for(i)), raycast=False, preserve=True)]),
-            node("NamePlate", (0, -395), (300, 86), [image(UI + "button_small.svg", raycast=False)], [
+        models.append(node("Character%d" % (i + 1), (0, 300), (380, 680), [], [
+            node("Figure", (0, 0), (360, 630), [image(skin_path(i, skin_for(i)), raycast=False, preserve=True)]),
+            node("NamePlate", (0, -345), (280, 80), [image(UI + "button_small.svg", raycast=False)], [
                 label("Name", ch["name"], (0, 4), (260, 64), 46, WHITE, outline=True)]),
         ], active=(i == 0)))
 
@@ -287,7 +287,7 @@ def player_selection_scene():
             fill_bar("Bar", (140, 0), (500, 40), "stat_bar_bg.svg", "stat_bar_fill.svg"),
         ])
 
-    stats = node("Stats", (0, -430), (900, 400), [image(UI + "dialog.svg", raycast=False)], [
+    stats = node("Stats", (0, -320), (900, 400), [image(UI + "dialog.svg", raycast=False)], [
         label("Title", "Stats", (0, 158), (400, 60), 44, WHITE, outline=True),
         stat_row("Health", "Health", 55, "star.svg"),
         stat_row("Damage", "Damage", -35, "trophy.svg"),
@@ -320,15 +320,15 @@ def player_selection_scene():
         ]),
         label("Title", "Choose Your Character", (0, 690), (1000, 100), 68, PLUM),
     ] + models + [
-        round_button("Left", (-420, 260), "next.svg", [ps("LeftSelectionBtn")], "button_round_pink.svg",
+        round_button("Left", (-420, 300), "next.svg", [ps("LeftSelectionBtn")], "button_round_pink.svg",
                      (130, 130), active=False, mirror=True),
-        round_button("Right", (420, 260), "next.svg", [ps("RightSeletionBtn")], "button_round_pink.svg", (130, 130)),
+        round_button("Right", (420, 300), "next.svg", [ps("RightSeletionBtn")], "button_round_pink.svg", (130, 130)),
         stats,
-        node("CoinSlot", (0, -700), (220, 82), [image(UI + "badge_coin.svg", raycast=False)], [
+        node("CoinSlot", (0, -575), (220, 82), [image(UI + "badge_coin.svg", raycast=False)], [
             label("Cost", "0", (28, 2), (130, 60), 40, PLUM)], active=False),
-        text_button("Buy", (0, -830), "UNLOCK", [ps("BuyBtn")], "button_gold.svg", (460, 150), 60,
+        text_button("Buy", (0, -690), "UNLOCK", [ps("BuyBtn")], "button_gold.svg", (460, 150), 60,
                     icon_file="lock.svg", active=False),
-        text_button("Next", (0, -790), "PLAY", [ps("PlayLevel")], "button_pink.svg", (520, 170), 80,
+        text_button("Next", (0, -680), "PLAY", [ps("PlayLevel")], "button_pink.svg", (520, 170), 80,
                     icon_file="play.svg"),
         popup,
         loading_panel("bg/framework.svg", "Loading levels..."),
@@ -382,7 +382,7 @@ def level_selection_scene():
     normal_buttons = []
     for i in range(len(LEVELS)):
         x = COLUMNS[i % 3]
-        y = 250 - (i // 3) * 340
+        y = 260 - (i // 3) * 330
         normal_buttons.append(node("Level%d" % (i + 1), (x, y), (240, 240),
                                    [image(FW + "level_button.svg"), button()], [
             label("Number", str(i + 1), (0, 6), (200, 160), 110, WHITE, outline=True),
@@ -408,15 +408,15 @@ def level_selection_scene():
         node("Tab", (-170, tabs_y), (300, 110), [image(UI + "tab_on.svg", raycast=False)], [
             label("Label", "Levels", (0, 4), (260, 80), 48, WHITE, outline=True)]),
         node("Grid", (0, 0), (1000, 800), [], normal_buttons),
-        label("Hint", "Pick an unlocked level, then press play", (0, -400), (960, 60), 38, SOFT, font="sans"),
-        text_button("Play", (0, -760), "PLAY", [ls("PlayLevel")], "button_pink.svg", (520, 170), 80,
+        label("Hint", "Pick an unlocked level, then press play", (0, -350), (960, 60), 38, SOFT, font="sans"),
+        text_button("Play", (0, -640), "PLAY", [ls("PlayLevel")], "button_pink.svg", (520, 170), 80,
                     icon_file="play.svg"),
     ], stretch=True)
     special_panel = node("SpecialLevels", None, None, [], [
         node("Tab", (170, tabs_y), (300, 110), [image(UI + "tab_on.svg", raycast=False)], [
             label("Label", "Events", (0, 4), (260, 80), 48, WHITE, outline=True)]),
-        node("Row", (0, 0), (1000, 600), [], special_buttons),
-        label("Hint", "Special events open one after another with coins", (0, -40), (960, 60), 38, SOFT,
+        node("Row", (0, -80), (1000, 600), [], special_buttons),
+        label("Hint", "Special events open one after another with coins", (0, -350), (960, 60), 38, SOFT,
               font="sans"),
     ], active=False, stretch=True)
 
@@ -523,7 +523,7 @@ def gameplay_scene():
                  "clearObjective": "objective" in lv}
         levels.append(node("Level%d" % n, None, None, [spawner, level], [node("Points", None, None, [], points)],
                            active=False))
-        levels.append(node("Spot%d" % n, ((-1) ** i * 20, -560)))
+        levels.append(node("Spot%d" % n, ((-1) ** i * 20, -470)))
         timed = "time" in lv
         level_props.append({
             "gameLevel": "/World/Level%d" % n, "spawnPoint": "/World/Spot%d" % n,
@@ -540,7 +540,7 @@ def gameplay_scene():
     for i in range(len(CHARACTERS)):
         n = i + 1
         skins = [skin_path(i, skin_for(k)) for k in range(len(CHARACTERS))]
-        heroes.append(node("Hero%d" % n, (0, -560), (300, 525), [
+        heroes.append(node("Hero%d" % n, (0, -470), (300, 525), [
             {"type": "MeshRenderer", "materials": [{"name": "Char%d_Body" % n, "mainTexture": skin_path(i, 1)}]}],
             active=False))
         player_props.append({"player": "/World/Hero%d" % n, "playerTextures": skins})
@@ -573,9 +573,9 @@ def gameplay_scene():
     ])
     game_complete = cover("GameComplete", [
         card("Card", (880, 900), "All Levels Done!", [
-            icon("Crown", "crown.svg", (0, 220), (190, 190)),
-            label("Message", "You finished every level. Superstar!", (0, 90), (760, 60), 40, SOFT, font="sans"),
-            node("Earned", (0, -20), (520, 110), [], [
+            icon("Crown", "crown.svg", (0, 175), (160, 160)),
+            label("Message", "You finished every level. Superstar!", (0, 55), (760, 60), 40, SOFT, font="sans"),
+            node("Earned", (0, -45), (520, 110), [], [
                 icon("Coin", "coin.svg", (-150, 0), (96, 96)),
                 label("Amount", "0", (60, 0), (300, 100), 80, PLUM, align="MiddleLeft")]),
         ] + panel_buttons(-230, [("Menu", "home.svg", [gc("MainMenu")], "button_round_purple.svg"),
@@ -583,11 +583,11 @@ def gameplay_scene():
     ])
     fail = cover("LevelFailed", [
         card("Card", (880, 1000), "Time's Up!", [
-            label("Message", "So close! Try again, or watch a video:", (0, 290), (780, 60), 40, SOFT, font="sans"),
-            node("ReviveOffer", (0, 140), (700, 130), [], [
+            label("Message", "So close! Try again, or watch a video:", (0, 225), (780, 60), 40, SOFT, font="sans"),
+            node("ReviveOffer", (0, 100), (700, 130), [], [
                 text_button("Watch", (0, 0), "+15 seconds", [offers("WatchVideo", 1)], "button_pink.svg",
                             (520, 130), 48, icon_file="video.svg")]),
-            node("SkipOffer", (0, -10), (700, 130), [], [
+            node("SkipOffer", (0, -45), (700, 130), [], [
                 text_button("Watch", (0, 0), "Skip level", [offers("WatchVideo", 2)], "button_purple.svg",
                             (520, 130), 48, icon_file="video.svg")]),
         ] + panel_buttons(-260, [("Menu", "home.svg", [gc("MainMenu")], "button_round_purple.svg"),
@@ -614,14 +614,14 @@ def gameplay_scene():
                          (120, 120), active=False),
             label("LevelCaption", "LEVEL", (-300, 24), (200, 50), 34, SOFT),
             label("LevelNo", "1", (-300, -24), (200, 66), 60, PLUM),
-            node("Timer", (-40, 0), (270, 96), [image(UI + "coin_pill.svg", raycast=False)], [
-                label("Time", "00 : 00", (30, 2), (200, 70), 44, PLUM)]),
+            node("Timer", (-30, 0), (260, 90), [image(UI + "toast.svg", raycast=False)], [
+                label("Time", "00 : 00", (0, 2), (220, 70), 46, WHITE, outline=True)]),
             coin_pill("Coins", (375, 0)),
         ]),
-        node("Kills", (0, 700), (360, 80), [image(UI + "toast.svg", raycast=False)], [
+        node("Kills", (0, 705), (360, 80), [image(UI + "toast.svg", raycast=False)], [
             label("Caption", "Targets", (-70, 2), (170, 60), 36, WHITE, outline=True),
             label("Amount", "0 / 0", (90, 2), (150, 60), 40, WHITE, outline=True)]),
-        label("Hint", "Tap every balloon, butterfly and star!", (0, -880), (1000, 60), 40, WHITE, outline=True),
+        label("Hint", "Tap every balloon, butterfly and star!", (0, 610), (1000, 56), 38, WHITE, outline=True),
         instruction, pause, complete, game_complete, fail,
         node("NoVideo", (0, -300), (700, 120), [image(UI + "toast.svg", raycast=False)], [
             label("Label", "No video available right now", (0, 2), (640, 80), 38, WHITE, outline=True)],
@@ -682,9 +682,9 @@ def store_panel():
         name = "Item%d" % (i + 1)
         items.append(node(name, (x, y), (360, 370), [image(UI + "item_frame.svg"), button()], [
             node("Icon", (0, 40), (220, 220), [image(FW + it["icon"], raycast=False, preserve=True)]),
-            label("Name", "", (0, -110), (320, 56), 40, PLUM, bestFit=True),
-            node("PriceTag", (0, -160), (210, 70), [image(UI + "badge_coin.svg", raycast=False)]),
-            label("Price", "", (26, -158), (130, 56), 38, PLUM),
+            label("Name", "", (0, -95), (320, 56), 40, PLUM, bestFit=True),
+            node("PriceTag", (0, -145), (210, 70), [image(UI + "badge_coin.svg", raycast=False)]),
+            label("Price", "", (26, -143), (130, 56), 38, PLUM),
         ]))
         item_props.append({"Name": it["name"], "ItemKey": it["key"], "Price": it["price"],
                            "AmountToGive": it["amount"], "Icon": FW + it["icon"],
