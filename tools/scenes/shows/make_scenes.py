@@ -108,7 +108,7 @@ CATEGORY_LABELS = {
 # figure stands between the top bar and the category row, feet above the wardrobe, and in
 # close-up the face fills the upper screen. The bottom BANNER pixels stay free for the banner.
 FIGURE_SCALE = 0.8
-STAGE_Y = 235
+STAGE_Y = 245
 FIGURE_W, FIGURE_H = 600, 1400
 BANNER = 170
 STRIP_H = 300

@@ -1,0 +1,136 @@
+// The three show scenes of the game: they load, every reference is wired, each category holds
+// the manifest's items with pictures and a mix of unlock routes, the model starts in its
+// first look, and the wardrobe's two camera positions frame the figure and the face.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "ads/my_ads_manager.h"
+#include "platform/io/assets.h"
+#include "platform/ui/canvas_space.h"
+#include "platform/ui/graphic.h"
+#include "show_fixture.h"
+
+namespace show_testing {
+namespace {
+
+template <class S>
+struct SceneOf;
+template <>
+struct SceneOf<game::FancyDressShow> {
+  static constexpr const char* scene = "FancyDressShow";
+  static constexpr const char* art = "fancy";
+};
+template <>
+struct SceneOf<game::CasualLook> {
+  static constexpr const char* scene = "CasualCulture";
+  static constexpr const char* art = "casual";
+};
+template <>
+struct SceneOf<game::BoneFireLook> {
+  static constexpr const char* scene = "BoneFireDressUp";
+  static constexpr const char* art = "bonfire";
+};
+
+// References no step of the shows reads, and state filled while playing.
+const std::set<std::string> kUnset = {"ItemsScroller", "coinSlot", "videoSlot", "ConSilot", "VideoSlot", "tempItem"};
+
+template <class S>
+class RealSceneTest : public ShowFixture<S> {
+ protected:
+  void SetUp() override {
+    ShowFixture<S>::SetUp();
+    this->useGameScenes();
+    ASSERT_TRUE(this->engine->scenes.loadSceneNow(SceneOf<S>::scene));
+    this->frames(1);
+  }
+  eng::Rect canvasRect(eng::GameObject* g) { return eng::canvasQuadOf(*g).bounds(); }
+  // Every unset reference among the fields of a value, by field path.
+  void unsetRefs(const eng::TypeInfo& t, void* value, const std::string& path, std::vector<std::string>& out) {
+    for (const eng::FieldInfo* f : t.allFields()) {
+      if (kUnset.count(f->name)) continue;
+      void* v = f->access(value);
+      if (f->type->kind == eng::TypeKind::Ref && !f->type->target(v)) out.push_back(path + f->name);
+      if (f->type->kind == eng::TypeKind::Record) unsetRefs(*f->type, v, path + f->name + ".", out);
+    }
+  }
+};
+using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
+TYPED_TEST_SUITE(RealSceneTest, Shows);
+
+TYPED_TEST(RealSceneTest, EveryReferenceIsWired) {
+  std::vector<std::string> missing;
+  this->unsetRefs(this->show().typeInfo(), &this->show(), "", missing);
+  EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+  EXPECT_TRUE(eng::findObjectOfType<game::MyAdsManager>() != nullptr);
+}
+
+TYPED_TEST(RealSceneTest, EachCategoryHoldsTheDrawnItemsWithAMixOfRoutes) {
+  auto manifest = eng::Json::parse(*eng::Assets::readText("sprites/shows/layout.json"));
+  const auto& counts = manifest["shows"][SceneOf<TypeParam>::art];
+  auto& show = this->show();
+  int free = 0, video = 0;
+  std::set<int> prices;
+  for (const auto& row : this->table().categories) {
+    const std::string name = eng::enumName(row.category);
+    SCOPED_TRACE(name);
+    const auto& items = show.items[static_cast<size_t>(row.category)];
+    const auto& sprites = show.sprites[static_cast<size_t>(row.category)];
+    const int drawn = counts[name]["count"];
+    EXPECT_EQ(static_cast<int>(items.size()), drawn);
+    ASSERT_GE(sprites.size(), items.size());
+    EXPECT_EQ(show.lockList(row.category).size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      ASSERT_TRUE(sprites[i]);
+      EXPECT_FALSE(sprites[i]->missing) << sprites[i]->path;
+      EXPECT_EQ(items[i]->itemIcon->sprite, sprites[i]);
+      if (!items[i]->isLocked) ++free;
+      else if (items[i]->videoUnlock) ++video;
+      else if (items[i]->coinsUnlock) prices.insert(items[i]->requiredCoins);
+    }
+    EXPECT_FALSE(items[0]->isLocked) << "the first item of a category is free";
+  }
+  EXPECT_GT(free, 0);
+  EXPECT_GT(video, 0);
+  EXPECT_GE(prices.size(), 3u);
+}
+
+TYPED_TEST(RealSceneTest, TheModelStartsInItsFirstDressHairAndLipstick) {
+  auto& show = this->show();
+  const std::set<std::string> worn = {"BallDress", "Dress", "Hair", "Lipstick", "BackGround"};
+  for (const auto& row : this->table().categories) {
+    const std::string name = eng::enumName(row.category);
+    eng::Image* layer = show.uIElements.layer[static_cast<size_t>(row.category)].get();
+    EXPECT_EQ(layer->gameObject().activeSelf(), worn.count(name) > 0) << name;
+    EXPECT_EQ(layer->sprite, show.sprites[static_cast<size_t>(row.category)][0]) << name;
+    EXPECT_EQ(show.uIElements.scroller[static_cast<size_t>(row.category)]->activeSelf(),
+              static_cast<int>(row.category) == 0)
+        << name;
+  }
+  for (const auto& row : this->table().categories)
+    if (row.oppoLayer) EXPECT_FALSE(show.oppElements.layer[static_cast<size_t>(row.category)]->gameObject().activeSelf());
+}
+
+TYPED_TEST(RealSceneTest, TheFullViewShowsTheWholeFigureAndTheCloseUpTheFace) {
+  auto& show = this->show();
+  eng::Rect top = this->canvasRect(this->find("/Canvas/GamePanel/Wardrobe/TopBar"));
+  eng::Rect bar = this->canvasRect(this->find("/Canvas/GamePanel/Wardrobe/CategoryBar"));
+  auto layerRect = [&](const char* category) {
+    return this->canvasRect(&show.uIElements.layer[static_cast<size_t>(this->category(category))]->gameObject());
+  };
+  // Full view: hair below the top bar, shoes (the soles) above the category row.
+  EXPECT_LE(layerRect("Hair").yMax, top.yMin);
+  EXPECT_GE(layerRect("Shoes").yMin, bar.yMax);
+  show.SelectedCatagory(static_cast<int>(this->category("Hair")));
+  this->seconds(0.55f);
+  // Close-up: the face twice as large, the lips in the upper screen, above the wardrobe.
+  eng::Rect lips = layerRect("Lipstick");
+  eng::Rect hair = layerRect("Hair");
+  EXPECT_GT(hair.height(), 900.f);
+  EXPECT_GT((lips.yMin + lips.yMax) / 2, bar.yMax + 200);
+  EXPECT_LT(hair.yMax, top.yMax);
+}
+
+}  // namespace
+}  // namespace show_testing
