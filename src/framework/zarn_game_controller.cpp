@@ -64,7 +64,8 @@ void Zarn_GameController::reflect(eng::Reflect<Zarn_GameController>& r) {
   r.field("gameplay_Level_Props", &T::gameplay_Level_Props).field("isDebug", &T::isDebug);
   r.field("playLevel", &T::playLevel).field("currentPlayer", &T::currentPlayer);
   r.field("currentTexture", &T::currentTexture).field("PreviousScene", &T::PreviousScene);
-  r.field("NextScene", &T::NextScene).field("GameWinDelay", &T::GameWinDelay).field("GameLooseDelay", &T::GameLooseDelay);
+  r.field("NextScene", &T::NextScene).field("GameWinDelay", &T::GameWinDelay);
+  r.field("GameLooseDelay", &T::GameLooseDelay);
   r.field("SequenceID", &T::SequenceID).field("totalMinutes", &T::totalMinutes).field("totalSeconds", &T::totalSeconds);
   r.field("levelTime", &T::levelTime).field("_Minutes", &T::_Minutes).field("_Seconds", &T::_Seconds);
   r.field("_Zero", &T::_Zero).field("_Colon", &T::_Colon).field("timerPaused", &T::timerPaused);
@@ -173,7 +174,8 @@ void Zarn_GameController::SetInitialProps() {
   if (playerProps.empty()) return;
   Gameplay_PlayerProps* inPlay = Player();
   if (!inPlay) {
-    eng::Log::warning("Gameplay: there is no character " + std::to_string(currentPlayer + 1) + "; characters stay as they are");
+    eng::Log::warning("Gameplay: there is no character " + std::to_string(currentPlayer + 1) +
+                      "; characters stay as they are");
     return;
   }
   for (int i = 0; i < static_cast<int>(playerProps.size()); ++i)

@@ -70,8 +70,8 @@ struct Gameplay_PlayerProps {
   ENG_RECORD(Gameplay_PlayerProps)
  public:
   eng::Ref<eng::GameObject> player;
-  eng::Ref<eng::GameObject> playerControls;  // may be absent
-  eng::Ref<eng::GameObject> playerCamera;    // may be absent
+  eng::Ref<eng::GameObject> playerControls;                   // may be absent
+  eng::Ref<eng::GameObject> playerCamera;                     // may be absent
   std::vector<std::shared_ptr<eng::Texture>> playerTextures;  // skins, by the run state's selectedTexture
 };
 
@@ -83,8 +83,8 @@ class Zarn_GameController : public eng::Component {
   std::vector<Gameplay_PlayerProps> playerProps;
   std::vector<Gameplay_Level_Props> gameplay_Level_Props;
   bool isDebug = false;
-  int playLevel = 1;      // debug level number, from 1
-  int currentPlayer = 1;  // debug character number from 1; after start the index in play
+  int playLevel = 1;       // debug level number, from 1
+  int currentPlayer = 1;   // debug character number from 1; after start the index in play
   int currentTexture = 1;  // debug skin number, from 1
   Scenes PreviousScene = Scenes::MyMainMenu;
   Scenes NextScene = Scenes::MyGamePlay;

@@ -204,7 +204,8 @@ void Zarn_LevelSelection::UnlockBtn(int levelIndex) {
   lockedLevelIndex = levelIndex;
   screen::SetActive(levelSelectionUI.unlockPanel, true);
   eng::GameObject* body = screen::Child(levelSelectionUI.unlockPanel.get(), 0);
-  screen::SetText(screen::ChildText(screen::Child(body, 1), 0), std::to_string(specialLevelProps[levelIndex].unlockCoins));
+  screen::SetText(screen::ChildText(screen::Child(body, 1), 0),
+                  std::to_string(specialLevelProps[levelIndex].unlockCoins));
 }
 
 void Zarn_LevelSelection::PurchaseWithCoins() {
@@ -245,7 +246,8 @@ eng::Routine Zarn_LevelSelection::LoadScene() {
   asyncOperation = eng::Engine::current().scenes.loadSceneAsync(SceneName(NextScene));
   auto op = asyncOperation;
   while (!op->isDone) {
-    screen::ShowLoadProgress(levelSelectionUI.loadProgressText.get(), levelSelectionUI.barFill.get(), op->progress, false);
+    screen::ShowLoadProgress(levelSelectionUI.loadProgressText.get(), levelSelectionUI.barFill.get(), op->progress,
+                             false);
     co_await eng::nextFrame();
   }
 }

@@ -1,10 +1,9 @@
 // The play chain end to end through the executable: the driver script plays it and the save
 // file it leaves behind holds the coins, the unlocked level and the bought character.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <fcntl.h>
 
 #include <sstream>
 #include <string>

@@ -22,8 +22,8 @@ using game::SaveData;
 
 // A level with the given settings over these defaults.
 Json Level(Json settings = Json::object()) {
-  Json level = {{"winReward", 100}, {"loseReward", 10}, {"isTimeBased", false}, {"timeInSeconds", 0},
-                {"timeReward", 0}, {"failOnTimeUp", false}, {"showInstruction", false}};
+  Json level = {{"winReward", 100}, {"loseReward", 10},      {"isTimeBased", false},    {"timeInSeconds", 0},
+                {"timeReward", 0},  {"failOnTimeUp", false}, {"showInstruction", false}};
   for (auto it = settings.begin(); it != settings.end(); ++it) level[it.key()] = it.value();
   return level;
 }
@@ -54,24 +54,30 @@ std::string GameScene(Json levels, int characters = 2, Json controllerExtra = Js
                        {"playerControls", "/World/Char" + n + "/Controls"},
                        {"playerTextures", Json::array({kSkin1, kSkin2})}});
   }
-  Json ui = Json::array({Node("Pause", Json::array(), Json::array(), false),
-                         Node("Complete", Json::array(), Json::array(), false),
-                         Node("GameComplete", Json::array(), Json::array(), false),
-                         Node("Fail", Json::array(), Json::array(), false),
-                         Node("Loading", Json::array(), Json::array(), false),
-                         Node("Instruction", Json::array(), Json::array(), false),
-                         Node("PauseBtn"), Label("LevelNo"), Node("TimerHolder", Json::array(), Json::array({Label("Timer")})),
-                         Label("Coins"), Label("Typed"), Label("LoadText"), Label("CompleteCoins"),
-                         Label("GameCompleteCoins"), FillBar("Bar"), Sound("Music"), Sound("Tick")});
+  Json ui = Json::array(
+      {Node("Pause", Json::array(), Json::array(), false), Node("Complete", Json::array(), Json::array(), false),
+       Node("GameComplete", Json::array(), Json::array(), false), Node("Fail", Json::array(), Json::array(), false),
+       Node("Loading", Json::array(), Json::array(), false), Node("Instruction", Json::array(), Json::array(), false),
+       Node("PauseBtn"), Label("LevelNo"), Node("TimerHolder", Json::array(), Json::array({Label("Timer")})),
+       Label("Coins"), Label("Typed"), Label("LoadText"), Label("CompleteCoins"), Label("GameCompleteCoins"),
+       FillBar("Bar"), Sound("Music"), Sound("Tick")});
   Json controller = {{"type", "Zarn_GameController"},
                      {"soundProps", {{"bgMusic", "/UI/Music"}, {"countDownSFX", "/UI/Tick"}}},
                      {"gameplay_UI",
-                      {{"pausePanel", "/UI/Pause"}, {"levelCompletePanel", "/UI/Complete"},
-                       {"gameCompletePanel", "/UI/GameComplete"}, {"levelFailPanel", "/UI/Fail"},
-                       {"loadingPanel", "/UI/Loading"}, {"instructionPanel", "/UI/Instruction"},
-                       {"pauseBtn", "/UI/PauseBtn"}, {"gameLevel", "/UI/LevelNo"}, {"levelTime", "/UI/TimerHolder/Timer"},
-                       {"totalCoins", "/UI/Coins"}, {"startInstruction", "/UI/Typed"}, {"loadProgressText", "/UI/LoadText"},
-                       {"levelCompleteCoins", "/UI/CompleteCoins"}, {"gameCompleteCoins", "/UI/GameCompleteCoins"},
+                      {{"pausePanel", "/UI/Pause"},
+                       {"levelCompletePanel", "/UI/Complete"},
+                       {"gameCompletePanel", "/UI/GameComplete"},
+                       {"levelFailPanel", "/UI/Fail"},
+                       {"loadingPanel", "/UI/Loading"},
+                       {"instructionPanel", "/UI/Instruction"},
+                       {"pauseBtn", "/UI/PauseBtn"},
+                       {"gameLevel", "/UI/LevelNo"},
+                       {"levelTime", "/UI/TimerHolder/Timer"},
+                       {"totalCoins", "/UI/Coins"},
+                       {"startInstruction", "/UI/Typed"},
+                       {"loadProgressText", "/UI/LoadText"},
+                       {"levelCompleteCoins", "/UI/CompleteCoins"},
+                       {"gameCompleteCoins", "/UI/GameCompleteCoins"},
                        {"loadingBarFill", "/UI/Bar"}}},
                      {"playerProps", players},
                      {"gameplay_Level_Props", levels},
@@ -80,9 +86,10 @@ std::string GameScene(Json levels, int characters = 2, Json controllerExtra = Js
                      {"GameWinDelay", 1},
                      {"GameLooseDelay", 1}};
   for (auto it = controllerExtra.begin(); it != controllerExtra.end(); ++it) controller[it.key()] = it.value();
-  Json offers = {{"type", "Zarn_OfferWall"},
-                 {"videosProperties", Json::array({{{"rewardType", "coinsBoost"}}, {{"rewardType", "revivePlayer"}},
-                                                   {{"rewardType", "skipLevel"}}})}};
+  Json offers = {
+      {"type", "Zarn_OfferWall"},
+      {"videosProperties",
+       Json::array({{{"rewardType", "coinsBoost"}}, {{"rewardType", "revivePlayer"}}, {{"rewardType", "skipLevel"}}})}};
   return SceneText(Json::array({Node("World", Json::array(), world), Node("UI", Json::array(), ui),
                                 Node("Controller", Json::array({controller, offers}))}));
 }
@@ -116,9 +123,9 @@ class GameControllerTest : public testing_support::EngineTest {
 TEST_F(GameControllerTest, TheCountdownOfTwoMinutesReadsAsWritten) {
   Open(Json::array({Level({{"isTimeBased", true}, {"timeInSeconds", 120}})}));
   // Each decrement comes one second of real time after the last; read half-way between.
-  std::vector<std::pair<float, std::string>> expected = {
-      {0.5f, "01 : 00"}, {1.5f, "01 : 59"}, {2.5f, "01 : 58"}, {59.5f, "01 : 01"}, {60.5f, "00 : 00"},
-      {61.5f, "00 : 59"}, {119.5f, "00 : 01"}, {120.5f, "00 : 00"}};
+  std::vector<std::pair<float, std::string>> expected = {{0.5f, "01 : 00"},   {1.5f, "01 : 59"},  {2.5f, "01 : 58"},
+                                                         {59.5f, "01 : 01"},  {60.5f, "00 : 00"}, {61.5f, "00 : 59"},
+                                                         {119.5f, "00 : 01"}, {120.5f, "00 : 00"}};
   float now = 0;
   for (auto& [at, text] : expected) {
     seconds(at - now);
@@ -247,7 +254,9 @@ TEST_P(CompleteLevel, RaisesTheUnlockCountOnlyForTheNewestLevel) {
   EXPECT_TRUE(log->contains(std::string("event ") + c.event + " / started"));
 }
 
-void PrintTo(const CompleteCase& c, std::ostream* os) { *os << "level " << c.level << " unlocked " << c.unlockedBefore; }
+void PrintTo(const CompleteCase& c, std::ostream* os) {
+  *os << "level " << c.level << " unlocked " << c.unlockedBefore;
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompleteLevel,
                          testing::Values(CompleteCase{0, 1, 2, "/UI/Complete", "gameplay_1_completed"},
@@ -331,22 +340,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Reward,
     testing::Values(
         RewardCase{"NinetySecondsWithFortyFiveLeft",
-                   {{"isTimeBased", true}, {"timeInSeconds", 90}, {"timeReward", 100}}, 0, 45, 0, 0, 48},
+                   {{"isTimeBased", true}, {"timeInSeconds", 90}, {"timeReward", 100}},
+                   0,
+                   45,
+                   0,
+                   0,
+                   48},
         RewardCase{"TimeUpGivesNoBonusAndTakesNothing",
-                   {{"isTimeBased", true}, {"timeInSeconds", 60}, {"timeReward", 10}}, 0, 0, 0, 0, 0},
-        RewardCase{"FullTimeLeft", {{"isTimeBased", true}, {"timeInSeconds", 120}, {"timeReward", 50}}, 1, 60, 0, 0, 49},
+                   {{"isTimeBased", true}, {"timeInSeconds", 60}, {"timeReward", 10}},
+                   0,
+                   0,
+                   0,
+                   0,
+                   0},
+        RewardCase{
+            "FullTimeLeft", {{"isTimeBased", true}, {"timeInSeconds", 120}, {"timeReward", 50}}, 1, 60, 0, 0, 49},
         RewardCase{"NotTimeBasedGivesNoTimeBonus", {{"timeInSeconds", 90}, {"timeReward", 100}}, 0, 45, 0, 0, 0},
         RewardCase{"KillsAndObjectives",
-                   {{"isKillingIncluded", true}, {"perKillReward", 5}, {"isObjecttiveIncluded", true},
+                   {{"isKillingIncluded", true},
+                    {"perKillReward", 5},
+                    {"isObjecttiveIncluded", true},
                     {"perObjectiveReward", 20}},
-                   0, 0, 4, 2, 60},
+                   0,
+                   0,
+                   4,
+                   2,
+                   60},
         RewardCase{"KillsNotIncludedPayNothing", {{"perKillReward", 5}}, 0, 0, 4, 0, 0}),
     [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameControllerTest, ATimeUpFailureNeverLowersTheBalanceByItsTimeBonus) {
   SaveData::Instance().Coins = 500;
-  Open(Json::array({Level({{"isTimeBased", true}, {"timeInSeconds", 2}, {"timeReward", 10}, {"failOnTimeUp", true},
-                           {"loseReward", 0}})}));
+  Open(Json::array({Level(
+      {{"isTimeBased", true}, {"timeInSeconds", 2}, {"timeReward", 10}, {"failOnTimeUp", true}, {"loseReward", 0}})}));
   seconds(2.5f);
   EXPECT_TRUE(GameManager::Instance().showStats);
   EXPECT_EQ(SaveData::Instance().Coins, 500);
@@ -388,8 +414,8 @@ TEST_F(GameControllerTest, TwoCoinBoostVideosAddTheLevelsEarningsTwice) {
 }
 
 TEST_F(GameControllerTest, AnInstructedTimedLevelStartsItsCountdownOnlyOnStartPlaying) {
-  Open(Json::array({Level({{"isTimeBased", true}, {"timeInSeconds", 30}, {"showInstruction", true},
-                           {"levelInstruction", "Tap é!"}})}));
+  Open(Json::array({Level(
+      {{"isTimeBased", true}, {"timeInSeconds", 30}, {"showInstruction", true}, {"levelInstruction", "Tap é!"}})}));
   EXPECT_EQ(eng::Time::timeScale(), 0);
   EXPECT_TRUE(Active("/UI/Instruction"));
   EXPECT_FALSE(Active("/UI/PauseBtn"));

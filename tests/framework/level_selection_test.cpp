@@ -38,27 +38,38 @@ std::string LevelScene(int normals, const std::vector<Special>& specials, bool l
   Json specialButtons = Json::array(), specialProps = Json::array();
   for (size_t j = 0; j < specials.size(); ++j) {
     std::string name = "Event" + std::to_string(j);
-    Json overlay = Node("Overlay", Json::array(), Json::array({Node("CostGroup", Json::array(), Json::array({Label("Cost")}))}));
+    Json overlay =
+        Node("Overlay", Json::array(), Json::array({Node("CostGroup", Json::array(), Json::array({Label("Cost")}))}));
     specialButtons.push_back(ButtonNode(name, Json::array({overlay})));
-    specialProps.push_back({{"gamelLevel", "/UI/Special/" + name}, {"isLocked", specials[j].locked},
-                            {"unlockType", specials[j].type}, {"unlockCoins", specials[j].cost}});
+    specialProps.push_back({{"gamelLevel", "/UI/Special/" + name},
+                            {"isLocked", specials[j].locked},
+                            {"unlockType", specials[j].type},
+                            {"unlockCoins", specials[j].cost}});
   }
-  Json unlockPanel = Node("Unlock",
-                          Json::array(),
-                          Json::array({Node("Body", Json::array(),
-                                            Json::array({Label("Title"), Node("Offer", Json::array(), Json::array({Label("Price")}))}))}),
-                          false);
-  Json ui = Json::array({Node("Normal", Json::array(), normalButtons), Node("Special", Json::array(), specialButtons, false),
-                         unlockPanel, Node("EventsBtn"), Node("LevelsBtn", Json::array(), Json::array(), false),
-                         Node("Loading", Json::array(), Json::array(), false), Label("LoadText"), FillBar("Bar"),
-                         Node("CoinHolder", Json::array(), Json::array({Label("Coins")}), false), Label("NotEnough")});
+  Json unlockPanel = Node(
+      "Unlock", Json::array(),
+      Json::array({Node("Body", Json::array(),
+                        Json::array({Label("Title"), Node("Offer", Json::array(), Json::array({Label("Price")}))}))}),
+      false);
+  Json ui =
+      Json::array({Node("Normal", Json::array(), normalButtons), Node("Special", Json::array(), specialButtons, false),
+                   unlockPanel, Node("EventsBtn"), Node("LevelsBtn", Json::array(), Json::array(), false),
+                   Node("Loading", Json::array(), Json::array(), false), Label("LoadText"), FillBar("Bar"),
+                   Node("CoinHolder", Json::array(), Json::array({Label("Coins")}), false), Label("NotEnough")});
   Json screen = {{"type", "Zarn_LevelSelection"},
                  {"levelSelectionUI",
-                  {{"loadingPanel", "/UI/Loading"}, {"normalLevelPanel", "/UI/Normal"},
-                   {"specialLevelPanel", "/UI/Special"}, {"unlockPanel", "/UI/Unlock"}, {"eventsBtn", "/UI/EventsBtn"},
-                   {"levelsBtn", "/UI/LevelsBtn"}, {"defaultImage", kDefault}, {"lockedImage", kLocked},
-                   {"loadProgressText", "/UI/LoadText"}, {"totalCoins", "/UI/CoinHolder/Coins"},
-                   {"notEnoughCoins", "/UI/NotEnough"}, {"barFill", "/UI/Bar"}}},
+                  {{"loadingPanel", "/UI/Loading"},
+                   {"normalLevelPanel", "/UI/Normal"},
+                   {"specialLevelPanel", "/UI/Special"},
+                   {"unlockPanel", "/UI/Unlock"},
+                   {"eventsBtn", "/UI/EventsBtn"},
+                   {"levelsBtn", "/UI/LevelsBtn"},
+                   {"defaultImage", kDefault},
+                   {"lockedImage", kLocked},
+                   {"loadProgressText", "/UI/LoadText"},
+                   {"totalCoins", "/UI/CoinHolder/Coins"},
+                   {"notEnoughCoins", "/UI/NotEnough"},
+                   {"barFill", "/UI/Bar"}}},
                  {"normalLevelProps", normalProps},
                  {"specialLevelProps", specialProps},
                  {"PreviousScene", "MyPlayerSelection"},
@@ -67,9 +78,11 @@ std::string LevelScene(int normals, const std::vector<Special>& specials, bool l
   return SceneText(Json::array({Node("UI", Json::array(), ui), Node("Screen", Json::array({screen}))}));
 }
 
-const std::vector<Special> kFiveCoinEvents = {
-    {true, "withCoins", 100}, {true, "withCoins", 200}, {true, "withCoins", 300}, {true, "withCoins", 400},
-    {true, "withCoins", 500}};
+const std::vector<Special> kFiveCoinEvents = {{true, "withCoins", 100},
+                                              {true, "withCoins", 200},
+                                              {true, "withCoins", 300},
+                                              {true, "withCoins", 400},
+                                              {true, "withCoins", 500}};
 
 class LevelSelectionTest : public testing_support::EngineTest {
  protected:

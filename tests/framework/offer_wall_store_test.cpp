@@ -27,16 +27,18 @@ std::string OfferScene(bool withController) {
   Json objects = Json::array(
       {Node("Boost", Json::array(), Json::array({ButtonNode("Video")})),
        Node("Revive", Json::array(), Json::array({ButtonNode("Video")})), ButtonNode("SkipVideo"),
-       Node("Wall", Json::array({{{"type", "Zarn_OfferWall"},
-                                  {"videosProperties",
-                                   Json::array({{{"rewardType", "coinsBoost"}, {"rewardPanel", "/Boost"},
-                                                 {"AdVideoBtn", "/Boost/Video"}},
-                                                {{"rewardType", "revivePlayer"}, {"rewardPanel", "/Revive"},
-                                                 {"AdVideoBtn", "/Revive/Video"}},
-                                                {{"rewardType", "skipLevel"}, {"AdVideoBtn", "/SkipVideo"}}})}}}))});
+       Node("Wall",
+            Json::array(
+                {{{"type", "Zarn_OfferWall"},
+                  {"videosProperties",
+                   Json::array(
+                       {{{"rewardType", "coinsBoost"}, {"rewardPanel", "/Boost"}, {"AdVideoBtn", "/Boost/Video"}},
+                        {{"rewardType", "revivePlayer"}, {"rewardPanel", "/Revive"}, {"AdVideoBtn", "/Revive/Video"}},
+                        {{"rewardType", "skipLevel"}, {"AdVideoBtn", "/SkipVideo"}}})}}}))});
   if (withController)
-    objects.push_back(Node("Controller", Json::array({{{"type", "Zarn_GameController"},
-                                                       {"gameplay_Level_Props", Json::array({{{"winReward", 40}}})}}})));
+    objects.push_back(
+        Node("Controller", Json::array({{{"type", "Zarn_GameController"},
+                                         {"gameplay_Level_Props", Json::array({{{"winReward", 40}}})}}})));
   return SceneText(objects);
 }
 
@@ -112,13 +114,17 @@ std::string StoreScene() {
   for (int i = 0; i < 2; ++i) {
     std::string b = "Item" + std::to_string(i);
     buttons.push_back(ButtonNode(b, Json::array({Label("Name"), Label("Price"), Picture("Icon")})));
-    items.push_back({{"Name", names[i]}, {"ItemKey", "key" + std::to_string(i)}, {"Price", 150 * (i + 1)},
-                     {"AmountToGive", 1}, {"Icon", "sprites/ui/framework/store_" + std::to_string(i + 1) + ".svg"},
+    items.push_back({{"Name", names[i]},
+                     {"ItemKey", "key" + std::to_string(i)},
+                     {"Price", 150 * (i + 1)},
+                     {"AmountToGive", 1},
+                     {"Icon", "sprites/ui/framework/store_" + std::to_string(i + 1) + ".svg"},
                      {"ItemButton", "/Store/" + b}});
   }
   buttons.push_back(Label("Balance"));
-  Json store = Node("Store", Json::array({{{"type", "Zarn_StoreManager"}, {"Coins", "/Store/Balance"}, {"VirtualItems", items}}}),
-                    buttons, false);
+  Json store = Node(
+      "Store", Json::array({{{"type", "Zarn_StoreManager"}, {"Coins", "/Store/Balance"}, {"VirtualItems", items}}}),
+      buttons, false);
   return SceneText(Json::array({store}));
 }
 
@@ -187,14 +193,18 @@ std::string SampleScene() {
                            Json::array({{{"type", "Image"}},
                                         {{"type", "Button"}, {"onClick", Json::array({{{"method", "Hit"}}})}},
                                         {{"type", "SampleTarget"}}})));
-  Json level = Node("Level0", Json::array({{{"type", "SampleLevel"}, {"killsLabel", "/Kills"}, {"clearObjective", true}}}),
-                    targets, false);
+  Json level =
+      Node("Level0", Json::array({{{"type", "SampleLevel"}, {"killsLabel", "/Kills"}, {"clearObjective", true}}}),
+           targets, false);
   Json controller = {{"type", "Zarn_GameController"},
                      {"gameplay_UI", {{"levelCompletePanel", "/Complete"}}},
-                     {"gameplay_Level_Props",
-                      Json::array({{{"gameLevel", "/Level0"}, {"winReward", 50}, {"isKillingIncluded", true},
-                                    {"perKillReward", 10}, {"isObjecttiveIncluded", true}, {"perObjectiveReward", 5}},
-                                   {{"winReward", 50}}})},
+                     {"gameplay_Level_Props", Json::array({{{"gameLevel", "/Level0"},
+                                                            {"winReward", 50},
+                                                            {"isKillingIncluded", true},
+                                                            {"perKillReward", 10},
+                                                            {"isObjecttiveIncluded", true},
+                                                            {"perObjectiveReward", 5}},
+                                                           {{"winReward", 50}}})},
                      {"GameWinDelay", 0.5}};
   return SceneText(Json::array({level, Label("Kills"), Node("Complete", Json::array(), Json::array(), false),
                                 Node("Controller", Json::array({controller}))}));

@@ -25,9 +25,9 @@ using game::SaveData;
 // A character of the scene: name, stats, lock and cost.
 Json Character(const std::string& name, int health, int damage, int range, bool locked = false, int cost = 0,
                bool updateNow = false) {
-  return {{"playerName", name}, {"playerHealth", health}, {"playerDamage", damage}, {"playerRange", range},
-          {"isLocked", locked}, {"unlockType", locked ? "withCoins" : "none"}, {"unlockCoins", cost},
-          {"updateNow", updateNow}};
+  return {{"playerName", name},   {"playerHealth", health}, {"playerDamage", damage},
+          {"playerRange", range}, {"isLocked", locked},     {"unlockType", locked ? "withCoins" : "none"},
+          {"unlockCoins", cost},  {"updateNow", updateNow}};
 }
 
 Json WithUnlockType(Json character, int type) {
@@ -43,26 +43,34 @@ std::string PlayerScene(Json characters) {
     models.push_back(Node(model, Json::array(), Json::array(), false));
     characters[i]["playerObject"] = "/UI/" + model;
   }
-  Json ui = Json::array({ButtonNode("Buy"), ButtonNode("Next"), Picture("Profile"),
-                         Picture("CoinSlot", Json::array({Label("Cost")})), FillBar("LoadBar"), Label("ProfileName"),
-                         Label("Required"), Label("LoadText"), Label("Coins"), Label("NotEnough"),
-                         Node("Popup", Json::array(), Json::array(), false), Node("Right"), Node("Left"),
-                         Node("Loading", Json::array(), Json::array(), false), FillBar("Health"), FillBar("Damage"),
-                         FillBar("Range")});
+  Json ui = Json::array(
+      {ButtonNode("Buy"), ButtonNode("Next"), Picture("Profile"), Picture("CoinSlot", Json::array({Label("Cost")})),
+       FillBar("LoadBar"), Label("ProfileName"), Label("Required"), Label("LoadText"), Label("Coins"),
+       Label("NotEnough"), Node("Popup", Json::array(), Json::array(), false), Node("Right"), Node("Left"),
+       Node("Loading", Json::array(), Json::array(), false), FillBar("Health"), FillBar("Damage"), FillBar("Range")});
   for (auto& m : models) ui.push_back(m);
-  Json screen = {{"type", "Zarn_PlayerSelection"},
-                 {"uIElements",
-                  {{"buyBtn", "/UI/Buy"}, {"nextBtn", "/UI/Next"}, {"profileImg", "/UI/Profile"},
-                   {"buyingCoinSlot", "/UI/CoinSlot"}, {"loadingFillBar", "/UI/LoadBar"},
-                   {"profileName", "/UI/ProfileName"}, {"requiredCoins", "/UI/Required"},
-                   {"loadProgressText", "/UI/LoadText"}, {"totalCoins", "/UI/Coins"},
-                   {"notEnoughCoins", "/UI/NotEnough"}, {"buyingPopup", "/UI/Popup"}, {"rightBtn", "/UI/Right"},
-                   {"leftBtn", "/UI/Left"}, {"loadingPanel", "/UI/Loading"}}},
-                 {"playerStats", {{"healthFill", "/UI/Health"}, {"damageFill", "/UI/Damage"}, {"rangeFill", "/UI/Range"}}},
-                 {"playerAvatars", Json::array({"sprites/ui/avatars/avatar_01.svg", "sprites/ui/avatars/avatar_02.svg"})},
-                 {"playerProps", characters},
-                 {"PreviousScene", "MyMainMenu"},
-                 {"NextScene", "MyLevelSelection"}};
+  Json screen = {
+      {"type", "Zarn_PlayerSelection"},
+      {"uIElements",
+       {{"buyBtn", "/UI/Buy"},
+        {"nextBtn", "/UI/Next"},
+        {"profileImg", "/UI/Profile"},
+        {"buyingCoinSlot", "/UI/CoinSlot"},
+        {"loadingFillBar", "/UI/LoadBar"},
+        {"profileName", "/UI/ProfileName"},
+        {"requiredCoins", "/UI/Required"},
+        {"loadProgressText", "/UI/LoadText"},
+        {"totalCoins", "/UI/Coins"},
+        {"notEnoughCoins", "/UI/NotEnough"},
+        {"buyingPopup", "/UI/Popup"},
+        {"rightBtn", "/UI/Right"},
+        {"leftBtn", "/UI/Left"},
+        {"loadingPanel", "/UI/Loading"}}},
+      {"playerStats", {{"healthFill", "/UI/Health"}, {"damageFill", "/UI/Damage"}, {"rangeFill", "/UI/Range"}}},
+      {"playerAvatars", Json::array({"sprites/ui/avatars/avatar_01.svg", "sprites/ui/avatars/avatar_02.svg"})},
+      {"playerProps", characters},
+      {"PreviousScene", "MyMainMenu"},
+      {"NextScene", "MyLevelSelection"}};
   return SceneText(Json::array({Node("UI", Json::array(), ui), Node("Screen", Json::array({screen}))}));
 }
 
@@ -141,7 +149,9 @@ TEST_P(PlayerMerge, StoredListFollowsTheScene) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerMerge,
     testing::Values(
-        MergeCase{"FirstVisitCreatesOneEntryPerCharacter", {}, ThreeCharacters(),
+        MergeCase{"FirstVisitCreatesOneEntryPerCharacter",
+                  {},
+                  ThreeCharacters(),
                   {Stored("Ava", 80, 40, 60, false), Stored("Bo", 50, 70, 30, false), Stored("Cy", 60, 90, 50, true)}},
         MergeCase{"UpdateNowTakesNewStatsButKeepsTheStoredLock",
                   {Stored("Ava", 80, 40, 60, false), Stored("Bo", 50, 70, 30, false), Stored("Old", 1, 2, 3, false)},
@@ -152,9 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                   ThreeCharacters(false),
                   {Stored("Ava", 80, 40, 60, false), Stored("Bo", 50, 70, 30, false), Stored("Old", 1, 2, 3, true)}},
         MergeCase{"ACharacterAddedToTheSceneAppendsOneEntry",
-                  {Stored("Ava", 80, 40, 60, false), Stored("Bo", 50, 70, 30, true)}, ThreeCharacters(),
+                  {Stored("Ava", 80, 40, 60, false), Stored("Bo", 50, 70, 30, true)},
+                  ThreeCharacters(),
                   {Stored("Ava", 80, 40, 60, false), Stored("Bo", 50, 70, 30, true), Stored("Cy", 60, 90, 50, true)}},
-        MergeCase{"AnUnknownUnlockTypeCountsAsUnlocked", {},
+        MergeCase{"AnUnknownUnlockTypeCountsAsUnlocked",
+                  {},
                   Json::array({WithUnlockType(Character("Ava", 1, 1, 1, true, 10), 1)}),
                   {Stored("Ava", 1, 1, 1, false)}}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });

@@ -21,11 +21,14 @@ using game::SaveData;
 
 std::string OffersScene() {
   using namespace fw_test;
-  Json level = {{"winReward", 10}, {"loseReward", 5}, {"isTimeBased", true}, {"timeInSeconds", 2},
-                {"failOnTimeUp", true}};
+  Json level = {
+      {"winReward", 10}, {"loseReward", 5}, {"isTimeBased", true}, {"timeInSeconds", 2}, {"failOnTimeUp", true}};
   Json controller = {{"type", "Zarn_GameController"},
-                     {"gameplay_UI", {{"levelCompletePanel", "/Complete"}, {"levelFailPanel", "/Fail"},
-                                      {"loadingPanel", "/Loading"}, {"levelTime", "/Time"}}},
+                     {"gameplay_UI",
+                      {{"levelCompletePanel", "/Complete"},
+                       {"levelFailPanel", "/Fail"},
+                       {"loadingPanel", "/Loading"},
+                       {"levelTime", "/Time"}}},
                      {"gameplay_Level_Props", Json::array({level, level, level})},
                      {"NextScene", "MyGamePlay"},
                      {"GameWinDelay", 0.2},
@@ -34,9 +37,9 @@ std::string OffersScene() {
                {"videosProperties", Json::array({{{"rewardType", "coinsBoost"}, {"rewardPanel", "/Complete/Boost"}},
                                                  {{"rewardType", "revivePlayer"}, {"rewardPanel", "/Fail/Revive"}},
                                                  {{"rewardType", "skipLevel"}, {"AdVideoBtn", "/Fail/Skip"}}})}};
-  Json offers = {{"type", "SampleVideoOffers"}, {"offerWall", "."}, {"controller", "."},
-                 {"showWith", Json::array({"/Complete", "/Fail", "/Fail"})}, {"noVideoNotice", "/NoVideo"},
-                 {"reviveSeconds", 15}};
+  Json offers = {{"type", "SampleVideoOffers"}, {"offerWall", "."},
+                 {"controller", "."},           {"showWith", Json::array({"/Complete", "/Fail", "/Fail"})},
+                 {"noVideoNotice", "/NoVideo"}, {"reviveSeconds", 15}};
   return SceneText(Json::array({Node("Complete", Json::array(), Json::array({Node("Boost")}), false),
                                 Node("Fail", Json::array(), Json::array({Node("Revive"), ButtonNode("Skip")}), false),
                                 Node("Loading", Json::array(), Json::array(), false), Label("Time"),

@@ -23,7 +23,7 @@ class SampleLevel : public eng::Component {
   eng::Ref<Zarn_GameController> controller;  // the scene's controller when unset
   eng::Ref<eng::Text> killsLabel;            // "kills / targets"
   eng::Ref<eng::AudioSource> hitSFX;
-  bool clearObjective = false;               // clearing the level counts as one objective
+  bool clearObjective = false;  // clearing the level counts as one objective
 
   int targetsTotal = 0;
   int targetsLeft = 0;
