@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/io/paths.h"
 #include "platform/io/settings.h"
+#include "platform/sdk/per_engine.h"
 
 namespace eng::analytics {
 
@@ -21,10 +22,7 @@ struct State {
   std::string secretKey;
 };
 
-State& state() {
-  static State s;
-  return s;
-}
+State& state() { return sdk::perEngine<State>(); }
 
 }  // namespace
 
@@ -35,9 +33,9 @@ std::filesystem::path eventsFile() { return Paths::persistentDataPath() / "analy
 bool initialize() {
   State& s = state();
   if (s.initialized) return true;
-  std::string base = std::string("analytics.") + platformName();
-  s.gameKey = Settings::string(base + ".gameKey");
-  s.secretKey = Settings::string(base + ".secretKey");
+  const std::string base = std::string("analytics.").append(platformName());
+  s.gameKey = Settings::string(std::string(base).append(".gameKey"));
+  s.secretKey = Settings::string(std::string(base).append(".secretKey"));
   if (s.gameKey.empty() || s.secretKey.empty()) {
     Log::warning("analytics: the game key or the secret key is missing from " + base + "; events are not recorded");
     return false;

@@ -11,7 +11,7 @@ namespace eng::analytics {
 
 // The settings section of this platform's keys ("desktop").
 const char* platformName();
-// Starts the SDK once per process; later calls do nothing. Returns whether it is ready.
+// Starts the SDK once per run of the engine; later calls do nothing. Returns whether it is ready.
 bool initialize();
 bool isInitialized();
 // Records a design event; dropped with a warning before initialize().

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/sdk/per_engine.h"
 #include "platform/sdk/test_ad_network.h"
 
 namespace eng::mediation {
@@ -50,7 +51,7 @@ struct State {
   std::map<std::string, View> mrecs;
 };
 
-State& state() { return testads::perEngine<State>(); }
+State& state() { return sdk::perEngine<State>(); }
 
 Kind& kind(AdFormat f) {
   State& s = state();

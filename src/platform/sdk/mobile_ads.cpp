@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/sdk/per_engine.h"
 
 namespace eng::mobileads {
 
@@ -37,7 +38,7 @@ struct SdkState {
   std::vector<std::function<void(const InitializationStatus&)>> waiting;
 };
 
-SdkState& sdk() { return testads::perEngine<SdkState>(); }
+SdkState& sdkState() { return sdk::perEngine<SdkState>(); }
 
 }  // namespace
 
@@ -53,12 +54,12 @@ AdSize AdSize::anchoredAdaptiveBanner(int widthDp, ScreenOrientation orientation
 
 // ------------------------------------------------------------------ start-up
 
-void MobileAds::setiOSAppPauseOnBackground(bool pause) { sdk().pauseOnBackground = pause; }
+void MobileAds::setiOSAppPauseOnBackground(bool pause) { sdkState().pauseOnBackground = pause; }
 
-bool MobileAds::isInitialized() { return sdk().initialized; }
+bool MobileAds::isInitialized() { return sdkState().initialized; }
 
 void MobileAds::initialize(std::function<void(const InitializationStatus&)> onComplete) {
-  SdkState& s = sdk();
+  SdkState& s = sdkState();
   if (s.initialized) {
     testads::nextUpdate([cb = std::move(onComplete)] { fire(cb, InitializationStatus{}); });
     return;
@@ -68,7 +69,7 @@ void MobileAds::initialize(std::function<void(const InitializationStatus&)> onCo
   s.initializing = true;
   testads::record(kSdk, "init", AdFormat::Banner, "");
   testads::after(testads::config().initSeconds, [] {
-    SdkState& st = sdk();
+    SdkState& st = sdkState();
     st.initialized = true;
     st.initializing = false;
     auto waiting = std::move(st.waiting);

@@ -7,6 +7,7 @@
 #include "platform/io/assets.h"
 #include "platform/io/scene_file.h"
 #include "platform/io/settings.h"
+#include "platform/sdk/per_engine.h"
 #include "platform/sdk/test_ad_overlay.h"
 
 namespace eng::testads {
@@ -32,7 +33,7 @@ struct State {
 };
 
 State& state() {
-  State& s = perEngine<State>();
+  State& s = sdk::perEngine<State>();
   s.owner = Engine::exists() ? &Engine::current() : nullptr;
   return s;
 }
@@ -112,8 +113,6 @@ GameObject* makeFromTemplate(const std::string& name) {
 }
 
 }  // namespace
-
-uint64_t currentEngine() { return Engine::exists() ? Engine::current().serial() : 0; }
 
 ENG_REGISTER_COMPONENT(AdNetworkHost)
 void AdNetworkHost::reflect(Reflect<AdNetworkHost>&) {}

@@ -90,20 +90,6 @@ struct ViewSpec {
   std::function<void()> onClicked;
 };
 
-// The running engine's serial number (Engine::serial), or 0 without an engine.
-uint64_t currentEngine();
-// State of the SDKs that belongs to one engine's lifetime: it starts afresh with a new engine.
-template <class T>
-T& perEngine() {
-  static T value;
-  static uint64_t owner = 0;
-  if (uint64_t e = currentEngine(); e != owner) {
-    value = T{};
-    owner = e;
-  }
-  return value;
-}
-
 Config& config();
 // Reads the settings again (and forgets in-memory changes).
 void resetConfig();
