@@ -161,6 +161,7 @@ void createView(AdFormat f, const std::string& unit, BannerPosition position) {
   View& v = views(f)[unit];
   testads::destroyView(v.id);
   testads::ViewSpec spec;
+  spec.name = f == AdFormat::MRec ? "TestAdMediationMRec" : "TestAdMediationBanner";
   spec.format = f;
   spec.anchor = anchorOf(position);
   // Banners span the screen 50 dp high; medium rectangles are 300 x 250 dp (3 pixels per dp).

@@ -113,6 +113,7 @@ void BannerView::loadAd(const AdRequest& request) {
     testads::record(kSdk, "loaded", AdFormat::Banner, self->unitId_);
     if (!self->view_) {
       testads::ViewSpec spec;
+      spec.name = "TestAdBanner";
       spec.format = AdFormat::Banner;
       static const testads::ViewAnchor anchors[] = {testads::ViewAnchor::Top,        testads::ViewAnchor::Bottom,
                                                     testads::ViewAnchor::TopLeft,    testads::ViewAnchor::TopRight,

@@ -228,6 +228,7 @@ int createView(ViewSpec spec) {
   State& s = state();
   if (!s.owner) return 0;
   GameObject* g = makeFromTemplate("TestAdView");
+  if (g) g->name = spec.name;
   TestAdView* view = g ? g->getComponent<TestAdView>() : nullptr;
   if (!view) {
     Log::warning("test ad network: the ad view cannot be built");

@@ -83,6 +83,7 @@ ENG_ENUM_NAMES(ViewAnchor, {0, "Top"}, {1, "Bottom"}, {2, "Center"}, {3, "TopLef
 
 // A banner strip or a medium rectangle.
 struct ViewSpec {
+  std::string name = "TestAdView";  // of the view's root object
   AdFormat format = AdFormat::Banner;
   ViewAnchor anchor = ViewAnchor::Bottom;
   Vec2 size{1080, 160};               // canvas pixels; a width of 0 spans the screen
