@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -232,7 +233,7 @@ RasterImage resized(const RasterImage& src, int width, int height) {
         uint32_t p = src.pixels[static_cast<size_t>(y) * src.width + t.index];
         for (int c = 0; c < 4; ++c) acc[c] += static_cast<float>((p >> (24 - 8 * c)) & 0xFF) * t.weight;
       }
-      std::copy(acc, acc + 4, mid.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 4);
+      std::copy(acc, acc + 4, mid.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 4);
     }
   out.pixels.resize(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y)

@@ -98,6 +98,13 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
   return put(key, std::move(img));
 }
 
+void TextureCache::beginFrame() {
+  ++frame_;
+  // Sizes and turns that did not hold still (animations) are forgotten after a while.
+  if (frame_ % 64 == 0)
+    std::erase_if(stability_, [this](const auto& entry) { return entry.second.lastFrame + kStableFrames < frame_; });
+}
+
 const RasterImage* TextureCache::find(const std::string& key) { return cached(key); }
 
 bool TextureCache::steady(const std::string& key) {
@@ -138,7 +145,6 @@ void TextureCache::evict() {
     bytes_ -= it->second.image->bytes();
     entries_.erase(it);
   }
-  if (stability_.size() > 4 * budgetCount_) stability_.clear();
 }
 
 const RasterImage* TextureCache::builtIn(std::unique_ptr<RasterImage>& slot, int size, int kind) {

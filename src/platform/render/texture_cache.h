@@ -44,7 +44,7 @@ class TextureCache {
   bool steady(const std::string& key);
 
   // Marks the start of a frame (for the least-recently-used order and size stability).
-  void beginFrame() { ++frame_; }
+  void beginFrame();
   void setBudget(size_t bytes, size_t count) {
     budgetBytes_ = bytes;
     budgetCount_ = count;
