@@ -19,7 +19,8 @@ std::unique_ptr<eng::Backend> makeBackend(const std::string& kind) {
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
   }
-  if (auto b = eng::makeSdlBackend({.window = false})) return b;
+  // Headless runs draw a frame only when a picture of it is asked for.
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = true})) return b;
   eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }

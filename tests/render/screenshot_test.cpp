@@ -6,6 +6,7 @@
 #include "picture_fixture.h"
 #include "platform/render/capture.h"
 #include "platform/render/image_codec.h"
+#include "platform/ui/graphic.h"
 
 namespace render_test {
 namespace {
@@ -104,6 +105,20 @@ TEST_F(CaptureTest, TheScreenshotCommandWritesThePngOfTheCurrentStateIntoNewFold
   EXPECT_EQ(refused["ok"], false);
   EXPECT_NE(refused["error"].get<std::string>().find("not available"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dataDir->path() / "two.png"));
+}
+
+TEST_F(CaptureTest, OnDemandDrawingDrawsWhenThePixelsAreRead) {
+  engine->setBackend(eng::makeSdlBackend({.window = false, .drawOnDemand = true}));
+  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  eng::RgbImage img;
+  EXPECT_FALSE(engine->backend().readPixels(img)) << "no frame yet";
+  frames(3);
+  find("/Canvas/Fill")->getComponent<eng::Image>()->color = {0, 1, 0, 1};
+  ASSERT_TRUE(engine->backend().readPixels(img));
+  EXPECT_EQ((std::array<int, 3>{img.pixels[0], img.pixels[1], img.pixels[2]}), (std::array<int, 3>{0, 255, 0}))
+      << "the frame is drawn when it is read, from the scenes as they are then";
+  ASSERT_TRUE(eng::captureScreen(img));
+  EXPECT_EQ(img.pixels[1], 255);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ class SdlBackend final : public Backend {
 
   bool setUp(const SdlBackendOptions& o) {
     windowMode_ = o.window;
+    onDemand_ = !o.window && o.drawOnDemand;
     if (o.window) {
       SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
       if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no video", SDL_GetError());
@@ -105,6 +106,11 @@ class SdlBackend final : public Backend {
   }
 
   void render(SceneManager& scenes) override {
+    if (onDemand_) {
+      pending_ = &scenes;  // drawn when someone reads the frame
+      drawn_ = true;
+      return;
+    }
     if (windowMode_) {
       auto [w, h] = outputSize();
       if (w != frame_.width() || h != frame_.height()) frame_.resize(w, h);
@@ -115,6 +121,10 @@ class SdlBackend final : public Backend {
 
   bool readPixels(RgbImage& out) override {
     if (!drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return false;
+    if (pending_) {
+      canvas_->draw(*pending_, frame_);
+      pending_ = nullptr;
+    }
     frame_.toRgb(out);
     return true;
   }
@@ -201,6 +211,8 @@ class SdlBackend final : public Backend {
   }
 
   bool windowMode_ = false;
+  bool onDemand_ = false;
+  SceneManager* pending_ = nullptr;  // scenes to draw before the next read
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // window only: shows the frame

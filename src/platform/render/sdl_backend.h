@@ -20,6 +20,9 @@ namespace eng {
 
 struct SdlBackendOptions {
   bool window = false;
+  // Off-screen only: draw a frame only when its pixels are read (screenshots, sharing), not
+  // every frame; headless runs that nobody watches then cost no drawing.
+  bool drawOnDemand = false;
   int width = 0;   // 0: 540 for a window, 1080 off-screen
   int height = 0;  // 0: 960 for a window, 1920 off-screen
   const char* title = "Dress-up Show";
