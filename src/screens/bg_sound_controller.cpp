@@ -1,6 +1,7 @@
 #include "screens/bg_sound_controller.h"
 
 #include "platform/core/engine.h"
+#include "platform/ui/audio_source.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,11 @@ BgSoundController* BgSoundController::Instance() { return g_instance.get(); }
 
 void BgSoundController::awake() {
   if (g_instance && g_instance.get() != this) {
+    // The surviving music keeps playing; this copy's tune must not sound for its last frame.
+    for (auto* source : gameObject().getComponents<eng::AudioSource>()) {
+      source->stop();
+      source->setEnabled(false);
+    }
     eng::destroy(&gameObject());
     return;
   }

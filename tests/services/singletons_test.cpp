@@ -16,6 +16,11 @@ const char* kMusicScene = R"({"objects": [
     {"type": "AudioSource", "clip": "sounds/music_menu.wav", "loop": true, "playOnAwake": true},
     {"type": "BgSoundController"}]}
 ]})";
+const char* kKeeperFirstScene = R"({"objects": [
+  {"name": "Music", "tag": "bg", "components": [
+    {"type": "BgSoundController"},
+    {"type": "AudioSource", "clip": "sounds/music_show.wav", "loop": true, "playOnAwake": true}]}
+]})";
 const char* kAnalyticsScene = R"({"objects": [{"name": "GAManager", "template": "GAManager"}]})";
 
 using SingletonsTest = testing_support::EngineTest;
@@ -27,6 +32,9 @@ TEST_F(SingletonsTest, LaterMusicObjectRemovesItselfAndTheFirstKeepsPlaying) {
   game::BgSoundController* first = game::BgSoundController::Instance();
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(engine->scenes.loadSceneNow("Second"));
+  int playing = 0;
+  for (auto* s : eng::findObjectsOfType<eng::AudioSource>()) playing += s->isPlaying();
+  EXPECT_EQ(playing, 1) << "the copy's tune does not start for its last frame";
   frames(1);
   auto all = eng::findObjectsOfType<game::BgSoundController>();
   ASSERT_EQ(all.size(), 1u);
@@ -35,6 +43,18 @@ TEST_F(SingletonsTest, LaterMusicObjectRemovesItselfAndTheFirstKeepsPlaying) {
   EXPECT_EQ(first->gameObject().scene(), &engine->scenes.persistentScene());
   EXPECT_TRUE(first->gameObject().getComponent<eng::AudioSource>()->isPlaying());
   EXPECT_EQ(eng::findObjectsOfType<eng::AudioSource>().size(), 1u) << "one tune plays, not two";
+}
+
+TEST_F(SingletonsTest, LaterMusicObjectStaysSilentWhicheverOrderItsComponentsHave) {
+  addScene("Second", kKeeperFirstScene);
+  loadScene(kMusicScene, "First");
+  frames(1);
+  ASSERT_TRUE(engine->scenes.loadSceneNow("Second"));
+  int playing = 0;
+  for (auto* s : eng::findObjectsOfType<eng::AudioSource>()) playing += s->isPlaying();
+  EXPECT_EQ(playing, 1);
+  frames(1);
+  EXPECT_EQ(eng::findObjectsOfType<eng::AudioSource>().size(), 1u);
 }
 
 TEST_F(SingletonsTest, SecondAnalyticsManagerIsGoneAfterItsFirstFrame) {
