@@ -3,6 +3,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_space.h"
+#include "platform/ui/draw_list.h"
 
 namespace game {
 
@@ -25,6 +28,56 @@ void GameTutorial::showPanel(size_t position) {
 void GameTutorial::start() {
   x_ = 1;
   showPanel(0);
+}
+
+void GameTutorial::setShown(bool shown) {
+  if (auto* frame = MsgPanel.get(); frame && frame->activeSelf() != shown) frame->setActive(shown);
+  if (x_ >= 1 && static_cast<size_t>(x_) <= Instruction.size())
+    if (auto* panel = Instruction[static_cast<size_t>(x_ - 1)].get(); panel && panel->activeSelf() != shown)
+      panel->setActive(shown);
+}
+
+namespace {
+bool isSelfOrBelow(const eng::GameObject* object, const eng::GameObject* root) {
+  for (; object; object = object->parent())
+    if (object == root) return true;
+  return false;
+}
+}  // namespace
+
+bool GameTutorial::actionPossible() const {
+  std::vector<eng::GameObject*> candidates;
+  bool hooked = false;
+  for (auto& ref : triggers_)
+    if (auto* t = ref.get(); t && t->step == x_) {
+      hooked = true;
+      for (auto& b : t->targets())
+        if (auto* button = b.get(); button && button->interactable && button->gameObject().activeInHierarchy())
+          candidates.push_back(&button->gameObject());
+    }
+  if (!hooked) return true;
+  if (candidates.empty()) return false;
+  // A button can be tapped when a press on its centre reaches it (nothing drawn over it).
+  eng::DrawList list;
+  list.build(eng::Engine::current().scenes, eng::Camera::main(), true);
+  for (auto* object : candidates) {
+    const eng::DrawItem* hit = list.raycast(eng::canvasQuadOf(*object).center());
+    if (hit && isSelfOrBelow(&hit->object(), object)) return true;
+  }
+  return false;
+}
+
+void GameTutorial::update() {
+  if (!triggersFound_) {  // every trigger of the scene has started by the first update
+    triggersFound_ = true;
+    for (auto* t : eng::findObjectsOfType<TutorialTrigger>(true)) triggers_.push_back(t);
+  }
+  if (!nextMsg_) return;
+  double now = eng::Time::realtimeExact();
+  if (checkedStep_ == x_ && now < nextCheck_) return;
+  checkedStep_ = x_;
+  nextCheck_ = now + 0.25;
+  setShown(actionPossible());
 }
 
 void GameTutorial::ShowInstruction(int count) {
@@ -60,6 +113,7 @@ void TutorialTrigger::start() {
   if (buttons.empty() && within.empty())
     if (auto* own = gameObject().getComponent<eng::Button>()) targets.push_back(own);
   eng::Ref<TutorialTrigger> self(this);
+  for (auto* button : targets) targets_.push_back(button);
   for (auto* button : targets)
     button->onClick.addListener([self] {
       if (auto* t = self.get()) t->Trigger();

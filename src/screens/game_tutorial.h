@@ -1,6 +1,9 @@
 // A sequence of instruction panels shown one at a time: each waits for the action it asks
 // for (a button bound to ShowInstruction(n), for instance through TutorialTrigger), and the
-// next one follows three seconds later.
+// next one follows three seconds later. When triggers are hooked to the waiting step, its
+// panel is shown only while one of their buttons can be tapped (active and not covered by
+// another panel), so an instruction never covers a screen where its action cannot be done
+// (an opponent search, the judging, the results). That is checked four times a second.
 #pragma once
 
 #include <vector>
@@ -15,6 +18,8 @@ class Button;
 
 namespace game {
 
+class TutorialTrigger;
+
 class GameTutorial : public eng::Component {
   ENG_COMPONENT(GameTutorial)
  public:
@@ -27,14 +32,23 @@ class GameTutorial : public eng::Component {
   eng::Routine ShowNextMsg(int x);
 
   void start() override;
+  void update() override;
 
   bool waiting() const { return nextMsg_; }
   int expected() const { return x_; }
 
  private:
   void showPanel(size_t position);
+  // Shows or hides the frame and the waiting instruction.
+  void setShown(bool shown);
+  // True when no trigger is hooked to the waiting step or one of its buttons can be tapped.
+  bool actionPossible() const;
   bool nextMsg_ = false;
   int x_ = 0;
+  std::vector<eng::Ref<TutorialTrigger>> triggers_;
+  bool triggersFound_ = false;
+  int checkedStep_ = 0;
+  double nextCheck_ = 0;
 };
 
 // Hooks buttons to a tutorial step: pressing any of `buttons`, or any button below one of
@@ -51,6 +65,11 @@ class TutorialTrigger : public eng::Component {
 
   void Trigger();
   void start() override;
+
+  const std::vector<eng::Ref<eng::Button>>& targets() const { return targets_; }
+
+ private:
+  std::vector<eng::Ref<eng::Button>> targets_;
 };
 
 }  // namespace game

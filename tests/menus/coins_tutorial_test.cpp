@@ -119,15 +119,19 @@ class TutorialTest : public testing_support::EngineTest {
  protected:
   void open() {
     loadScene(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Categories", "transform": {"position": [-300, -600], "size": [400, 200]}, "children": [
+          {"name": "Hair", "components": [{"type": "Image"}, {"type": "Button"}]},
+          {"name": "Shoes", "active": false, "transform": {"position": [150, 0]}, "components": [
+            {"type": "Image"}, {"type": "Button"}]}]},
+        {"name": "Ready", "transform": {"position": [300, 0]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "Search", "active": false, "transform": {"stretch": true}, "components": [{"type": "Image"}]}]},
       {"name": "Frame", "active": false},
       {"name": "I1", "active": false}, {"name": "I2", "active": false}, {"name": "I3", "active": false},
-      {"name": "Categories", "children": [{"name": "Hair", "components": [{"type": "Image"}, {"type": "Button"}]},
-                                          {"name": "Shoes", "active": false, "components": [{"type": "Button"}]}]},
-      {"name": "Ready", "components": [{"type": "Button"}]},
       {"name": "Tutorial", "components": [{"type": "GameTutorial", "Instruction": ["/I1", "/I2", "/I3"],
         "MsgPanel": "/Frame"}], "children": [
-        {"name": "Step1", "components": [{"type": "TutorialTrigger", "step": 1, "within": ["/Categories"]}]},
-        {"name": "Step3", "components": [{"type": "TutorialTrigger", "step": 3, "buttons": ["/Ready"]}]}]}]})");
+        {"name": "Step1", "components": [{"type": "TutorialTrigger", "step": 1, "within": ["/Canvas/Categories"]}]},
+        {"name": "Step3", "components": [{"type": "TutorialTrigger", "step": 3, "buttons": ["/Canvas/Ready"]}]}]}]})");
     frames(1);
   }
   game::GameTutorial* tutorial() { return eng::findObjectOfType<game::GameTutorial>(); }
@@ -174,18 +178,50 @@ TEST_F(TutorialTest, AnActionSetsNormalSpeed) {
 
 TEST_F(TutorialTest, TriggersHookTheButtonsOfTheirStep) {
   open();
-  find("/Ready")->getComponent<eng::Button>()->press();  // step 3 while step 1 shows
+  find("/Canvas/Ready")->getComponent<eng::Button>()->press();  // step 3 while step 1 shows
   EXPECT_EQ(showing(), "100");
-  find("/Categories/Shoes")->getComponent<eng::Button>()->press();  // inactive buttons are hooked too
+  find("/Canvas/Categories/Shoes")->getComponent<eng::Button>()->press();  // inactive buttons are hooked too
   EXPECT_EQ(showing(), "000");
   seconds(3.1f);
-  find("/Categories/Hair")->getComponent<eng::Button>()->press();  // step 1 again: ignored
+  find("/Canvas/Categories/Hair")->getComponent<eng::Button>()->press();  // step 1 again: ignored
   EXPECT_EQ(showing(), "010");
   tutorial()->ShowInstruction(2);
   seconds(3.1f);
-  find("/Ready")->getComponent<eng::Button>()->press();
+  find("/Canvas/Ready")->getComponent<eng::Button>()->press();
   EXPECT_EQ(showing(), "000");
   EXPECT_EQ(tutorial()->expected(), 4);
+}
+
+TEST_F(TutorialTest, AnInstructionShowsOnlyWhileItsActionCanBeDone) {
+  open();
+  frames(1);
+  EXPECT_EQ(showing(), "100");
+  find("/Canvas/Search")->setActive(true);  // a panel drawn over the buttons
+  seconds(0.3f);
+  EXPECT_EQ(showing(), "000");
+  EXPECT_FALSE(frameShown());
+  find("/Canvas/Search")->setActive(false);
+  seconds(0.3f);
+  EXPECT_EQ(showing(), "100");
+  EXPECT_TRUE(frameShown());
+  find("/Canvas/Categories")->setActive(false);  // the buttons hidden
+  seconds(0.3f);
+  EXPECT_EQ(showing(), "000");
+  find("/Canvas/Categories")->setActive(true);
+  seconds(0.3f);
+  tutorial()->ShowInstruction(1);
+  seconds(3.1f);
+  find("/Canvas/Search")->setActive(true);
+  seconds(0.3f);
+  EXPECT_EQ(showing(), "010") << "a step without triggers always shows";
+  find("/Canvas/Search")->setActive(false);
+  tutorial()->ShowInstruction(2);
+  find("/Canvas/Ready")->setActive(false);
+  seconds(3.1f);
+  EXPECT_EQ(showing(), "000") << "the ready step waits for its button";
+  find("/Canvas/Ready")->setActive(true);
+  seconds(0.3f);
+  EXPECT_EQ(showing(), "001");
 }
 
 TEST_F(TutorialTest, ATutorialWithoutPanelsDoesNothing) {

@@ -10,7 +10,8 @@ assets/sprites/ui/. Templates and components of other parts of the game (the ad 
 analytics, sound switches, links, the store panel) are placed when they exist, so the scenes
 always load. Python 3 standard library only.
 
-The tutorial template: a show scene includes {"name": "Tutorial", "template": "MenuTutorial"}
+The tutorial template: each instruction shows only while a button of its step is active. A
+show scene includes {"name": "Tutorial", "template": "MenuTutorial"}
 and points the three steps at its own buttons with an override, for example
     "override": {"Steps/Category": {"TutorialTrigger": {"within": ["/Canvas/GamePanel/Categories"]}},
                  "Steps/Item": {"TutorialTrigger": {"within": ["/Canvas/GamePanel/Strips"]}},
@@ -603,7 +604,7 @@ def selection_scene():
 TUTORIAL_STEPS = [
     ("Category", "Tap a category below to open its wardrobe", "icons/hand_right.svg"),
     ("Item", "Tap an item to put it on your model", "icons/check.svg"),
-    ("Ready", "Wear a dress, hair, bangles and a necklace, then press Ready", "icons/ready.svg"),
+    ("Ready", "Your look is complete: press Ready to show it!", "icons/ready.svg"),
 ]
 
 
