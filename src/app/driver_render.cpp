@@ -1,8 +1,8 @@
 // Driver commands that see and touch the screen:
 //   screenshot FILE      draws the loaded scenes and writes the frame as PNG (folders made)
 //   tap X Y              presses and releases at a canvas point, over two frames
-//   drag ADDRESS X Y     presses on the object's centre, moves to X Y over several frames,
-//                        releases there
+//   drag ADDRESS X Y     presses on the centre of the object's visible part, moves to X Y
+//                        over several frames, releases there
 // Canvas points: origin in the middle of the 1080 x 1920 canvas, y up.
 #include <cmath>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include "app/driver.h"
 #include "platform/io/atomic_file.h"
 #include "platform/render/image_codec.h"
-#include "platform/ui/canvas_space.h"
+#include "platform/ui/draw_list.h"
 
 namespace app {
 namespace {
@@ -73,7 +73,9 @@ eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::strin
   eng::GameObject& g = d.objectOf(args[0]);
   if (!g.activeInHierarchy()) throw DriverError("drag: '" + g.path() + "' is not active in the hierarchy");
   eng::Vec2 to{number(args[1], "drag"), number(args[2], "drag")};
-  eng::Vec2 from = eng::canvasQuadOf(g).center();
+  eng::Rect shown = eng::visibleRectOf(g);
+  if (shown.width() <= 0 || shown.height() <= 0) throw DriverError("drag: no part of '" + g.path() + "' is on the screen");
+  eng::Vec2 from{(shown.xMin + shown.xMax) / 2, (shown.yMin + shown.yMax) / 2};
   pointerFrame(d, from, true, true, false);
   for (int i = 1; i <= kDragFrames; ++i) {
     float t = static_cast<float>(i) / kDragFrames;

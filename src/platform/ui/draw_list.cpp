@@ -99,6 +99,15 @@ struct Walker {
 
 }  // namespace
 
+Rect visibleRectOf(const GameObject& object) {
+  Rect r = intersect(canvasQuadOf(object).bounds(), Rect{-540, -960, 540, 960});
+  for (const GameObject* g = object.parent(); g; g = g->parent())
+    if (auto* mask = g->getComponent<RectMask2D>(); mask && mask->enabled()) r = intersect(r, canvasQuadOf(*g).bounds());
+  if (r.width() < 0) r.xMax = r.xMin;
+  if (r.height() < 0) r.yMax = r.yMin;
+  return r;
+}
+
 void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders) {
   items_.clear();
   Walker w{items_, camera, withColliders};

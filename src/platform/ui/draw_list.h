@@ -43,6 +43,11 @@ struct DrawItem {
   bool hits(Vec2 point) const;
 };
 
+// The part of an object's rectangle that can be seen (and pressed): its canvas bounds
+// inside the 1080 x 1920 canvas and inside the masks above it. Empty (zero width or
+// height) when none of it shows.
+Rect visibleRectOf(const GameObject& object);
+
 class DrawList {
  public:
   // Collects every active, enabled element of the loaded scenes in drawing order.
