@@ -2,6 +2,7 @@
 // flick, and taps on the items inside still reaching their buttons.
 #include <gtest/gtest.h>
 
+#include "app/driver.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -128,6 +129,17 @@ TEST_F(ScrollRectTest, NormalizedPositionScrollsBetweenTheEnds) {
   scroll->content.reset();
   scroll->setNormalizedPosition(1);  // no content: nothing to do
   frames(1);
+}
+
+TEST_F(ScrollRectTest, TheDriversDragPressesOnTheVisiblePartOfWideContent) {
+  strip(2000, 200, true, false);
+  app::Driver driver(*engine, step);
+  eng::Json answer = driver.run("drag /Canvas/Strip/Content -300 0");
+  ASSERT_EQ(answer["ok"], true) << answer.dump();
+  EXPECT_EQ(answer["value"]["from"], eng::Json::parse("[0.0, 0.0]")) << "the middle of what the strip shows, not of the content";
+  EXPECT_FLOAT_EQ(content->localPosition.x, -300);
+  content->localPosition.y = 5000;  // wholly outside the strip's mask for one moment
+  EXPECT_EQ(driver.run("drag /Canvas/Strip/Content/Item 0 0")["ok"], false);
 }
 
 }  // namespace
