@@ -83,7 +83,9 @@ TEST_F(OfferWallTest, AVideoPaysForTheOfferPressedLast) {
     if (c.press) find(c.press)->getComponent<eng::Button>()->press();
     wall->RewardedVideoCompleted();
     EXPECT_EQ(SaveData::Instance().Coins, c.coins);
-    if (c.logged) EXPECT_TRUE(log->contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(log->contains(c.logged));
+    }
     EXPECT_FALSE(find("/Boost")->activeSelf()) << "the offers are hidden after the reward";
     EXPECT_FALSE(find("/SkipVideo")->activeSelf());
   }
