@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/log.h"
@@ -30,6 +31,11 @@ class SdlBackend final : public Backend {
       SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
       if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no video", SDL_GetError());
       videoStarted_ = true;
+      // With no reachable display SDL falls back to drivers that show nothing; only take
+      // those when asked for by name (SDL_VIDEODRIVER, as tests do).
+      std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !std::getenv("SDL_VIDEODRIVER"))
+        return fail("no display to open a window on", ("only SDL's " + driver + " video driver is available").c_str());
       int w = o.width > 0 ? o.width : 540, h = o.height > 0 ? o.height : 960;
       window_ = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
