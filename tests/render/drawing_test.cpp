@@ -2,6 +2,8 @@
 // rotation, masks and letterboxing, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "picture_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -249,6 +251,32 @@ TEST_F(DrawingTest, RenderersDrawBySortingOrderAndParticlesShowTheirBurst) {
   seconds(0.3f);
   draw();
   EXPECT_GT(count(kYellow, 60), 200) << "the burst's particles are drawn";
+}
+
+TEST_F(DrawingTest, BrokenTransformsAndSizesDrawNothingAndHarmNothing) {
+  loadScene(canvasScene(R"(
+    {"name": "Odd", "transform": {"size": [200, 200]}, "components": [{"type": "Image", "sprite": "sprites/quadrants.svg"}],
+     "children": [{"name": "Label", "transform": {"size": [200, 50]}, "components": [{"type": "Text", "text": "odd"}]}]},
+    {"name": "Fine", "transform": {"position": [0, 500], "size": [100, 100]}, "components": [{"type": "Image", "color": "#ffffff"}]})"));
+  auto& t = find("/Canvas/Odd")->transform();
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    eng::Vec3 scale;
+    eng::Vec2 size;
+    eng::Vec3 position;
+  };
+  for (Case c : {Case{"not a number", {nan, 1, 1}, {200, 200}, {}}, Case{"infinite", {1, inf, 1}, {200, 200}, {}},
+                 Case{"huge", {1e30f, 1e30f, 1}, {200, 200}, {}}, Case{"huge size", {1, 1, 1}, {1e30f, 1e30f}, {}},
+                 Case{"zero", {0, 0, 1}, {200, 200}, {}}, Case{"negative size", {1, 1, 1}, {-300, -300}, {}},
+                 Case{"far away", {1, 1, 1}, {200, 200}, {3e9f, -3e9f, 0}}}) {
+    SCOPED_TRACE(c.what);
+    t.localScale = c.scale;
+    t.sizeDelta = c.size;
+    t.localPosition = c.position;
+    draw();
+    EXPECT_TRUE(near(at(0, 500), kWhite)) << "the rest of the frame is drawn";
+  }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
+// A pixel coordinate, rounded and kept within a range the integer math cannot overflow.
+int px(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); }
+
 // The shade a button's state puts on its graphic: darker while held, faded while not
 // interactable.
 Color shadeOf(const Graphic& g) {
@@ -66,8 +69,8 @@ void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
   outH_ = frame.height();
   Letterbox box = Letterbox::fit(outW_, outH_);
   Affine2 toPixels = box.toPixels();
-  canvasPixels_ = {static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
-                   static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
+  canvasPixels_ = {px(box.offsetX), px(box.offsetY),
+                   px(box.width()), px(box.height())};
 
   // Bars in black (only where the canvas does not cover), the canvas in the background colour.
   frame.resetClip();
@@ -89,14 +92,17 @@ void CanvasRenderer::setClip(const DrawItem& item) {
   if (item.clipped) {
     Letterbox box = Letterbox::fit(outW_, outH_);
     Vec2 a = box.toPixel({item.clip.xMin, item.clip.yMax}), b = box.toPixel({item.clip.xMax, item.clip.yMin});
-    int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
-    clip = clip.intersect({x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0});
+    int x0 = px(a.x), y0 = px(a.y);
+    clip = clip.intersect({x0, y0, px(b.x) - x0, px(b.y) - y0});
   }
   frame_->setClip(clip);
 }
 
 void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
   Affine2 P = toPixels * item.mapping.toCanvas;
+  // A broken transform (not-a-number, absurd scale) draws nothing rather than garbage.
+  for (float v : {P.a, P.b, P.c, P.d, P.tx, P.ty, item.rect.xMin, item.rect.yMin, item.rect.xMax, item.rect.yMax})
+    if (!std::isfinite(v) || std::fabs(v) > 1e7f) return;
   // Cull what lies wholly outside the output.
   if (item.kind != DrawKind::Particles) {
     Rect px = quadOf({P, 1, true}, item.rect).bounds();
@@ -197,8 +203,8 @@ void CanvasRenderer::drawImage(const Image& image, const Affine2& P, const Rect&
         else part.yMax = r.yMin + r.height() * amount;
       }
       Vec2 a = P.apply({part.xMin, part.yMax}), b = P.apply({part.xMax, part.yMin});
-      int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
-      frame_->fillRect({x0, y0, static_cast<int>(std::lround(b.x)) - x0, static_cast<int>(std::lround(b.y)) - y0}, tint);
+      int x0 = px(a.x), y0 = px(a.y);
+      frame_->fillRect({x0, y0, px(b.x) - x0, px(b.y) - y0}, tint);
       return;
     }
     img = textures_.white();
@@ -248,10 +254,10 @@ void CanvasRenderer::drawQuad(const RasterImage* img, const Affine2& P, const Re
   bool upright = std::fabs(U.y) < 1e-3f && std::fabs(V.x) < 1e-3f && U.x > 0 && V.y > 0;
   if (upright && std::fabs(U.x - sw) <= 1.0f && std::fabs(V.y - sh) <= 1.0f) {
     Vec2 topLeft = P.apply({r.xMin, r.yMax});
-    int x = static_cast<int>(std::lround(topLeft.x + (U.x - sw) / 2)), y = static_cast<int>(std::lround(topLeft.y + (V.y - sh) / 2));
-    int sx = static_cast<int>(std::lround(uv.xMin * static_cast<float>(img->width)));
-    int sy = static_cast<int>(std::lround(uv.yMin * static_cast<float>(img->height)));
-    frame_->blit(*img, x, y, {sx, sy, static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))}, color);
+    int x = px(topLeft.x + (U.x - sw) / 2), y = px(topLeft.y + (V.y - sh) / 2);
+    int sx = px(uv.xMin * static_cast<float>(img->width));
+    int sy = px(uv.yMin * static_cast<float>(img->height));
+    frame_->blit(*img, x, y, {sx, sy, px(sw), px(sh)}, color);
     return;
   }
   if (keepTurned && img->id != 0) {
@@ -267,7 +273,7 @@ void CanvasRenderer::drawQuad(const RasterImage* img, const Affine2& P, const Re
       turned = textures_.put(key, transformedImage(*img, whole, r, uv));
     }
     if (turned && turned->width > 0) {
-      frame_->blit(*turned, static_cast<int>(std::lround(P.tx)) + turned->originX, static_cast<int>(std::lround(P.ty)) + turned->originY,
+      frame_->blit(*turned, px(P.tx) + turned->originX, px(P.ty) + turned->originY,
                    {0, 0, turned->width, turned->height}, color);
       return;
     }

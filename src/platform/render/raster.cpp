@@ -293,6 +293,9 @@ struct QuadScan {
     Affine2 localToTexel{su, 0, 0, -sv, uv.xMin * tw - local.xMin * su, uv.yMin * th + local.yMax * sv};
     T = localToTexel * P.inverse();
     if (T.a == 0 && T.b == 0 && T.c == 0 && T.d == 0) return;
+    // Nothing absurd reaches the integer pixel math (a scale of 1e30 or not-a-number).
+    for (float v : {P.a, P.b, P.c, P.d, P.tx, P.ty, T.a, T.b, T.c, T.d, T.tx, T.ty})
+      if (!std::isfinite(v) || std::fabs(v) > 1e7f) return;
     u0 = uv.xMin * tw;
     u1 = uv.xMax * tw;
     v0 = uv.yMin * th;
@@ -306,9 +309,10 @@ struct QuadScan {
       by0 = std::min(by0, p.y);
       by1 = std::max(by1, p.y);
     }
-    box = {static_cast<int>(std::floor(bx0)), static_cast<int>(std::floor(by0)), 0, 0};
-    box.w = static_cast<int>(std::ceil(bx1)) - box.x;
-    box.h = static_cast<int>(std::ceil(by1)) - box.y;
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
+    box = {pixel(std::floor(bx0)), pixel(std::floor(by0)), 0, 0};
+    box.w = pixel(std::ceil(bx1)) - box.x;
+    box.h = pixel(std::ceil(by1)) - box.y;
     ok = true;
   }
   // True when the quad is the picture at its own size, upright.
