@@ -226,7 +226,7 @@ def write(path, doc):
 
 def consent_scene():
     card = C + "/Dialog/Card"
-    dlg = node("Dialog", None, None, [image(color="#1d0b2670")], [
+    dlg = node("Dialog", None, None, [image(color="#00000000")], [
         node("Card", (0, -170), (900, 900), [image(UI + "dialog.svg")], [
             node("Icon", (0, 330), (150, 150), [image(UI + "icons/privacy.svg", raycast=False)]),
             label("Title", "Before you play", (0, 205), (780, 90), 60, PLUM),
