@@ -36,7 +36,7 @@ const char* const kFailed = "Screenshot could not be saved";
 
 ENG_REGISTER_COMPONENT(CaptureScreenshotMgr)
 void CaptureScreenshotMgr::reflect(eng::Reflect<CaptureScreenshotMgr>& r) {
-  r.field("notice", &CaptureScreenshotMgr::notice);
+  r.field("noticePanel", &CaptureScreenshotMgr::noticePanel).field("noticeText", &CaptureScreenshotMgr::noticeText);
   r.method("CaptureScreenshot", &CaptureScreenshotMgr::CaptureScreenshot);
   r.method("GetCurTime", &CaptureScreenshotMgr::GetCurTime);
   r.method("CutImage", &CaptureScreenshotMgr::CutImage);
@@ -115,16 +115,16 @@ void CaptureScreenshotMgr::tell(const std::string& message) {
     ShowToast::showToastMessage(message);
     return;
   }
-  if (auto* label = notice.get()) {
-    label->text = message;
-    label->gameObject().setActive(true);
+  if (auto* label = noticeText.get()) label->text = message;
+  if (auto* panel = noticePanel.get()) {
+    panel->setActive(true);
     startRoutine(HideNotice());
   }
 }
 
 eng::Routine CaptureScreenshotMgr::HideNotice() {
   co_await eng::waitRealtime(kNoticeTime);
-  if (auto* label = notice.get()) label->gameObject().setActive(false);
+  if (auto* panel = noticePanel.get()) panel->setActive(false);
 }
 
 }  // namespace game

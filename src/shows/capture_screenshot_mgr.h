@@ -4,8 +4,8 @@
 // is the user's pictures folder. A name already taken (the timestamp has no leading zeros,
 // so two moments can share one, and two captures can fall in one second) gets a suffix
 // "_2", "_3" ... instead of replacing a picture. "Screenshot Saved in Gallery" is said only
-// once the file is written (a toast on Android, the `notice` label and a log line
-// elsewhere); a failed write says so instead.
+// once the file is written (a toast on Android, the notice panel and a log line elsewhere);
+// a failed write says so instead.
 #pragma once
 
 #include <ctime>
@@ -29,7 +29,9 @@ class CaptureScreenshotMgr : public eng::Component {
   static constexpr int kJpegQuality = 75;
   static constexpr float kNoticeTime = 2.0f;  // seconds of real time the notice stays up
 
-  eng::Ref<eng::Text> notice;  // optional in-game notice where there are no toasts
+  // Optional in-game notice where there are no toasts: a panel shown for a moment and its label.
+  eng::Ref<eng::GameObject> noticePanel;
+  eng::Ref<eng::Text> noticeText;
 
   // Button handler: captures the screen and saves it to the gallery.
   void CaptureScreenshot();

@@ -101,7 +101,8 @@ class SharingTest : public ShowFixture<game::FancyDressShow> {
     game::CaptureScreenshotMgr::SetClock([] { return at(2024, 11, 23, 14, 5, 9); });
     loadAndStart();
     capture = find("/Canvas/GamePanel")->addComponent<game::CaptureScreenshotMgr>();
-    capture->notice = find("/Canvas/Coins")->getComponent<eng::Text>();
+    capture->noticePanel = find("/Canvas/Coins");
+    capture->noticeText = find("/Canvas/Coins")->getComponent<eng::Text>();
   }
   void TearDown() override {
     eng::ShareSheet::setHandler({});
@@ -170,7 +171,7 @@ TEST_F(SharingTest, GalleryScreenshotsAreNamedByTheClockAndNeverReplaceOneAnothe
   ASSERT_TRUE(fs::exists(first));
   EXPECT_EQ(capture->lastPath(), first.string());
   EXPECT_TRUE(log->contains("Screenshot Saved in Gallery: " + first.string()));
-  EXPECT_EQ(capture->notice->text, "Screenshot Saved in Gallery");
+  EXPECT_EQ(capture->noticeText->text, "Screenshot Saved in Gallery");
   // The file is the frame as JPEG at quality 75.
   std::vector<uint8_t> expected;
   ASSERT_TRUE(eng::encodeJpeg(frame, 75, expected));
@@ -189,7 +190,7 @@ TEST_F(SharingTest, GalleryScreenshotsAreNamedByTheClockAndNeverReplaceOneAnothe
   EXPECT_EQ(testing_support::readFile(first), bytes);
   // The notice goes after two seconds.
   seconds(2.1f);
-  EXPECT_FALSE(capture->notice->gameObject().activeSelf());
+  EXPECT_FALSE(capture->noticePanel->activeSelf());
 }
 
 TEST_F(SharingTest, AFailedWriteSaysSoInsteadOfClaimingSuccess) {
@@ -199,7 +200,7 @@ TEST_F(SharingTest, AFailedWriteSaysSoInsteadOfClaimingSuccess) {
   frames(2);
   EXPECT_FALSE(log->contains("Screenshot Saved in Gallery"));
   EXPECT_TRUE(log->contains("Screenshot could not be saved"));
-  EXPECT_EQ(capture->notice->text, "Screenshot could not be saved");
+  EXPECT_EQ(capture->noticeText->text, "Screenshot could not be saved");
   EXPECT_EQ(capture->lastPath(), "");
 }
 

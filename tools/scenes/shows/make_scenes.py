@@ -353,6 +353,16 @@ def build_scene(show, manifest):
         icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
                     "button_round_white.svg", (100, 100)),
     ])
+    # The first show teaches the wardrobe: the tutorial's steps wait for a category, an item and
+    # the ready button. It lives in the wardrobe, so it hides with it while a look is judged
+    # and stays under the search panel and the dialogs.
+    tutorial = []
+    if show.get("tutorial") and os.path.exists(os.path.join(ASSETS, "templates", "MenuTutorial.json")):
+        tutorial.append({"name": "Tutorial", "template": "MenuTutorial", "override": {
+            "Panel": {"transform": {"position": [-90, CATEGORY_Y + CATEGORY_H / 2 + 95]}},
+            "Steps/Category": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/CategoryBar"]}},
+            "Steps/Item": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/Strips"]}},
+            "Steps/Ready": {"TutorialTrigger": {"buttons": [C + "/GamePanel/Ready"]}}}})
     wardrobe_ui = node("Wardrobe", None, None, [], [
         top_bar,
         icon_button("ZoomIn", (460, 640), "zoom_in.svg", [call(S, comp, "zoomIn")], "button_round_white.svg"),
@@ -361,7 +371,7 @@ def build_scene(show, manifest):
         icon_button("TakeOff", (460, 480), "undress.svg", [call(S, comp, "UneuipItem")], "button_round_white.svg"),
         category_bar(show, S),
         node("Strips", (0, STRIP_Y), (1080, STRIP_H), [image(UI + "strip.svg")], strips),
-    ], stretch=True)
+    ] + tutorial, stretch=True)
     wardrobe = node("GamePanel", None, None, [], [
         wardrobe_ui,
         node("Ready", (400, 300), (260, 110),
@@ -408,8 +418,11 @@ def build_scene(show, manifest):
         icon_button("NextShow", (130, 10), "next.svg", [call(S, comp, "Play", "ShowSelection")],
                     "button_round_purple.svg", caption="Shows"),
         icon_button("Menu", (390, 10), "home.svg", [call(S, comp, "Play", "MyMainMenu")], caption="Menu"),
+        node("Notice", (0, 1480), (700, 120), [image(UI + "toast.svg", raycast=False)], [
+            label("Label", "", (0, 0), (640, 90), 38, PLUM, bestFit=True)], active=False),
     ], active=False)
-    level_complete["components"].append({"type": "CaptureScreenshotMgr"})
+    level_complete["components"].append({"type": "CaptureScreenshotMgr", "noticePanel": "Notice",
+                                          "noticeText": "Notice/Label"})
     vs_group = node("VsAnim", (-1500, 0), (1080, 1920), [
         image(color="#2a0d3acc", raycast=False),
         {"type": "Animator", "enabled": False, "keys": [
@@ -450,7 +463,8 @@ def build_scene(show, manifest):
                     48),
     ])
     no_video["components"].append({"type": "PanelSwitch"})
-    ad_notice = dialog("AdNotice", "Ad coming up", "A short ad is about to play.", [])
+    ad_notice = dialog("AdNotice", "Ad coming up", "A short ad is about to play.", [
+        node("Icon", (0, -170), (150, 150), [image(UI + "icons/play.svg", raycast=False)])])
     loading = node("LoadingPanel", None, None, [image(UI + "bg/selection.svg")], [
         label("Label", "Loading...", (0, 120), (800, 120), 72, PLUM),
         node("Bar", (0, -60), (800, 60), [image(UI + "loading_bar_bg.svg")], [
@@ -537,14 +551,6 @@ def build_scene(show, manifest):
         if os.path.exists(os.path.join(ASSETS, "templates", template + ".json")):
             objects.append({"name": template, "template": template})
     objects += [camera, canvas, show_node]
-    # The first show teaches the wardrobe: the tutorial's steps wait for a category, an item
-    # and the ready button of this scene.
-    if show.get("tutorial") and os.path.exists(os.path.join(ASSETS, "templates", "MenuTutorial.json")):
-        objects.append({"name": "Tutorial", "template": "MenuTutorial", "override": {
-            "Panel": {"transform": {"position": [-90, CATEGORY_Y + CATEGORY_H / 2 + 95]}},
-            "Steps/Category": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/CategoryBar"]}},
-            "Steps/Item": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/Strips"]}},
-            "Steps/Ready": {"TutorialTrigger": {"buttons": [C + "/GamePanel/Ready"]}}}})
     return {"objects": objects}
 
 
