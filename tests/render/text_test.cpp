@@ -144,5 +144,15 @@ TEST_F(TextTest, MissingPicturesAndFontsDrawThePlaceholderAndAreReportedOnce) {
   EXPECT_EQ(log->count("font 'comic'"), 1);
 }
 
+TEST_F(TextTest, AnEnormousLabelStaysWithinItsPictureLimits) {
+  std::string words;
+  for (int i = 0; i < 20000; ++i) words += "word ";
+  label("\"text\": \"" + words + "\", \"fontSize\": 60, \"alignment\": \"UpperLeft\"", R"("size": [400, 100])");
+  Ink k = ink();
+  EXPECT_GT(k.pixels, 0);
+  EXPECT_GE(k.xMin, -201);
+  EXPECT_LE(k.xMax, 201);
+}
+
 }  // namespace
 }  // namespace render_test

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kMaxPixels = 400;
 constexpr size_t kMaxOpenFonts = 32;
+constexpr int kMaxSide = 4096;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -96,8 +97,9 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
     return block;
   }
 
-  int wrapPx = std::max(1, static_cast<int>(std::lround(rectW * scale)));
-  int rectHPx = std::max(1, static_cast<int>(std::lround(rectH * scale)));
+  // A label's picture is at most kMaxSide pixels each way, whatever its text or rectangle.
+  int wrapPx = std::clamp(static_cast<int>(std::lround(std::clamp(rectW * scale, 1.0f, 1e6f))), 1, kMaxSide);
+  int rectHPx = std::clamp(static_cast<int>(std::lround(std::clamp(rectH * scale, 1.0f, 1e6f))), 1, kMaxSide);
   Color base = text.color;
   std::string key = "text|" + text.font + "|" + std::to_string(pixels) + "|" + std::to_string(wrapPx) + "|" +
                     (text.bestFit ? std::to_string(rectHPx) : "-") + "|" + std::to_string(static_cast<int>(text.alignment)) + "|" +
@@ -151,6 +153,7 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
     }
   }
   if (lines.empty()) return block;
+  if (static_cast<int>(lines.size()) * lineSkip > kMaxSide) lines.resize(static_cast<size_t>(std::max(1, kMaxSide / std::max(lineSkip, 1))));
 
   int height = static_cast<int>(lines.size()) * lineSkip;
   int width = wrapPx;
