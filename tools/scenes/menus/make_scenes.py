@@ -424,7 +424,7 @@ def main_menu_scene():
                 side_button("Right", 170, "Right", "RightControls", "hand_right.svg"),
             ]),
             text_button("Reset", (0, -440), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
-                        "button_purple.svg", (480, 130), 44, icon="retry.svg"),
+                        "button_purple.svg", (580, 130), 44, icon="retry.svg"),
         ]),
     ], active=False, stretch=True)
 
