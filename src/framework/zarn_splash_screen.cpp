@@ -61,7 +61,7 @@ void Zarn_SplashScreen::start() {
     if (p.splashImage)
       startRoutine(BlinkManager());
     else
-      eng::Log::info("No splash image reference is assigned to blink");
+      eng::Log::warning("No splash image reference is assigned to blink");
   }
   startRoutine(LoadNextScene());
   loadNow = true;
