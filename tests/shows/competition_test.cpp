@@ -264,8 +264,11 @@ TEST_F(FancyCompetitionTest, FrockBanglesAndNecklaceDressTheOpponentInTopWithLow
   const std::set<std::string> dressed = {"BallDress", "Frock", "Top", "Hair", "Lipstick", "Bangels"};
   for (auto& [name, t] : totals()) EXPECT_EQ(t, dressed.count(name) ? 10 : 0) << name;
   const std::set<C> wears = {C::Top, C::Lower, C::Hair, C::Lipstick, C::Bangels};
-  for (auto& row : table().categories)
-    if (row.oppoLayer) EXPECT_EQ(oppoLayer(row.category)->activeSelf(), wears.count(row.category) > 0) << row.oppoLayer;
+  for (auto& row : table().categories) {
+    if (row.oppoLayer) {
+      EXPECT_EQ(oppoLayer(row.category)->activeSelf(), wears.count(row.category) > 0) << row.oppoLayer;
+    }
+  }
   // The model moved aside and turned to face the opponent.
   seconds(0.55f);
   EXPECT_EQ(show().CharactorMover->transform().localPosition, (eng::Vec3{-250, -150, 0}));

@@ -134,7 +134,7 @@ TYPED_TEST(EquipTest, RanksFollowTheItemsPlaceInItsCategory) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(game::PositionRank(i, 100), i / 10 + 1);
   // The same through a real press, in a category of 25 items.
   auto hair = this->category("Hair");
-  this->loadAndStart({.counts = {{"Hair", 25}}});
+  this->loadAndStart(FixtureOptions().withCounts({{"Hair", 25}}));
   for (const Case& k : {Case{25, 19, 10}, Case{25, 24, 10}, Case{25, 1, 1}}) {
     this->press(hair, k.index);
     EXPECT_EQ(this->rankOf(hair), k.rank) << k.index;

@@ -108,8 +108,11 @@ TYPED_TEST(RealSceneTest, TheModelStartsInItsFirstDressHairAndLipstick) {
               static_cast<int>(row.category) == 0)
         << name;
   }
-  for (const auto& row : this->table().categories)
-    if (row.oppoLayer) EXPECT_FALSE(show.oppElements.layer[static_cast<size_t>(row.category)]->gameObject().activeSelf());
+  for (const auto& row : this->table().categories) {
+    if (row.oppoLayer) {
+      EXPECT_FALSE(show.oppElements.layer[static_cast<size_t>(row.category)]->gameObject().activeSelf());
+    }
+  }
 }
 
 TYPED_TEST(RealSceneTest, TheFullViewShowsTheWholeFigureAndTheCloseUpTheFace) {

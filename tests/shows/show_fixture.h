@@ -27,6 +27,19 @@ struct FixtureOptions {
   bool adPanel = true;                      // the ad notice panel is set
   // Changes the ItemInfo fields of one item (category name, index, fields).
   std::function<void(const std::string&, int, Json&)> item;
+
+  FixtureOptions& withCounts(std::map<std::string, int> c) {
+    counts = std::move(c);
+    return *this;
+  }
+  FixtureOptions& withHiddenScrollers(std::set<std::string> h) {
+    hiddenScrollers = std::move(h);
+    return *this;
+  }
+  FixtureOptions& withItem(std::function<void(const std::string&, int, Json&)> f) {
+    item = std::move(f);
+    return *this;
+  }
 };
 
 // Scene paths of the fixture.

@@ -27,7 +27,7 @@ TYPED_TEST_SUITE(WardrobeTest, Shows);
 
 TYPED_TEST(WardrobeTest, ANewRecordGrowsEveryLockListFromTheSceneAndSavesIt) {
   // Item 1 of each category locked, the rest free.
-  this->loadAndStart({.item = [](const std::string&, int i, Json& info) { info["isLocked"] = i == 1; }});
+  this->loadAndStart(FixtureOptions().withItem([](const std::string&, int i, Json& info) { info["isLocked"] = i == 1; }));
   eng::Json file = this->savedFile();
   for (const auto& row : this->table().categories) {
     SCOPED_TRACE(eng::enumName(row.category));
@@ -49,8 +49,9 @@ TYPED_TEST(WardrobeTest, SavedEntriesWinNewItemsAreAppendedAndLongerListsKeepThe
   auto bg = this->category("BackGround");
   game::GameManager::Instance().Initialized = true;  // the record below is the loaded one
   // Hair: 3 saved entries, 5 items in the scene (all locked there). Background: 9 saved, 4 items.
-  this->load({.counts = {{"Hair", 5}, {"BackGround", 4}},
-              .item = [](const std::string&, int, Json& info) { info["isLocked"] = true; }});
+  this->load(FixtureOptions()
+                 .withCounts({{"Hair", 5}, {"BackGround", 4}})
+                 .withItem([](const std::string&, int, Json& info) { info["isLocked"] = true; }));
   this->saved(hair) = {false, true, false};
   this->saved(bg) = {false, false, true, true, false, true, true, true, true};
   this->frames(1);
@@ -67,7 +68,7 @@ TYPED_TEST(WardrobeTest, SavedEntriesWinNewItemsAreAppendedAndLongerListsKeepThe
 
 TYPED_TEST(WardrobeTest, TheStartShowsTheFirstCategoryInPerspectiveAndWritesTheStartRanks) {
   auto hidden = this->category("Hair");
-  this->load({.hiddenScrollers = {"Hair"}});
+  this->load(FixtureOptions().withHiddenScrollers({"Hair"}));
   eng::Camera::main()->orthographic = true;
   this->frames(1);
   auto& show = this->show();
@@ -93,7 +94,7 @@ TYPED_TEST(WardrobeTest, TheStartShowsTheFirstCategoryInPerspectiveAndWritesTheS
 
 TYPED_TEST(WardrobeTest, CategoriesMoveTheCameraKeepTheSelectedIndexAndLeaveTheZoomButtons) {
   auto hair = this->category("Hair");
-  this->loadAndStart({.counts = {{"Hair", 3}}});
+  this->loadAndStart(FixtureOptions().withCounts({{"Hair", 3}}));
   auto& show = this->show();
   auto* model = this->find(kModel);
   eng::GameObject* zoomIn = this->find("/Canvas/ZoomIn");
@@ -150,13 +151,13 @@ TYPED_TEST(WardrobeTest, ACategoryOutsideTheShowChangesNothing) {
 
 TYPED_TEST(WardrobeTest, BadgesFollowTheLockAndTheUnlockRoute) {
   // 0 free, 1 video, 2 coins 300, 3 both routes, 4 coins without a price label, 5 no route.
-  this->loadAndStart({.item = [](const std::string&, int i, Json& info) {
+  this->loadAndStart(FixtureOptions().withItem([](const std::string&, int i, Json& info) {
     info["isLocked"] = i >= 1 && i <= 5;
     if (i == 1 || i == 3) info["videoUnlock"] = true;
     if (i == 2 || i == 3 || i == 4) info["coinsUnlock"] = true;
     info["requiredCoins"] = 300;
     if (i == 4) info["unlockCoins"] = nullptr;
-  }});
+  }));
   auto c = Category0<TypeParam>();
   auto badges = [&](int i) {
     return std::make_pair(this->find(kStrips + "/" + this->table().row(c).scroller + "/Item" + std::to_string(i) +
