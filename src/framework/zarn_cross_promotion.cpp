@@ -104,12 +104,18 @@ void Zarn_CrossPromotion::GetGames() {
     eng::Log::warning("promotion feed " + feed + " is missing: no games to promote");
     return;
   }
+  for (Games& g : ParseFeed(DeveloperFile->text, developer, DeveloperFile->path)) PromoGames().push_back(std::move(g));
+}
+
+std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const std::string& developer,
+                                                  const std::string& label) {
+  std::vector<Games> games;
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(DeveloperFile->text.data(), DeveloperFile->text.size());
+  pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    eng::Log::warning("promotion feed " + DeveloperFile->path + " is not valid XML (" + parsed.description() +
-                      " at byte " + std::to_string(parsed.offset) + "): no games to promote");
-    return;
+    eng::Log::warning("promotion feed " + label + " is not valid XML (" + parsed.description() + " at byte " +
+                      std::to_string(parsed.offset) + "): no games to promote");
+    return games;
   }
   pugi::xml_node root = lastTopElement(doc);
   int entry = 0;
@@ -118,20 +124,21 @@ void Zarn_CrossPromotion::GetGames() {
     ++entry;
     pugi::xml_node name = game.child("name"), bundle = game.child("bundleid"), app = game.child("appid");
     if (!name || !bundle || !app) {
-      eng::Log::warning("promotion feed " + DeveloperFile->path + ": entry " + std::to_string(entry) +
+      eng::Log::warning("promotion feed " + label + ": entry " + std::to_string(entry) +
                         " lacks its name, bundleid or appid and is skipped");
       continue;
     }
     std::string bundleId = trimmed(bundle.text().get());
     if (!IsStoreIdentifier(bundleId)) {
-      eng::Log::warning("promotion feed " + DeveloperFile->path + ": entry " + std::to_string(entry) +
+      eng::Log::warning("promotion feed " + label + ": entry " + std::to_string(entry) +
                         " has a bundle id that is not a store identifier and is skipped");
       continue;
     }
     auto icon = eng::Resources::loadSprite("CrossPromotion/Icons/" + developer + "/" + bundleId);
-    PromoGames().emplace_back(trimmed(name.text().get()), std::move(icon), bundleId, trimmed(app.text().get()));
+    games.emplace_back(trimmed(name.text().get()), std::move(icon), bundleId, trimmed(app.text().get()));
   }
-  if (PromoGames().empty()) eng::Log::warning("promotion feed " + DeveloperFile->path + " lists no games");
+  if (games.empty()) eng::Log::warning("promotion feed " + label + " lists no games");
+  return games;
 }
 
 void Zarn_CrossPromotion::HidePromotion() {

@@ -71,6 +71,8 @@ class Zarn_CrossPromotion : public eng::Component {
   void OpenPromoGame();
   // Reads the feed into PromoGames.
   void GetGames();
+  // The usable games of a feed's XML text (problems are logged and their entries skipped).
+  static std::vector<Games> ParseFeed(std::string_view text, const std::string& developer, const std::string& label);
   // Shows the next game.
   void RepeatPromo();
 
