@@ -40,11 +40,22 @@ TEST_F(KillWhileSaving, BothFilesAlwaysHoldAWholeState) {
   int checked = 0;
   for (int k = 0; k < 250; ++k) {
     std::fflush(nullptr);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = k * 100000;; ++i) saveState(i);
+      ::close(ready[0]);
+      for (int i = k * 100000;; ++i) {
+        saveState(i);
+        if (i == k * 100000) (void)!::write(ready[1], "s", 1);  // the first state is on disk
+      }
     }
+    // Kill at a random moment after the child's first save, while it keeps saving.
+    ::close(ready[1]);
+    char c;
+    (void)!::read(ready[0], &c, 1);
+    ::close(ready[0]);
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(rng));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);

@@ -38,15 +38,24 @@ TEST_F(SaveCrashTest, KilledWhileSavingLeavesOneOfTheSavedStates) {
   int checked = 0;
   for (int k = 0; k < kills; ++k) {
     std::fflush(nullptr);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       // Child: save changing states as fast as it can until it is killed.
+      ::close(ready[0]);
       for (int i = k * 100000;; ++i) {
         applyState(i);
         Zarn_SaveLoad::SaveProgress();
+        if (i == k * 100000) (void)!::write(ready[1], "s", 1);  // the first save is on disk
       }
     }
+    // Kill at a random moment after the child's first save, while it keeps saving.
+    ::close(ready[1]);
+    char c;
+    (void)!::read(ready[0], &c, 1);
+    ::close(ready[0]);
     ::usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(rng));
     ::kill(child, SIGKILL);
     int status = 0;

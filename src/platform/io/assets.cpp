@@ -30,6 +30,12 @@ void warnOnce(const std::string& what, std::string_view path) {
   if (cache().warned.insert(key).second) Log::warning(what + " '" + std::string(path) + "' is missing; a placeholder is used");
 }
 
+// File tests that never throw (an over-long name is simply not there).
+bool isFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   if (!in) return std::nullopt;
@@ -130,7 +136,7 @@ std::shared_ptr<Sprite> sprite(std::string_view path) {
   auto s = std::make_shared<Sprite>();
   s->path = std::string(path);
   auto file = resolve(path);
-  if (file.empty() || !std::filesystem::exists(file) || !naturalSize(file, s->width, s->height)) {
+  if (!isFile(file) || !naturalSize(file, s->width, s->height)) {
     s->missing = true;
     warnOnce("sprite", path);
   }
@@ -144,7 +150,7 @@ std::shared_ptr<AudioClip> audio(std::string_view path) {
   auto a = std::make_shared<AudioClip>();
   a->path = std::string(path);
   auto file = resolve(path);
-  if (file.empty() || !std::filesystem::exists(file)) {
+  if (!isFile(file)) {
     a->missing = true;
     warnOnce("sound", path);
   } else {
@@ -161,7 +167,7 @@ std::shared_ptr<Texture> texture(std::string_view path) {
   auto t = std::make_shared<Texture>();
   t->path = std::string(path);
   auto file = resolve(path);
-  if (file.empty() || !std::filesystem::exists(file)) {
+  if (!isFile(file)) {
     t->missing = true;
     warnOnce("texture", path);
   }
@@ -185,7 +191,7 @@ std::shared_ptr<TextAsset> loadText(std::string_view path) {
   for (const char* ext : {"", ".xml", ".txt", ".json"}) {
     std::string rel = "Resources/" + std::string(path) + ext;
     auto file = Assets::resolve(rel);
-    if (file.empty() || !std::filesystem::is_regular_file(file)) continue;
+    if (!isFile(file)) continue;
     if (auto text = readFile(file)) {
       auto t = std::make_shared<TextAsset>();
       t->path = rel;
@@ -200,7 +206,7 @@ std::shared_ptr<Sprite> loadSprite(std::string_view path) {
   for (const char* ext : {".svg", ".png"}) {
     std::string rel = "Resources/" + std::string(path) + ext;
     auto file = Assets::resolve(rel);
-    if (!file.empty() && std::filesystem::is_regular_file(file)) return Assets::sprite(rel);
+    if (isFile(file)) return Assets::sprite(rel);
   }
   return nullptr;
 }

@@ -87,7 +87,8 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
   std::filesystem::path base = file;
   base += std::string(".corrupt-") + stamp;
   std::filesystem::path dest = base;
-  for (int i = 2; std::filesystem::exists(dest); ++i) {
+  std::error_code exists;
+  for (int i = 2; std::filesystem::exists(dest, exists); ++i) {
     dest = base;
     dest += "-" + std::to_string(i);
   }
