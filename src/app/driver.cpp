@@ -301,6 +301,20 @@ void Driver::advance(float seconds) {
   (void)target;
 }
 
+void Driver::pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released) {
+  eng::Input& in = engine_.input;
+  in.pointer = at;
+  in.pointerPressed = pressed;
+  in.pointerHeld = held;
+  in.pointerReleased = released;
+  engine_.frame(step_);
+}
+
+void Driver::tapAt(eng::Vec2 at) {
+  pointerFrame(at, true, true, false);
+  pointerFrame(at, false, false, true);
+}
+
 Json Driver::run(const std::string& rawLine) {
   std::string line = trim(stripComment(rawLine));
   if (line.empty()) return nullptr;
@@ -474,7 +488,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
   if (cmd == "help") {
     Json list = Json::array({"scene", "load SCENE", "frames N", "wait SECONDS", "click ADDRESS", "call ADDRESS ARGS...",
                              "get ADDRESS", "text ADDRESS", "expect ADDRESS active|inactive|= JSON", "set ADDRESS JSON",
-                             "screenshot FILE", "quit"});
+                             "quit"});
     for (auto& [name, e] : extraCommands()) list.push_back(e.usage);
     return list;
   }
@@ -482,7 +496,6 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     std::vector<std::string> args(w.begin() + 1, w.end());
     return it->second.fn(*this, args, restAfter(line, 1));
   }
-  if (cmd == "screenshot") throw DriverError("screenshot: not available in this build");
   throw DriverError("unknown command '" + cmd + "' (try help)");
 }
 

@@ -84,6 +84,10 @@ class Driver {
   eng::GameObject& objectOf(const std::string& address);
   // Runs frames until `seconds` of real time have passed.
   void advance(float seconds);
+  // Runs one frame with the pointer at a canvas point in the given state.
+  void pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released);
+  // Presses and releases at a canvas point (two frames).
+  void tapAt(eng::Vec2 at);
   // Largest number of frames one command may run (frames, wait); bounded runs for fuzzing.
   void setFrameLimit(int frames) { frameLimit_ = frames; }
 

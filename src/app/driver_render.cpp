@@ -30,15 +30,6 @@ float number(const std::string& word, const char* command) {
 
 eng::Json point(eng::Vec2 p) { return eng::Json::array({p.x, p.y}); }
 
-void pointerFrame(Driver& d, eng::Vec2 at, bool pressed, bool held, bool released) {
-  eng::Input& in = d.engine().input;
-  in.pointer = at;
-  in.pointerPressed = pressed;
-  in.pointerHeld = held;
-  in.pointerReleased = released;
-  d.engine().frame(d.step());
-}
-
 eng::Json screenshot(Driver& d, const std::vector<std::string>& args, const std::string&) {
   if (args.empty()) throw DriverError("usage: screenshot FILE");
   eng::Backend& b = d.engine().backend();
@@ -63,8 +54,7 @@ eng::Json screenshot(Driver& d, const std::vector<std::string>& args, const std:
 eng::Json tap(Driver& d, const std::vector<std::string>& args, const std::string&) {
   if (args.size() != 2) throw DriverError("usage: tap X Y");
   eng::Vec2 at{number(args[0], "tap"), number(args[1], "tap")};
-  pointerFrame(d, at, true, true, false);
-  pointerFrame(d, at, false, false, true);
+  d.tapAt(at);
   return nullptr;
 }
 
@@ -76,12 +66,12 @@ eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::strin
   eng::Rect shown = eng::visibleRectOf(g);
   if (shown.width() <= 0 || shown.height() <= 0) throw DriverError("drag: no part of '" + g.path() + "' is on the screen");
   eng::Vec2 from{(shown.xMin + shown.xMax) / 2, (shown.yMin + shown.yMax) / 2};
-  pointerFrame(d, from, true, true, false);
+  d.pointerFrame(from, true, true, false);
   for (int i = 1; i <= kDragFrames; ++i) {
     float t = static_cast<float>(i) / kDragFrames;
-    pointerFrame(d, from + (to - from) * t, false, true, false);
+    d.pointerFrame(from + (to - from) * t, false, true, false);
   }
-  pointerFrame(d, to, false, false, true);
+  d.pointerFrame(to, false, false, true);
   return eng::Json{{"from", point(from)}, {"to", point(to)}};
 }
 
