@@ -1,5 +1,6 @@
 // The logic of one frame of each show scene (input pass, starts, updates, timed sequences,
-// tweens; no drawing): while the player dresses the model, and while a look is judged.
+// tweens; no drawing): while the player dresses the model, and while a look is judged; and
+// drawing one frame of each show off-screen.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ struct Run {
   std::filesystem::path data;
 };
 
-Run start(const char* scene, int mode) {
+Run start(const char* scene, int mode, const char* backend = "logic") {
   Run r;
   r.data = std::filesystem::temp_directory_path() / ("dressup-bench-" + std::string(scene));
   std::filesystem::remove_all(r.data);
@@ -31,6 +32,8 @@ Run start(const char* scene, int mode) {
   o.dataDir = r.data;
   o.seed = 7;
   o.quiet = true;
+  o.backend = backend;
+  o.drawEveryFrame = true;
   r.engine = app::createEngine(o);
   game::GameManager::Instance().selectedmode = mode;
   if (r.engine && r.engine->scenes.loadSceneNow(scene)) r.engine->frames(2, kStep);
@@ -83,18 +86,39 @@ void BM_Judging(benchmark::State& state, const char* scene) {
   std::filesystem::remove_all(r.data);
 }
 
+// Drawing one frame of the show at 1080 x 1920 off-screen, the model dressed.
+template <class Show>
+void BM_Draw(benchmark::State& state, const char* scene) {
+  Run r = start(scene, 0, "offscreen");
+  Show* show = eng::findObjectOfType<Show>();
+  if (!show || !r.engine->backend().draws()) {
+    state.SkipWithError("the scene did not load or nothing draws");
+    return;
+  }
+  r.engine->frames(60, kStep);
+  for (int i = 0; i < 5; ++i) r.engine->backend().render(r.engine->scenes);  // pictures rasterised once
+  for (auto _ : state) r.engine->backend().render(r.engine->scenes);
+  std::filesystem::remove_all(r.data);
+}
+
 void Dressing_FancyDressShow(benchmark::State& s) { BM_Dressing<game::FancyDressShow>(s, "FancyDressShow"); }
 void Dressing_CasualCulture(benchmark::State& s) { BM_Dressing<game::CasualLook>(s, "CasualCulture"); }
 void Dressing_BoneFireDressUp(benchmark::State& s) { BM_Dressing<game::BoneFireLook>(s, "BoneFireDressUp"); }
 void Judging_FancyDressShow(benchmark::State& s) { BM_Judging<game::FancyDressShow>(s, "FancyDressShow"); }
 void Judging_CasualCulture(benchmark::State& s) { BM_Judging<game::CasualLook>(s, "CasualCulture"); }
 void Judging_BoneFireDressUp(benchmark::State& s) { BM_Judging<game::BoneFireLook>(s, "BoneFireDressUp"); }
+void Draw_FancyDressShow(benchmark::State& s) { BM_Draw<game::FancyDressShow>(s, "FancyDressShow"); }
+void Draw_CasualCulture(benchmark::State& s) { BM_Draw<game::CasualLook>(s, "CasualCulture"); }
+void Draw_BoneFireDressUp(benchmark::State& s) { BM_Draw<game::BoneFireLook>(s, "BoneFireDressUp"); }
 BENCHMARK(Dressing_FancyDressShow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dressing_CasualCulture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dressing_BoneFireDressUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Judging_FancyDressShow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Judging_CasualCulture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Judging_BoneFireDressUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Draw_FancyDressShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw_CasualCulture)->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw_BoneFireDressUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 namespace app {
 
-std::unique_ptr<eng::Backend> makeBackend(const std::string& kind) {
+std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame) {
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
     if (auto b = eng::makeSdlBackend({.window = true})) return b;
@@ -19,8 +19,9 @@ std::unique_ptr<eng::Backend> makeBackend(const std::string& kind) {
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
   }
-  // Headless runs draw a frame only when a picture of it is asked for.
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = true})) return b;
+  // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
+  // every frame).
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame})) return b;
   eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }

@@ -1,5 +1,6 @@
 // Driver commands that see and touch the screen:
 //   screenshot FILE      draws the loaded scenes and writes the frame as PNG (folders made)
+//   draw                 draws the loaded scenes once, writing nothing (for timing)
 //   tap X Y              presses and releases at a canvas point, over two frames
 //   drag ADDRESS X Y     presses on the centre of the object's visible part, moves to X Y
 //                        over several frames, releases there
@@ -51,6 +52,13 @@ eng::Json screenshot(Driver& d, const std::vector<std::string>& args, const std:
   return eng::Json{{"file", file.string()}, {"width", image.width}, {"height", image.height}};
 }
 
+eng::Json draw(Driver& d, const std::vector<std::string>&, const std::string&) {
+  eng::Backend& b = d.engine().backend();
+  if (!b.draws()) throw DriverError("draw: this run does not draw (" + b.name() + " backend)");
+  b.render(d.engine().scenes);
+  return nullptr;
+}
+
 eng::Json tap(Driver& d, const std::vector<std::string>& args, const std::string&) {
   if (args.size() != 2) throw DriverError("usage: tap X Y");
   eng::Vec2 at{number(args[0], "tap"), number(args[1], "tap")};
@@ -77,6 +85,7 @@ eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::strin
 
 [[maybe_unused]] const bool registered = [] {
   Driver::addCommand("screenshot", "screenshot FILE", screenshot);
+  Driver::addCommand("draw", "draw", draw);
   Driver::addCommand("tap", "tap X Y", tap);
   Driver::addCommand("drag", "drag ADDRESS X Y", drag);
   return true;

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   bool seedGiven = false;
   float step = 1.0f / 60;
   float seconds = 10;
+  bool drawEveryFrame = false;
   cli.add_flag("--headless", headless, "Run without a window (off-screen)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and cache");
   cli.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; }, "Seed of the random generator");
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   cli.add_option("--step", step, "Fixed frame step in seconds for headless and scripted runs")->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--script", script, "Drive the game with the commands in FILE (- for standard input)");
   cli.add_option("--assets", assets, "Assets folder to use (default: the project's own)");
+  cli.add_flag("--draw-every-frame", drawEveryFrame, "Headless: draw every frame, not only those that are read");
   cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
   CLI11_PARSE(cli, argc, argv);
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   bool window = !headless && script.empty() && app::displayAvailable();
   options.backend = window ? "window" : "offscreen";
   options.quiet = false;
+  options.drawEveryFrame = drawEveryFrame;
 
   auto engine = app::createEngine(options);
   if (!engine) return 1;

@@ -13,7 +13,7 @@
 
 namespace app {
 
-std::unique_ptr<eng::Backend> makeBackend(const std::string& kind);
+std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame);
 std::unique_ptr<eng::InteractionSystem> makeInteraction();
 
 std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
@@ -36,7 +36,7 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setLoader([](const std::string& name, eng::Scene& into, std::string& err) {
     return eng::SceneFile::load(name, into, err);
   });
-  engine->setBackend(makeBackend(options.backend));
+  engine->setBackend(makeBackend(options.backend, options.drawEveryFrame));
   engine->setInteraction(makeInteraction());
   return engine;
 }

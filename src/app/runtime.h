@@ -19,6 +19,8 @@ struct RuntimeOptions {
   std::optional<uint64_t> seed;
   // Backend: "logic" (no drawing), "offscreen" (draws into a surface), "window".
   std::string backend = "logic";
+  // Off-screen: draw every frame, not only those whose picture is read (for measuring).
+  bool drawEveryFrame = false;
   bool quiet = false;  // no log lines on standard error
 };
 
