@@ -14,20 +14,15 @@ placed when they exist. Python 3 standard library only.
 
 import json
 import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scene_kit import (ASSETS, DIM, PLUM, SOFT, UI, WHITE, button, call, first_sound, have_template, image,
+                       label, node, sound)  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
 
-UI = "sprites/ui/"
 FW = UI + "framework/"
 
-PINK = "#e0457b"
-PLUM = "#5b2a6e"
-SOFT = "#6b4a78"
-WHITE = "#ffffff"
-GOLD = "#f7c948"
 RED = "#d7263d"
-DIM = "#1d0b26c8"
 CLEAR = "#00000000"
 
 C = "/Canvas"
@@ -83,18 +78,6 @@ STORE_ITEMS = [
 ]
 
 
-def have_template(name):
-    return os.path.exists(os.path.join(ASSETS, "templates", name + ".json"))
-
-
-def first_sound(*names):
-    """The first of these sound files that exists (the first name when none does yet)."""
-    for n in names:
-        if os.path.exists(os.path.join(ASSETS, "sounds", n)):
-            return "sounds/" + n
-    return "sounds/" + names[0]
-
-
 CLICK = first_sound("click.wav", "button_click.wav")
 SELECT = first_sound("item_select.wav", "select.wav", "click.wav")
 PURCHASE = first_sound("purchase.wav")
@@ -107,60 +90,6 @@ MENU_MUSIC = first_sound("music_menu.wav", "menu_music.wav")
 GAME_MUSIC = first_sound("music_show.wav", "show_music.wav", "music_menu.wav")
 
 # ----------------------------------------------------------------------------- building blocks
-
-
-def node(name, pos=None, size=None, components=None, children=None, active=True, tag=None, **transform):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if tag:
-        n["tag"] = tag
-    t = {}
-    if pos is not None:
-        t["position"] = list(pos)
-    if size is not None:
-        t["size"] = list(size)
-    t.update(transform)
-    if t:
-        n["transform"] = t
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=True, preserve=False, **extra):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    if preserve:
-        c["preserveAspect"] = True
-    c.update(extra)
-    return c
-
-
-def text(value, size=44, color=WHITE, font="sans-bold", align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": value, "fontSize": size, "font": font, "color": color, "alignment": align,
-         "raycastTarget": False}
-    c.update(extra)
-    return c
-
-
-def call(target, component, method, *args):
-    return {"target": target, "component": component, "method": method, "args": list(args)}
-
-
-def button(*calls):
-    return {"type": "Button", "onClick": list(calls)}
-
-
-def label(name, value, pos, size, font_size=44, color=WHITE, **extra):
-    return node(name, pos, size, [text(value, font_size, color, **extra)])
 
 
 def icon(name, file, pos, size):

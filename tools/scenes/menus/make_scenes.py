@@ -20,21 +20,15 @@ and points the three steps at its own buttons with an override, for example
 
 import json
 import os
+import sys
 import re
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scene_kit import (ASSETS, DIM, PINK, PLUM, ROOT, SOFT, UI, WHITE, button, call, first_sound,
+                       have_template, image, label, node, sound, text)  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
 SRC = os.path.join(ROOT, "src")
 
-UI = "sprites/ui/"
-SOUND = "sounds/"
 
-PINK = "#e0457b"
-PLUM = "#5b2a6e"
-SOFT = "#6b4a78"
-WHITE = "#ffffff"
-GOLD = "#f7c948"
-DIM = "#1d0b26c8"
 
 C = "/Canvas"
 
@@ -68,18 +62,6 @@ def have(component):
     return component in REGISTERED
 
 
-def have_template(name):
-    return os.path.exists(os.path.join(ASSETS, "templates", name + ".json"))
-
-
-def first_sound(*names):
-    """The first of these sound files that exists (the first name when none does yet)."""
-    for n in names:
-        if os.path.exists(os.path.join(ASSETS, "sounds", n)):
-            return SOUND + n
-    return SOUND + names[0]
-
-
 CLICK = first_sound("click.wav", "button_click.wav", "item_select.wav")
 SELECT = first_sound("item_select.wav", "click.wav")
 PURCHASE = first_sound("purchase.wav")
@@ -88,71 +70,6 @@ FIRST_PROMO_ICON = "Resources/CrossPromotion/Icons/Pellmora/com.pellmora.petsalo
 MUSIC = first_sound("music_menu.wav", "menu_music.wav", "bg_menu.wav", "menu.wav")
 
 # ----------------------------------------------------------------------------- building blocks
-
-
-def node(name, pos=None, size=None, components=None, children=None, active=True, tag=None, **transform):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if tag:
-        n["tag"] = tag
-    t = {}
-    if pos is not None:
-        t["position"] = list(pos)
-    if size is not None:
-        t["size"] = list(size)
-    t.update(transform)
-    if t:
-        n["transform"] = t
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=True, preserve=False, **extra):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    if preserve:
-        c["preserveAspect"] = True
-    c.update(extra)
-    return c
-
-
-def text(value, size=44, color=WHITE, font="sans-bold", align="MiddleCenter", outline=False, **extra):
-    c = {"type": "Text", "text": value, "fontSize": size, "font": font, "color": color, "alignment": align,
-         "raycastTarget": False}
-    if outline:
-        c["outline"] = True
-    c.update(extra)
-    return c
-
-
-def call(target, component, method, *args):
-    return {"target": target, "component": component, "method": method, "args": list(args)}
-
-
-def button(*calls):
-    return {"type": "Button", "onClick": list(calls)}
-
-
-def sound(clip, loop=False, enabled=True):
-    c = {"type": "AudioSource", "clip": clip}
-    if loop:
-        c["loop"] = True
-    if not enabled:
-        c["enabled"] = False
-    return c
-
-
-def label(name, value, pos, size, font_size=44, color=WHITE, **extra):
-    return node(name, pos, size, [text(value, font_size, color, **extra)])
 
 
 def round_button(name, pos, icon, calls, frame="button_round_pink.svg", size=(140, 140), caption=None, active=True):

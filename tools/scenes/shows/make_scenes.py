@@ -13,9 +13,9 @@ the three shows. Python 3 standard library only.
 import json
 import os
 import sys
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scene_kit import ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, image, label, node, sound  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
 
 # ----------------------------------------------------------------------------- show data
 
@@ -121,71 +121,7 @@ ITEM = 220         # item button frame
 ITEM_STEP = 240    # item spacing in the strip
 CATEGORY_STEP = 150
 
-PINK = "#e0457b"
-PLUM = "#5b2a6e"
-WHITE = "#ffffff"
-DIM = "#1d0b26c8"
 
-UI = "sprites/ui/"
-SOUND = "sounds/"
-
-
-def node(name, pos=None, size=None, components=None, children=None, active=True, **transform):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    t = {}
-    if pos is not None:
-        t["position"] = list(pos)
-    if size is not None:
-        t["size"] = list(size)
-    t.update(transform)
-    if t:
-        n["transform"] = t
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=True, preserve=False, **extra):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if not raycast:
-        c["raycastTarget"] = False
-    if preserve:
-        c["preserveAspect"] = True
-    c.update(extra)
-    return c
-
-
-def text(value, size=44, color=WHITE, font="sans-bold", align="MiddleCenter", outline=False, **extra):
-    c = {"type": "Text", "text": value, "fontSize": size, "font": font, "color": color, "alignment": align,
-         "raycastTarget": False}
-    if outline:
-        c["outline"] = True
-    c.update(extra)
-    return c
-
-
-def call(target, component, method, *args):
-    return {"target": target, "component": component, "method": method, "args": list(args)}
-
-
-def button(*calls):
-    return {"type": "Button", "onClick": list(calls)}
-
-
-def sound(clip):
-    return {"type": "AudioSource", "clip": SOUND + clip}
-
-
-def label(name, value, pos, size, font_size=44, color=WHITE, **extra):
-    return node(name, pos, size, [text(value, font_size, color, **extra)])
 
 
 def icon_button(name, pos, icon, calls, frame="button_round_pink.svg", size=(130, 130), active=True, caption=None):
@@ -534,12 +470,12 @@ def build_scene(show, manifest):
         "selectionSelectedSprite": UI + "item_frame_selected.svg", "selectionDefaultSprite": UI + "item_frame.svg",
     })
     sounds = node("Sounds", None, None, [], [
-        node("ItemSelect", components=[sound("item_select.wav")]),
-        node("Purchase", components=[sound("purchase.wav")]),
-        node("Category", components=[sound("category.wav")]),
-        node("Coins", components=[sound("coins.wav")]),
-        node("Win", components=[sound("win.wav")]),
-        node("Lose", components=[sound("lose.wav")]),
+        node("ItemSelect", components=[sound(SOUND + "item_select.wav")]),
+        node("Purchase", components=[sound(SOUND + "purchase.wav")]),
+        node("Category", components=[sound(SOUND + "category.wav")]),
+        node("Coins", components=[sound(SOUND + "coins.wav")]),
+        node("Win", components=[sound(SOUND + "win.wav")]),
+        node("Lose", components=[sound(SOUND + "lose.wav")]),
     ])
     show_node = node("Show", None, None, [fields], [sounds])
     camera = node("Main Camera", components=[{"type": "Camera", "orthographic": False,
