@@ -1,9 +1,6 @@
 // A process killed with SIGKILL at random moments while it writes the save file and the
 // preference file leaves both files readable, each holding one of the states written.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -14,6 +11,7 @@
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
+#include "support/kill_while_saving.h"
 
 namespace {
 
@@ -39,26 +37,7 @@ TEST_F(KillWhileSaving, BothFilesAlwaysHoldAWholeState) {
   std::mt19937 rng(777);
   int checked = 0;
   for (int k = 0; k < 250; ++k) {
-    std::fflush(nullptr);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      for (int i = k * 100000;; ++i) {
-        saveState(i);
-        if (i == k * 100000) (void)!::write(ready[1], "s", 1);  // the first state is on disk
-      }
-    }
-    // Kill at a random moment after the child's first save, while it keeps saving.
-    ::close(ready[1]);
-    char c;
-    (void)!::read(ready[0], &c, 1);
-    ::close(ready[0]);
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(rng));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(testing_support::killWhileSaving(k * 100000, saveState, static_cast<unsigned>(rng()), 5000));
     if (!std::filesystem::exists(save) || !std::filesystem::exists(prefs)) continue;
 
     eng::Json s = eng::Json::parse(testing_support::readFile(save), nullptr, false);

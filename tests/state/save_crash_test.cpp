@@ -1,9 +1,6 @@
 // Saving is crash-safe: a process killed at any moment while it saves leaves a save file
 // that parses and holds exactly one of the states that were saved.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -12,6 +9,7 @@
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
+#include "support/kill_while_saving.h"
 
 namespace {
 
@@ -37,29 +35,13 @@ TEST_F(SaveCrashTest, KilledWhileSavingLeavesOneOfTheSavedStates) {
   const int kills = 300;
   int checked = 0;
   for (int k = 0; k < kills; ++k) {
-    std::fflush(nullptr);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Child: save changing states as fast as it can until it is killed.
-      ::close(ready[0]);
-      for (int i = k * 100000;; ++i) {
-        applyState(i);
-        Zarn_SaveLoad::SaveProgress();
-        if (i == k * 100000) (void)!::write(ready[1], "s", 1);  // the first save is on disk
-      }
-    }
-    // Kill at a random moment after the child's first save, while it keeps saving.
-    ::close(ready[1]);
-    char c;
-    (void)!::read(ready[0], &c, 1);
-    ::close(ready[0]);
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(rng));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(testing_support::killWhileSaving(
+        k * 100000,
+        [](int i) {
+          applyState(i);
+          Zarn_SaveLoad::SaveProgress();
+        },
+        static_cast<unsigned>(rng())));
     if (!std::filesystem::exists(path)) continue;  // killed before its first save
     std::string text = testing_support::readFile(path);
     eng::Json j = eng::Json::parse(text, nullptr, false);
