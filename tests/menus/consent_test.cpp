@@ -1,9 +1,6 @@
 // The consent screen: asked on a first launch and after a "No", skipped once accepted; the
 // preference store it writes survives damage and crashes.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +14,7 @@
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "support/engine_fixture.h"
+#include "support/kill_while_saving.h"
 
 namespace {
 
@@ -129,20 +127,14 @@ TEST_F(ConsentTest, PreferencesKilledWhileSavingLeaveOneSavedState) {
   std::mt19937 rng(7);
   int checked = 0;
   for (int k = 0; k < 150; ++k) {
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = k * 100000;; ++i) {
-        eng::Prefs::setInt("IsFirstTime", i);
-        eng::Prefs::setString("copy", std::to_string(i) + std::string(static_cast<size_t>(i % 500), 'x'));
-        eng::Prefs::save();
-      }
-    }
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(rng));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(testing_support::killWhileSaving(
+        k * 100000,
+        [](int i) {
+          eng::Prefs::setInt("IsFirstTime", i);
+          eng::Prefs::setString("copy", std::to_string(i) + std::string(static_cast<size_t>(i % 500), 'x'));
+          eng::Prefs::save();
+        },
+        static_cast<unsigned>(rng()), 3000));
     if (!fs::exists(prefsFile())) continue;
     std::string text = testing_support::readFile(prefsFile());
     eng::Json j = eng::Json::parse(text, nullptr, false);
