@@ -2,10 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
@@ -86,21 +83,17 @@ bool Zarn_SaveLoad::SaveProgress() {
 void Zarn_SaveLoad::LoadProgress() {
   const std::string& path = filePath();
   eng::removeStaleTemporaries(path);  // left by a save that was cut short
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  if (!eng::fileExists(path)) {
     eng::Log::info("New Game Creation Successful --> " + path);
     SaveProgress();
     return;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = eng::readWholeFile(path);
+  if (!text) {
     eng::Log::warning("The save file " + path + " cannot be read; the game goes on with the progress in memory");
     return;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  in.close();
-  if (!ReadRecord(ss.str(), path)) {
+  if (!ReadRecord(*text, path)) {
     auto aside = eng::setAside(path);
     eng::Log::warning("The save file " + path + " is damaged; it was kept as " +
                       (aside.empty() ? std::string("(it could not be moved)") : aside.string()) +
@@ -122,8 +115,7 @@ bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label
 }
 
 void Zarn_SaveLoad::DeleteProgress() {
-  std::error_code ec;
-  if (std::filesystem::exists(filePath(), ec)) std::filesystem::remove(filePath(), ec);
+  eng::removeFile(filePath());
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/io/atomic_file.h"
 
 namespace eng {
 namespace {
@@ -36,13 +37,7 @@ bool isFile(const std::filesystem::path& p) {
   return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::optional<std::string> readFile(const std::filesystem::path& p) { return readWholeFile(p); }
 
 // Reads the natural size of an SVG (width/height, else viewBox) or a PNG.
 bool naturalSize(const std::filesystem::path& p, float& w, float& h) {

@@ -1,8 +1,6 @@
 #include "platform/io/prefs.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
@@ -24,12 +22,9 @@ Json& data() {
   if (s) return *s;
   s = Json::object();
   removeStaleTemporaries(file());
-  std::ifstream in(file(), std::ios::binary);
-  if (!in) return *s;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  in.close();
-  Json j = Json::parse(ss.str(), nullptr, false);
+  auto text = readWholeFile(file());
+  if (!text) return *s;
+  Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || jsonDeeperThan(j, kMaxJsonDepth)) {
     auto aside = setAside(file());
     Log::warning("the preference file " + file().string() + " is damaged; it was moved to " +
