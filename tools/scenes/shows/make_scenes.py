@@ -19,57 +19,46 @@ from scene_kit import ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, i
 
 # ----------------------------------------------------------------------------- show data
 
-# Per category: enumerator, scroller, model layer, sprite list, item list, opponent layer.
-# Value order is the category value (the argument of the category buttons).
-FANCY = [
-    ("BallDress", "BallDressScroller", "BallDressImage", "ballDressSprites", "ballDressList", "oppoBallDressImage"),
-    ("Frock", "FrockScroller", "FrockImage", "FrockSprites", "FrockList", "oppoFrockImage"),
-    ("Maxi", "MaxiScroller", "MaxiImage", "MaxiSprites", "MaxiList", "oppoMaxiImage"),
-    ("Top", "TopScroller", "TopImage", "TopSprites", "TopList", "oppoTopImage"),
-    ("Lower", "LowerScroller", "LowerImage", "LowerSprites", "LowerList", "opplowerImage"),
-    ("Hair", "hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
-    ("EyeShades", "EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
-    ("BlushOn", "BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
-    ("Lipstick", "lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
-    ("Bangels", "BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
-    ("NeckLace", "necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
-    ("EarRings", "earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
-    ("Juice", "JuiceScroller", "JuiceImage", "JuiceSprites", "JuiceList", "oppoJuiceImage"),
-    ("Shoes", "shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
-    ("BackGround", "BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
-]
-CASUAL = [
-    ("Dress", "DressScroller", "DressImage", "DressSprites", "DressList", "oppoDressImage"),
-    ("ShalwarQameez", "ShalwarQameezScroller", "ShalwarQameezImage", "ShalwarQameezSprites", "ShalwarQameezList",
-     "oppoShalwarQameezImage"),
-    ("Hair", "hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
-    ("EyeShades", "EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
-    ("BlushOn", "BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
-    ("Lipstick", "lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
-    ("Bangels", "BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
-    ("NeckLace", "necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
-    ("Flower", "FlowerScroller", "FlowerImage", "FlowerSprites", "FlowerList", "oppoFlowerImage"),
-    ("EarRings", "earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
-    ("Clutch", "ClutchScroller", "ClutchImage", "ClutchSprites", "ClutchList", "oppoClutchImage"),
-    ("Shoes", "shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
-    ("BackGround", "BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
-]
-BONFIRE = [
-    ("Dress", "DressScroller", "DressImage", "DressSprites", "DressList", "oppoDressImage"),
-    ("ShortDress", "ShortDressScroller", "ShortDressImage", "ShortDressSprites", "ShortDressList",
-     "oppoShortDressImage"),
-    ("Maxi", "MaxiScroller", "MaxiImage", "MaxiSprites", "MaxiList", "oppoMaxiImage"),
-    ("Hair", "hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
-    ("EyeShades", "EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
-    ("BlushOn", "BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
-    ("Lipstick", "lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
-    ("Bangels", "BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
-    ("NeckLace", "necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
-    ("EarRings", "earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
-    ("Clutch", "ClutchScroller", "ClutchImage", "ClutchSprites", "ClutchList", "oppoClutchImage"),
-    ("Shoes", "shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
-    ("BackGround", "BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
-]
+# Field names per category: scroller, model layer, sprite list, item list, opponent layer. A
+# category that stands in several shows has the same names in each.
+CATEGORY_FIELDS = {
+    "BallDress": ("BallDressScroller", "BallDressImage", "ballDressSprites", "ballDressList", "oppoBallDressImage"),
+    "Frock": ("FrockScroller", "FrockImage", "FrockSprites", "FrockList", "oppoFrockImage"),
+    "Maxi": ("MaxiScroller", "MaxiImage", "MaxiSprites", "MaxiList", "oppoMaxiImage"),
+    "Top": ("TopScroller", "TopImage", "TopSprites", "TopList", "oppoTopImage"),
+    "Lower": ("LowerScroller", "LowerImage", "LowerSprites", "LowerList", "opplowerImage"),
+    "Dress": ("DressScroller", "DressImage", "DressSprites", "DressList", "oppoDressImage"),
+    "ShalwarQameez": ("ShalwarQameezScroller", "ShalwarQameezImage", "ShalwarQameezSprites", "ShalwarQameezList",
+                      "oppoShalwarQameezImage"),
+    "ShortDress": ("ShortDressScroller", "ShortDressImage", "ShortDressSprites", "ShortDressList",
+                   "oppoShortDressImage"),
+    "Hair": ("hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
+    "EyeShades": ("EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
+    "BlushOn": ("BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
+    "Lipstick": ("lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
+    "Bangels": ("BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
+    "NeckLace": ("necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
+    "EarRings": ("earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
+    "Flower": ("FlowerScroller", "FlowerImage", "FlowerSprites", "FlowerList", "oppoFlowerImage"),
+    "Juice": ("JuiceScroller", "JuiceImage", "JuiceSprites", "JuiceList", "oppoJuiceImage"),
+    "Clutch": ("ClutchScroller", "ClutchImage", "ClutchSprites", "ClutchList", "oppoClutchImage"),
+    "Shoes": ("shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
+    "BackGround": ("BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
+}
+
+
+def categories(*names):
+    """A show's categories in value order (the argument of the category buttons), each as
+    enumerator, scroller, model layer, sprite list, item list, opponent layer."""
+    return [(name, *CATEGORY_FIELDS[name]) for name in names]
+
+
+FANCY = categories("BallDress", "Frock", "Maxi", "Top", "Lower", "Hair", "EyeShades", "BlushOn", "Lipstick",
+                   "Bangels", "NeckLace", "EarRings", "Juice", "Shoes", "BackGround")
+CASUAL = categories("Dress", "ShalwarQameez", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels", "NeckLace",
+                    "Flower", "EarRings", "Clutch", "Shoes", "BackGround")
+BONFIRE = categories("Dress", "ShortDress", "Maxi", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels",
+                     "NeckLace", "EarRings", "Clutch", "Shoes", "BackGround")
 
 # Unlock route per item index: "free", ("coins", price) or "video". Items past the end of a
 # pattern repeat its last four entries. Each show has its own prices.
