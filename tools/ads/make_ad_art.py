@@ -9,23 +9,15 @@ cream). No picture carries text; the overlay templates draw the labels over them
 """
 import math
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'assets', 'sprites', 'ads')
 
-PINK = '#ff5fa2'
-PINK_L = '#ffb3d4'
-ROSE = '#ff8fbf'
-PURPLE = '#9b5cf0'
-VIOLET = '#7b3fd6'
-LILAC = '#d9c2ff'
-GOLD = '#ffc53d'
-GOLD_L = '#ffe48a'
-PLUM = '#4a1d5c'
-INK = '#5b2270'
-CREAM = '#fff5fa'
-WHITE = '#ffffff'
-NIGHT = '#2b1a4f'
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'art', 'ui'))
+# The user-interface art's palette, so the test ads sit well with the game.
+from style import CREAM, GOLD, GOLD_L, INK, LILAC, NIGHT, PINK, PINK_L, PLUM, PURPLE, ROSE, VIOLET, WHITE  # noqa: E402
 
 
 def num(v):

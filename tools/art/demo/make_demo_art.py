@@ -10,60 +10,15 @@ radial gradients (in user space), opacity and transforms.
 """
 import math
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'sprites', 'demo')
 
-PINK = '#ff5fa2'
-ROSE = '#ff8fbf'
-PURPLE = '#9b5cf0'
-VIOLET = '#7b3fd6'
-LILAC = '#d9c2ff'
-CORAL = '#ff8a6b'
-GOLD = '#ffc53d'
-TEAL = '#38bfd3'
-MINT = '#6fe3c4'
-PLUM = '#4a1d5c'
-INK = '#5b2270'
-CREAM = '#fff5fa'
-WHITE = '#ffffff'
-NIGHT = '#2b1a4f'
-
-
-# ---------------------------------------------------------------- colours and numbers
-
-def rgb(c):
-  c = c.lstrip('#')
-  return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def mix(a, b, t):
-  ra, rb = rgb(a), rgb(b)
-  return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(ra[i] + (rb[i] - ra[i]) * t)))) for i in range(3))
-
-
-def lighter(c, t=0.3):
-  return mix(c, WHITE, t)
-
-
-def darker(c, t=0.3):
-  return mix(c, '#2a0f33', t)  # towards plum, not black: outlines stay warm
-
-
-def outline_of(c):
-  return darker(c, 0.45)
-
-
-def num(v):
-  if isinstance(v, str):
-    return v
-  if abs(v - round(v)) < 1e-6:
-    return str(int(round(v)))
-  return ('%.2f' % v).rstrip('0').rstrip('.')
-
-
-def polar(cx, cy, r, deg):
-  a = math.radians(deg)
-  return cx + r * math.cos(a), cy + r * math.sin(a)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ui'))
+# The palette and colour helpers are the user-interface art's own, so the demo matches it.
+from style import CORAL, CREAM, GOLD, INK, LILAC, NIGHT, PINK, PLUM, PURPLE, ROSE, TEAL, VIOLET, WHITE  # noqa: E402
+from svg import darker, lighter, num, outline_of, polar  # noqa: E402
 
 
 def poly(points):
