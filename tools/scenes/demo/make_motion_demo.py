@@ -9,30 +9,14 @@ fro on its own channels (MRS_Manager) and the frame-rate label (EasyFramerateCou
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scene_kit import node  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'scenes', 'MotionDemo.json')
 ART = 'sprites/demo/'
 PLUM = '#5b2270'
-
-
-def node(name, pos=None, size=None, components=(), children=(), active=True, scale=None):
-  n = {'name': name}
-  if not active:
-    n['active'] = False
-  t = {}
-  if pos is not None:
-    t['position'] = list(pos)
-  if size is not None:
-    t['size'] = list(size)
-  if scale is not None:
-    t['scale'] = list(scale)
-  if t:
-    n['transform'] = t
-  if components:
-    n['components'] = list(components)
-  if children:
-    n['children'] = list(children)
-  return n
 
 
 def image(sprite, **extra):
