@@ -3,15 +3,16 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 
 namespace game {
 
 eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::string scene) {
   float fill = 0;
-  if (auto* b = bar.get()) b->setFillAmount(0);
+  eng::refs::setFill(bar, 0);
   while (fill < 1) {
     fill = seconds > 0 ? fill + eng::Time::deltaTime() / seconds : 1.0f;
-    if (auto* b = bar.get()) b->setFillAmount(fill);
+    eng::refs::setFill(bar, fill);
     co_await eng::nextFrame();
   }
   eng::Engine::current().scenes.loadScene(scene);
@@ -31,7 +32,7 @@ void SceneLoader::reflect(eng::Reflect<SceneLoader>& r) {
 void SceneLoader::Load(const std::string& scene) {
   if (loading_) return;
   loading_ = true;
-  if (auto* panel = loadingPanel.get()) panel->setActive(true);
+  eng::refs::setActive(loadingPanel, true);
   startRoutine(FillBarThenLoad(fillBar, seconds, scene));
 }
 

@@ -1,15 +1,13 @@
-// Small steps shared by the framework's selection, gameplay and store screens: optional
-// scene references used safely, the coin label, the analytics report and the loading
-// progress display.
+// Small steps shared by the framework's selection, gameplay and store screens: the coin
+// label, child lookups, the analytics report and the loading progress display. Steps on
+// references that may be unset are in platform/ui/optional_refs.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-#include "platform/core/game_object.h"
-#include "platform/core/object.h"
-
 namespace eng {
-class AudioSource;
+class GameObject;
 class Image;
 class Text;
 }  // namespace eng
@@ -18,27 +16,6 @@ namespace game::screen {
 
 // "000" for a balance of 0 or less, otherwise its decimal digits.
 std::string CoinsText(int coins);
-
-// Shows or hides an object (nothing when the reference is missing).
-void SetActive(const eng::Ref<eng::GameObject>& object, bool on);
-// Shows or hides the object of a component.
-template <class C>
-void SetActive(const eng::Ref<C>& component, bool on) {
-  if (C* c = component.get()) c->gameObject().setActive(on);
-}
-// Enables or disables a component (a label, an audio source).
-template <class C>
-void SetEnabled(const eng::Ref<C>& component, bool on) {
-  if (C* c = component.get()) c->setEnabled(on);
-}
-
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text);
-void SetText(eng::Text* label, const std::string& text);
-// Fills a bar to `amount` (0 to 1).
-void SetFill(eng::Image* image, float amount);
-void SetFill(const eng::Ref<eng::Image>& image, float amount);
-void Play(const eng::Ref<eng::AudioSource>& source);
-void Stop(const eng::Ref<eng::AudioSource>& source);
 
 // The label on the child `index` of `parent`, or nullptr.
 eng::Text* ChildText(const eng::GameObject* parent, size_t index);

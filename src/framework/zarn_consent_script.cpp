@@ -4,6 +4,7 @@
 #include "platform/io/prefs.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"
+#include "platform/ui/optional_refs.h"
 
 namespace game {
 
@@ -38,18 +39,18 @@ void Zarn_ConsentScript::start() {
     No();
     return;
   }
-  if (auto* d = dialog.get()) d->setActive(true);
+  eng::refs::setActive(dialog, true);
 }
 
 void Zarn_ConsentScript::Yes() {
   eng::Prefs::setInt(kFirstTimeKey, 1);
   eng::Prefs::save();
   eng::Engine::current().scenes.loadScene(SplashScreen);
-  if (auto* d = dialog.get()) d->setActive(false);
+  eng::refs::setActive(dialog, false);
 }
 
 void Zarn_ConsentScript::No() {
-  if (auto* d = dialog.get()) d->setActive(false);
+  eng::refs::setActive(dialog, false);
   eng::Engine::current().scenes.loadScene(SplashScreen);
 }
 

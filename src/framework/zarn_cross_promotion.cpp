@@ -6,6 +6,7 @@
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 
 namespace game {
 
@@ -142,7 +143,7 @@ std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const s
 }
 
 void Zarn_CrossPromotion::HidePromotion() {
-  if (auto* p = PromotionPanel.get()) p->setActive(false);
+  eng::refs::setActive(PromotionPanel, false);
 }
 
 void Zarn_CrossPromotion::start() {
@@ -157,10 +158,10 @@ void Zarn_CrossPromotion::start() {
     return;
   }
   invokeRepeating("RepeatPromo", 1.0f, RepeatRate);
-  if (auto* p = PromotionPanel.get()) p->setActive(true);
+  eng::refs::setActive(PromotionPanel, true);
   bool frame = PromoType == Promo::Frame;
-  if (auto* f = FramePanel.get()) f->setActive(frame);
-  if (auto* b = BannerPanel.get()) b->setActive(!frame);
+  eng::refs::setActive(FramePanel, frame);
+  eng::refs::setActive(BannerPanel, !frame);
 }
 
 void Zarn_CrossPromotion::RepeatPromo() {
@@ -169,11 +170,11 @@ void Zarn_CrossPromotion::RepeatPromo() {
   if (index < 0 || index >= static_cast<int>(games.size())) index = 0;
   const Games& g = games[static_cast<size_t>(index)];
   if (PromoType == Promo::Banner) {
-    if (auto* icon = Icon_banner.get()) icon->sprite = g.Icon;
+    eng::refs::setSprite(Icon_banner, g.Icon);
     promoName = g.Name;
-    if (auto* label = Name_banner.get()) label->text = promoName;
+    eng::refs::setText(Name_banner, promoName);
   } else {
-    if (auto* icon = Icon_frame.get()) icon->sprite = g.Icon;
+    eng::refs::setSprite(Icon_frame, g.Icon);
     promoName = g.Name;
   }
   promoLink = StoreLink(g.BundleID);

@@ -10,6 +10,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 #include "state/helper.h"
 #include "state/save_data.h"
@@ -116,7 +117,7 @@ void Zarn_GameController::start() {
   gm.objectivesAchieved = 0;
   gm.stopPlaying = false;
   gm.showStats = false;
-  screen::SetActive(gameplay_UI.pauseBtn, false);
+  eng::refs::setActive(gameplay_UI.pauseBtn, false);
   EnsureProgressLoaded();
   if (isDebug) {
     gm.selectedLevel = playLevel - 1;
@@ -125,8 +126,8 @@ void Zarn_GameController::start() {
   }
   currentLevel = gm.selectedLevel;
   currentPlayer = gm.selectedPlayer;
-  screen::SetText(gameplay_UI.gameLevel, LevelNumber(currentLevel));
-  screen::SetText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
+  eng::refs::setText(gameplay_UI.gameLevel, LevelNumber(currentLevel));
+  eng::refs::setText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
 
   if (!gameplay_Level_Props.empty()) {
     if (Gameplay_Level_Props* level = Level()) {
@@ -154,15 +155,15 @@ void Zarn_GameController::start() {
 
 void Zarn_GameController::GamePlaySettings() {
   const SaveData& data = SaveData::Instance();
-  if (!data.isMusic) screen::SetEnabled(soundProps.bgMusic, false);
+  if (!data.isMusic) eng::refs::setEnabled(soundProps.bgMusic, false);
   if (!data.isSound)
     for (auto* s : {&soundProps.countDownSFX, &soundProps.defaultBtnSFX, &soundProps.gameCompleteSFX,
                     &soundProps.loseSFX, &soundProps.winSFX})
-      screen::SetEnabled(*s, false);
+      eng::refs::setEnabled(*s, false);
 }
 
 void Zarn_GameController::SetInitialProps() {
-  screen::SetActive(gameplay_UI.pauseBtn, true);
+  eng::refs::setActive(gameplay_UI.pauseBtn, true);
   for (int i = 0; i < static_cast<int>(gameplay_Level_Props.size()); ++i) {
     eng::GameObject* content = gameplay_Level_Props[i].gameLevel.get();
     if (!content) continue;
@@ -185,7 +186,7 @@ void Zarn_GameController::SetInitialProps() {
     cam->setActive(true);
     if (auto* c = cam->getComponentInChildren<eng::Camera>(true)) c->setEnabled(true);
   }
-  screen::SetActive(inPlay->playerControls, true);
+  eng::refs::setActive(inPlay->playerControls, true);
   eng::GameObject* player = inPlay->player.get();
   if (!player) return;
   if (Gameplay_Level_Props* level = Level())
@@ -214,8 +215,8 @@ void Zarn_GameController::SetMaterials() {
 
 eng::Routine Zarn_GameController::ShowStartInstruction() {
   eng::Time::setTimeScale(0);
-  screen::SetActive(gameplay_UI.instructionPanel, true);
-  screen::SetText(gameplay_UI.startInstruction, "");
+  eng::refs::setActive(gameplay_UI.instructionPanel, true);
+  eng::refs::setText(gameplay_UI.startInstruction, "");
   const Gameplay_Level_Props* level = Level();
   const std::string text = level ? level->levelInstruction : std::string();
   // One character at a time (a whole UTF-8 sequence per step, so the label is never broken).
@@ -229,7 +230,7 @@ eng::Routine Zarn_GameController::ShowStartInstruction() {
 
 void Zarn_GameController::StartPlaying() {
   eng::Time::setTimeScale(1);
-  screen::SetActive(gameplay_UI.instructionPanel, false);
+  eng::refs::setActive(gameplay_UI.instructionPanel, false);
   SetInitialProps();
   if (Gameplay_Level_Props* level = Level())
     if (level->isTimeBased) startRoutine(TimeManager());
@@ -246,7 +247,7 @@ void Zarn_GameController::SetTime() {
   else
     _Seconds = (totalSeconds < 10 ? _Zero : std::string()) + std::to_string(totalSeconds);
   levelTime = _Minutes + _Colon + _Seconds;
-  screen::SetText(gameplay_UI.levelTime, levelTime);
+  eng::refs::setText(gameplay_UI.levelTime, levelTime);
 }
 
 eng::Routine Zarn_GameController::TimeManager() {
@@ -255,7 +256,7 @@ eng::Routine Zarn_GameController::TimeManager() {
     if (gm.showStats) co_return;
     co_await eng::waitRealtime(1);
     if (!timerPaused) {
-      screen::Play(soundProps.countDownSFX);
+      eng::refs::play(soundProps.countDownSFX);
       totalSeconds -= 1;
       SetTime();
     }
@@ -287,13 +288,13 @@ void Zarn_GameController::CalculateRewardAmount() {
   totalReward = AddClamped(totalReward, extra);
   double shown = static_cast<double>(killBonus) + objectiveBonus + timeBonus + level->winReward;
   std::string earned = std::to_string(static_cast<long long>(std::trunc(shown)));
-  screen::SetText(gameplay_UI.levelCompleteCoins, earned);
-  screen::SetText(gameplay_UI.gameCompleteCoins, earned);
+  eng::refs::setText(gameplay_UI.levelCompleteCoins, earned);
+  eng::refs::setText(gameplay_UI.gameCompleteCoins, earned);
   Zarn_SaveLoad::SaveProgress();
 }
 
 void Zarn_GameController::SetControlsActive(bool on) {
-  if (Gameplay_PlayerProps* inPlay = Player()) screen::SetActive(inPlay->playerControls, on);
+  if (Gameplay_PlayerProps* inPlay = Player()) eng::refs::setActive(inPlay->playerControls, on);
 }
 
 void Zarn_GameController::LevelComplete() {
@@ -312,19 +313,19 @@ void Zarn_GameController::LevelComplete() {
 
 eng::Routine Zarn_GameController::LevelCompleteAction() {
   co_await eng::waitSeconds(GameWinDelay);
-  screen::Stop(soundProps.bgMusic);
-  screen::Play(soundProps.winSFX);
+  eng::refs::stop(soundProps.bgMusic);
+  eng::refs::play(soundProps.winSFX);
   SaveData& data = SaveData::Instance();
   if (IsLastLevel()) {
-    screen::SetActive(gameplay_UI.gameCompletePanel, true);
+    eng::refs::setActive(gameplay_UI.gameCompletePanel, true);
     screen::Report("gameplay_completed", "started");
   } else {
     if (GameManager::Instance().selectedLevel + 1 == data.LevelsUnlocked) data.LevelsUnlocked += 1;
-    screen::SetActive(gameplay_UI.levelCompletePanel, true);
+    eng::refs::setActive(gameplay_UI.levelCompletePanel, true);
     std::string name = "gameplay_" + LevelNumber(currentLevel) + "_completed";
     screen::Report(name, "started");
   }
-  screen::SetText(gameplay_UI.totalCoins, std::to_string(data.Coins));
+  eng::refs::setText(gameplay_UI.totalCoins, std::to_string(data.Coins));
   Zarn_SaveLoad::SaveProgress();
   eng::Time::setTimeScale(0);
   ShowAds(SequenceID);
@@ -349,10 +350,10 @@ void Zarn_GameController::LevelFailed() {
 
 eng::Routine Zarn_GameController::LevelFailedAction() {
   co_await eng::waitSeconds(GameLooseDelay);
-  screen::Stop(soundProps.bgMusic);
-  screen::Play(soundProps.loseSFX);
-  screen::SetActive(gameplay_UI.levelFailPanel, true);
-  screen::SetText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
+  eng::refs::stop(soundProps.bgMusic);
+  eng::refs::play(soundProps.loseSFX);
+  eng::refs::setActive(gameplay_UI.levelFailPanel, true);
+  eng::refs::setText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
   Zarn_SaveLoad::SaveProgress();
   eng::Time::setTimeScale(0);
   ShowAds(SequenceID);
@@ -364,8 +365,8 @@ void Zarn_GameController::DoubleYourReward() {
   SaveData& data = SaveData::Instance();
   data.Coins = AddClamped(data.Coins, totalReward);
   Zarn_SaveLoad::SaveProgress();
-  screen::SetText(gameplay_UI.totalCoins, std::to_string(data.Coins));
-  screen::SetText(gameplay_UI.levelCompleteCoins, std::to_string(2LL * totalReward));
+  eng::refs::setText(gameplay_UI.totalCoins, std::to_string(data.Coins));
+  eng::refs::setText(gameplay_UI.levelCompleteCoins, std::to_string(2LL * totalReward));
 }
 
 void Zarn_GameController::PauseGame() {
@@ -373,18 +374,18 @@ void Zarn_GameController::PauseGame() {
   ShowAds(SequenceID);
   eng::Time::setTimeScale(0);
   eng::AudioListener::setPause(true);
-  screen::SetActive(gameplay_UI.pausePanel, true);
+  eng::refs::setActive(gameplay_UI.pausePanel, true);
 }
 
 void Zarn_GameController::ResumeGame() {
   eng::Time::setTimeScale(1);
   eng::AudioListener::setPause(false);
-  screen::SetActive(gameplay_UI.pausePanel, false);
+  eng::refs::setActive(gameplay_UI.pausePanel, false);
   timerPaused = !timerPaused;
 }
 
 void Zarn_GameController::RetryLevel() {
-  screen::SetActive(gameplay_UI.loadingPanel, true);
+  eng::refs::setActive(gameplay_UI.loadingPanel, true);
   startRoutine(LoadScene(eng::Engine::current().scenes.activeScene().name()));
   screen::Report("gameplay_to_replay_level", "completed");
 }
@@ -392,13 +393,13 @@ void Zarn_GameController::RetryLevel() {
 void Zarn_GameController::NextLevel() {
   GameManager& gm = GameManager::Instance();
   if (gm.selectedLevel < static_cast<int>(gameplay_Level_Props.size()) - 1) gm.selectedLevel += 1;
-  screen::SetActive(gameplay_UI.loadingPanel, true);
+  eng::refs::setActive(gameplay_UI.loadingPanel, true);
   startRoutine(LoadScene(SceneName(NextScene)));
   screen::Report("gameplay_to_next_level", "completed");
 }
 
 void Zarn_GameController::MainMenu() {
-  screen::SetActive(gameplay_UI.loadingPanel, true);
+  eng::refs::setActive(gameplay_UI.loadingPanel, true);
   startRoutine(LoadScene(SceneName(PreviousScene)));
   screen::Report("gameplay_to_main_menu", "completed");
 }
@@ -410,7 +411,7 @@ void Zarn_GameController::ShowAds(int id) {
 eng::Routine Zarn_GameController::LoadScene(std::string levelName) {
   for (auto* panel : {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel, &gameplay_UI.levelFailPanel,
                       &gameplay_UI.gameCompletePanel})
-    screen::SetActive(*panel, false);
+    eng::refs::setActive(*panel, false);
   co_await eng::waitRealtime(1);
   auto op = eng::Engine::current().scenes.loadSceneAsync(levelName);
   while (!op->isDone) {

@@ -6,6 +6,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -76,7 +77,7 @@ void SetBackground(eng::Button* button, const std::shared_ptr<eng::Sprite>& spri
 void Zarn_LevelSelection::start() {
   screen::ResumeTimeAndAudio();
   EnsureProgressLoaded();
-  screen::SetText(levelSelectionUI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
+  eng::refs::setText(levelSelectionUI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
   LevelSelectionSettings();
   SetupLevels();
   CheckLevelStatus();
@@ -86,11 +87,11 @@ void Zarn_LevelSelection::start() {
 
 void Zarn_LevelSelection::LevelSelectionSettings() {
   const SaveData& data = SaveData::Instance();
-  if (!data.isMusic) screen::SetEnabled(soundProps.bgMusic, false);
+  if (!data.isMusic) eng::refs::setEnabled(soundProps.bgMusic, false);
   if (!data.isSound)
     for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
                     &soundProps.selectionBtnSFX, &soundProps.buyingBtnSFX})
-      screen::SetEnabled(*s, false);
+      eng::refs::setEnabled(*s, false);
 }
 
 void Zarn_LevelSelection::SetupLevels() {
@@ -102,7 +103,7 @@ void Zarn_LevelSelection::SetupLevels() {
       if (Zarn_LevelSelection* s = self.get()) {
         s->selectedLevel = i;
         s->SetColors(i);
-        screen::Play(s->soundProps.defaultBtnSFX);
+        eng::refs::play(s->soundProps.defaultBtnSFX);
       }
     });
   }
@@ -115,7 +116,7 @@ void Zarn_LevelSelection::CheckLevelStatus() {
     eng::Button* b = normalLevelProps[i].gamelLevel.get();
     if (!b) continue;
     eng::Text* number = screen::ChildText(&b->gameObject(), 0);
-    screen::SetText(number, std::to_string(i + 1));
+    eng::refs::setText(number, std::to_string(i + 1));
     bool unlocked = i < data.LevelsUnlocked;
     SetBackground(b, unlocked ? levelSelectionUI.defaultImage : levelSelectionUI.lockedImage);
     b->interactable = unlocked;
@@ -145,7 +146,7 @@ void Zarn_LevelSelection::CheckLevelStatus() {
     if (level.isLocked && level.unlockType == SpecialLevelProperties::UnlockType::none && overlay)
       overlay->setActive(false);
     if (level.isLocked && level.unlockType == SpecialLevelProperties::UnlockType::withCoins)
-      screen::SetText(screen::ChildText(screen::Child(overlay, 0), 0), std::to_string(level.unlockCoins));
+      eng::refs::setText(screen::ChildText(screen::Child(overlay, 0), 0), std::to_string(level.unlockCoins));
     // A level at or past the count is locked whatever its own flag says.
     if (b) b->interactable = false;
   }
@@ -161,35 +162,35 @@ void Zarn_LevelSelection::SetColors(int selectedIndex) {
 }
 
 void Zarn_LevelSelection::SpecialEvents() {
-  screen::Play(soundProps.defaultBtnSFX);
+  eng::refs::play(soundProps.defaultBtnSFX);
   if (eng::Text* coins = levelSelectionUI.totalCoins.get()) {
     if (eng::GameObject* holder = coins->gameObject().parent()) holder->setActive(true);
     coins->text = std::to_string(SaveData::Instance().Coins);
   }
-  screen::SetActive(levelSelectionUI.normalLevelPanel, false);
-  screen::SetActive(levelSelectionUI.specialLevelPanel, true);
-  screen::SetActive(levelSelectionUI.eventsBtn, false);
-  screen::SetActive(levelSelectionUI.levelsBtn, true);
+  eng::refs::setActive(levelSelectionUI.normalLevelPanel, false);
+  eng::refs::setActive(levelSelectionUI.specialLevelPanel, true);
+  eng::refs::setActive(levelSelectionUI.eventsBtn, false);
+  eng::refs::setActive(levelSelectionUI.levelsBtn, true);
 }
 
 void Zarn_LevelSelection::NormalLevels() {
-  screen::Play(soundProps.defaultBtnSFX);
-  screen::SetActive(levelSelectionUI.normalLevelPanel, true);
-  screen::SetActive(levelSelectionUI.specialLevelPanel, false);
-  screen::SetActive(levelSelectionUI.eventsBtn, true);
-  screen::SetActive(levelSelectionUI.levelsBtn, false);
+  eng::refs::play(soundProps.defaultBtnSFX);
+  eng::refs::setActive(levelSelectionUI.normalLevelPanel, true);
+  eng::refs::setActive(levelSelectionUI.specialLevelPanel, false);
+  eng::refs::setActive(levelSelectionUI.eventsBtn, true);
+  eng::refs::setActive(levelSelectionUI.levelsBtn, false);
 }
 
 void Zarn_LevelSelection::PlayLevel() {
-  screen::Play(soundProps.nextBtnSFX);
+  eng::refs::play(soundProps.nextBtnSFX);
   GameManager::Instance().selectedLevel = selectedLevel;
-  screen::SetActive(levelSelectionUI.loadingPanel, true);
+  eng::refs::setActive(levelSelectionUI.loadingPanel, true);
   startRoutine(LoadScene());
   screen::Report("level_selection_completed", "completed");
 }
 
 void Zarn_LevelSelection::BackBtn() {
-  screen::Play(soundProps.backBtnSFX);
+  eng::refs::play(soundProps.backBtnSFX);
   eng::Engine::current().scenes.loadScene(SceneName(PreviousScene));
   screen::Report("level_selection_to_player_selection", "completed");
 }
@@ -199,18 +200,18 @@ void Zarn_LevelSelection::UnlockBtn(int levelIndex) {
     eng::Log::warning("Level selection: there is no special level " + std::to_string(levelIndex) + " to unlock");
     return;
   }
-  screen::Play(soundProps.defaultBtnSFX);
-  screen::SetEnabled(levelSelectionUI.notEnoughCoins, false);
+  eng::refs::play(soundProps.defaultBtnSFX);
+  eng::refs::setEnabled(levelSelectionUI.notEnoughCoins, false);
   lockedLevelIndex = levelIndex;
-  screen::SetActive(levelSelectionUI.unlockPanel, true);
+  eng::refs::setActive(levelSelectionUI.unlockPanel, true);
   eng::GameObject* body = screen::Child(levelSelectionUI.unlockPanel.get(), 0);
-  screen::SetText(screen::ChildText(screen::Child(body, 1), 0),
+  eng::refs::setText(screen::ChildText(screen::Child(body, 1), 0),
                   std::to_string(specialLevelProps[levelIndex].unlockCoins));
 }
 
 void Zarn_LevelSelection::PurchaseWithCoins() {
-  screen::SetEnabled(levelSelectionUI.notEnoughCoins, false);
-  screen::Play(soundProps.buyingBtnSFX);
+  eng::refs::setEnabled(levelSelectionUI.notEnoughCoins, false);
+  eng::refs::play(soundProps.buyingBtnSFX);
   if (lockedLevelIndex < 0 || lockedLevelIndex >= static_cast<int>(specialLevelProps.size())) {
     eng::Log::warning("Level selection: there is no special level " + std::to_string(lockedLevelIndex) + " to buy");
     return;
@@ -218,22 +219,22 @@ void Zarn_LevelSelection::PurchaseWithCoins() {
   SaveData& data = SaveData::Instance();
   const int cost = specialLevelProps[lockedLevelIndex].unlockCoins;
   if (data.Coins < cost) {
-    screen::SetEnabled(levelSelectionUI.notEnoughCoins, true);
+    eng::refs::setEnabled(levelSelectionUI.notEnoughCoins, true);
     eng::Log::info("Not Enough Coins");
     return;
   }
-  screen::SetActive(levelSelectionUI.unlockPanel, false);
+  eng::refs::setActive(levelSelectionUI.unlockPanel, false);
   // The next locked level in list order unlocks; the price is that of the panel's level.
   data.EventsUnlocked += 1;
   data.Coins = addCoinsClamped(data.Coins, -static_cast<long long>(cost));
-  screen::SetText(levelSelectionUI.totalCoins, std::to_string(data.Coins));
+  eng::refs::setText(levelSelectionUI.totalCoins, std::to_string(data.Coins));
   CheckLevelStatus();
   Zarn_SaveLoad::SaveProgress();
 }
 
 void Zarn_LevelSelection::CancleBtn() {
-  screen::Play(soundProps.defaultBtnSFX);
-  screen::SetActive(levelSelectionUI.unlockPanel, false);
+  eng::refs::play(soundProps.defaultBtnSFX);
+  eng::refs::setActive(levelSelectionUI.unlockPanel, false);
 }
 
 void Zarn_LevelSelection::ShowAds(int id, const std::string& SceneName) { screen::ShowInterstitial(id, SceneName); }

@@ -8,6 +8,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "screens/bg_sound_controller.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -51,13 +52,13 @@ void Zarn_MainMenu::reflect(eng::Reflect<Zarn_MainMenu>& r) {
 
 namespace {
 
-using screen::SetActive;
-using screen::SetText;
+using eng::refs::setActive;
+using eng::refs::setText;
 
 // Shows `on` and hides `off` (or the reverse when `state` is false).
 void showPair(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& off, bool state) {
-  SetActive(on, state);
-  SetActive(off, !state);
+  setActive(on, state);
+  setActive(off, !state);
 }
 
 // A source that will still exist after this frame (a duplicate music object destroys itself).
@@ -91,9 +92,9 @@ void Zarn_MainMenu::UseCarriedMusic() {
 }
 
 void Zarn_MainMenu::InitializeUI() {
-  SetActive(menu_UI.HelpScreen, false);
-  SetActive(menu_UI.ExitDialogue, false);
-  SetText(menu_UI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
+  setActive(menu_UI.HelpScreen, false);
+  setActive(menu_UI.ExitDialogue, false);
+  setText(menu_UI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
 }
 
 void Zarn_MainMenu::SettingsAdjustment() {
@@ -126,8 +127,8 @@ void Zarn_MainMenu::ShowAds(int id) {
 
 void Zarn_MainMenu::PlayBtn() {
   loadProgress_ = 0;
-  if (auto* bar = menu_UI.fillBar.get()) bar->setFillAmount(0);
-  SetActive(menu_UI.loadingPanel, true);
+  eng::refs::setFill(menu_UI.fillBar, 0);
+  setActive(menu_UI.loadingPanel, true);
   loadScene = SceneName(NextScene);
   loadNow = true;
   screen::Report("main_menu_completed", "completed");
@@ -149,9 +150,9 @@ void Zarn_MainMenu::update() {
 }
 
 void Zarn_MainMenu::ShowProfile() {
-  screen::Play(defaultBtn_SFX);
-  SetActive(menu_UI.menuPanel, false);
-  SetActive(menu_UI.profilePanel, true);
+  eng::refs::play(defaultBtn_SFX);
+  setActive(menu_UI.menuPanel, false);
+  setActive(menu_UI.profilePanel, true);
 }
 
 void Zarn_MainMenu::SelectAvatar(int avatarIndex) {
@@ -160,15 +161,15 @@ void Zarn_MainMenu::SelectAvatar(int avatarIndex) {
                       std::to_string(playerAvatars.size()) + " avatars)");
     return;
   }
-  screen::Play(defaultBtn_SFX);
+  eng::refs::play(defaultBtn_SFX);
   SaveData::Instance().SelectedAvatar = avatarIndex;
   const auto& sprite = playerAvatars[static_cast<size_t>(avatarIndex)];
-  if (auto* img = menu_UI.profileImg.get()) img->sprite = sprite;
-  if (auto* img = menu_UI.ReplaceableAvatar.get()) img->sprite = sprite;
+  eng::refs::setSprite(menu_UI.profileImg, sprite);
+  eng::refs::setSprite(menu_UI.ReplaceableAvatar, sprite);
 }
 
 void Zarn_MainMenu::CreateProfile() {
-  screen::Play(defaultBtn_SFX);
+  eng::refs::play(defaultBtn_SFX);
   SaveData& data = SaveData::Instance();
   std::string typed = menu_UI.inputName ? menu_UI.inputName->text : std::string();
   if (typed.empty() && !data.ProfileCreated)
@@ -176,9 +177,9 @@ void Zarn_MainMenu::CreateProfile() {
   else
     data.ProfileName = ToUpperUtf8(typed);
   data.ProfileCreated = true;
-  SetText(menu_UI.profileName, data.ProfileName);
-  SetActive(menu_UI.menuPanel, true);
-  SetActive(menu_UI.profilePanel, false);
+  setText(menu_UI.profileName, data.ProfileName);
+  setActive(menu_UI.menuPanel, true);
+  setActive(menu_UI.profilePanel, false);
   Zarn_SaveLoad::SaveProgress();
 }
 
@@ -213,10 +214,10 @@ void Zarn_MainMenu::ResetSaveData() {
   Zarn_SaveLoad::DeleteProgress();
   SaveData::ResetInstance();
   Zarn_SaveLoad::LoadProgress();
-  SetText(menu_UI.profileName, "");
+  setText(menu_UI.profileName, "");
   if (!playerAvatars.empty()) {
-    if (auto* img = menu_UI.profileImg.get()) img->sprite = playerAvatars.front();
-    if (auto* img = menu_UI.ReplaceableAvatar.get()) img->sprite = playerAvatars.front();
+    eng::refs::setSprite(menu_UI.profileImg, playerAvatars.front());
+    eng::refs::setSprite(menu_UI.ReplaceableAvatar, playerAvatars.front());
   }
   InitializeUI();
   SettingsAdjustment();

@@ -6,6 +6,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 #include "state/zarn_save_load.h"
 
@@ -64,12 +65,12 @@ void Zarn_PlayerSelection::reflect(eng::Reflect<Zarn_PlayerSelection>& r) {
 void Zarn_PlayerSelection::start() {
   screen::ResumeTimeAndAudio();
   EnsureProgressLoaded();
-  screen::SetActive(uIElements.leftBtn, false);
+  eng::refs::setActive(uIElements.leftBtn, false);
   SetInitialValues();
   PlayerSelectionSettings();
   GetPlayerInfo();
   SaveData& data = SaveData::Instance();
-  screen::SetText(uIElements.profileName, data.ProfileName);
+  eng::refs::setText(uIElements.profileName, data.ProfileName);
   if (eng::Image* img = uIElements.profileImg.get()) {
     if (data.SelectedAvatar >= 0 && data.SelectedAvatar < static_cast<int>(playerAvatars.size()))
       img->sprite = playerAvatars[data.SelectedAvatar];
@@ -137,57 +138,58 @@ void Zarn_PlayerSelection::AddNewData(int arrayIndex) {
 
 void Zarn_PlayerSelection::PlayerSelectionSettings() {
   const SaveData& data = SaveData::Instance();
-  if (!data.isMusic) screen::SetEnabled(soundProps.bgMusic, false);
+  if (!data.isMusic) eng::refs::setEnabled(soundProps.bgMusic, false);
   if (!data.isSound)
     for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
                     &soundProps.selectionBtnSFX, &soundProps.purchasingSFX})
-      screen::SetEnabled(*s, false);
+      eng::refs::setEnabled(*s, false);
 }
 
 void Zarn_PlayerSelection::GetPlayerInfo() {
-  screen::SetText(uIElements.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
+  eng::refs::setText(uIElements.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
   if (OnShow()) {
     const PlayerProperties& p = playerProps[playerCounter];
-    screen::SetFill(playerStats.healthFill, p.playerHealth / 100.0f);
-    screen::SetFill(playerStats.damageFill, p.playerDamage / 100.0f);
-    screen::SetFill(playerStats.rangeFill, p.playerRange / 100.0f);
-    screen::SetActive(p.playerObject, true);
+    eng::refs::setFill(playerStats.healthFill, p.playerHealth / 100.0f);
+    eng::refs::setFill(playerStats.damageFill, p.playerDamage / 100.0f);
+    eng::refs::setFill(playerStats.rangeFill, p.playerRange / 100.0f);
+    eng::refs::setActive(p.playerObject, true);
     if (!p.Locked()) {
-      screen::SetActive(uIElements.buyingCoinSlot, false);
-      screen::SetActive(uIElements.buyBtn, false);
-      screen::SetActive(uIElements.nextBtn, true);
+      eng::refs::setActive(uIElements.buyingCoinSlot, false);
+      eng::refs::setActive(uIElements.buyBtn, false);
+      eng::refs::setActive(uIElements.nextBtn, true);
     } else {
-      if (p.unlockType == PlayerProperties::UnlockType::withCoins) screen::SetActive(uIElements.buyingCoinSlot, true);
+      if (p.unlockType == PlayerProperties::UnlockType::withCoins)
+        eng::refs::setActive(uIElements.buyingCoinSlot, true);
       if (eng::Image* slot = uIElements.buyingCoinSlot.get())
-        screen::SetText(screen::ChildText(&slot->gameObject(), 0), std::to_string(p.unlockCoins));
-      screen::SetActive(uIElements.buyBtn, true);
-      screen::SetActive(uIElements.nextBtn, false);
+        eng::refs::setText(screen::ChildText(&slot->gameObject(), 0), std::to_string(p.unlockCoins));
+      eng::refs::setActive(uIElements.buyBtn, true);
+      eng::refs::setActive(uIElements.nextBtn, false);
     }
   }
   for (int i = 0; i < static_cast<int>(playerProps.size()); ++i)
-    if (i != playerCounter) screen::SetActive(playerProps[i].playerObject, false);
+    if (i != playerCounter) eng::refs::setActive(playerProps[i].playerObject, false);
 }
 
 void Zarn_PlayerSelection::RightSeletionBtn() {
-  screen::Play(soundProps.selectionBtnSFX);
+  eng::refs::play(soundProps.selectionBtnSFX);
   const int last = static_cast<int>(playerProps.size()) - 1;
   if (playerCounter < last) {
-    screen::SetActive(uIElements.leftBtn, true);
+    eng::refs::setActive(uIElements.leftBtn, true);
     ++playerCounter;
     GetPlayerInfo();
   }
-  if (playerCounter == last) screen::SetActive(uIElements.rightBtn, false);
+  if (playerCounter == last) eng::refs::setActive(uIElements.rightBtn, false);
   GameManager::Instance().selectedPlayer = playerCounter;
 }
 
 void Zarn_PlayerSelection::LeftSelectionBtn() {
-  screen::Play(soundProps.selectionBtnSFX);
+  eng::refs::play(soundProps.selectionBtnSFX);
   if (playerCounter > 0) {
-    screen::SetActive(uIElements.rightBtn, true);
+    eng::refs::setActive(uIElements.rightBtn, true);
     --playerCounter;
     GetPlayerInfo();
   }
-  if (playerCounter == 0) screen::SetActive(uIElements.leftBtn, false);
+  if (playerCounter == 0) eng::refs::setActive(uIElements.leftBtn, false);
   GameManager::Instance().selectedPlayer = playerCounter;
 }
 
@@ -197,19 +199,19 @@ void Zarn_PlayerSelection::ScrollSelect(int selectIndex) {
     return;
   }
   GameManager::Instance().selectedPlayer = selectIndex;
-  screen::Play(soundProps.selectionBtnSFX);
+  eng::refs::play(soundProps.selectionBtnSFX);
   playerCounter = selectIndex;
   GetPlayerInfo();
 }
 
 void Zarn_PlayerSelection::BuyBtn() {
-  screen::Play(soundProps.defaultBtnSFX);
-  if (OnShow()) screen::SetText(uIElements.requiredCoins, std::to_string(playerProps[playerCounter].unlockCoins));
-  screen::SetActive(uIElements.buyingPopup, true);
+  eng::refs::play(soundProps.defaultBtnSFX);
+  if (OnShow()) eng::refs::setText(uIElements.requiredCoins, std::to_string(playerProps[playerCounter].unlockCoins));
+  eng::refs::setActive(uIElements.buyingPopup, true);
 }
 
 void Zarn_PlayerSelection::BuyWithCoins() {
-  screen::Play(soundProps.defaultBtnSFX);
+  eng::refs::play(soundProps.defaultBtnSFX);
   std::vector<PlayerProps>& stored = SaveData::Instance().Players;
   if (!OnShow() || playerCounter >= static_cast<int>(stored.size())) {
     eng::Log::warning("Player selection: no character " + std::to_string(playerCounter) + " to unlock");
@@ -218,23 +220,23 @@ void Zarn_PlayerSelection::BuyWithCoins() {
   SaveData& data = SaveData::Instance();
   PlayerProperties& p = playerProps[playerCounter];
   if (data.Coins < p.unlockCoins) {
-    screen::SetEnabled(uIElements.notEnoughCoins, true);
+    eng::refs::setEnabled(uIElements.notEnoughCoins, true);
     return;
   }
-  screen::Play(soundProps.purchasingSFX);
-  screen::SetActive(uIElements.buyingPopup, false);
+  eng::refs::play(soundProps.purchasingSFX);
+  eng::refs::setActive(uIElements.buyingPopup, false);
   data.Coins = addCoinsClamped(data.Coins, -static_cast<long long>(p.unlockCoins));
   stored[playerCounter].isLocked = false;
   p.isLocked = false;
   Zarn_SaveLoad::SaveProgress();
   GetPlayerInfo();
-  screen::SetText(uIElements.totalCoins, std::to_string(data.Coins));
+  eng::refs::setText(uIElements.totalCoins, std::to_string(data.Coins));
 }
 
 void Zarn_PlayerSelection::CancelPopup() {
-  screen::Play(soundProps.defaultBtnSFX);
-  screen::SetEnabled(uIElements.notEnoughCoins, false);
-  screen::SetActive(uIElements.buyingPopup, false);
+  eng::refs::play(soundProps.defaultBtnSFX);
+  eng::refs::setEnabled(uIElements.notEnoughCoins, false);
+  eng::refs::setActive(uIElements.buyingPopup, false);
 }
 
 void Zarn_PlayerSelection::PlayLevel() {
@@ -242,13 +244,13 @@ void Zarn_PlayerSelection::PlayLevel() {
   gm.SessionStatus = 1;
   gm.selectedPlayer = playerCounter;
   gm.selectedTexture = playerCounter;
-  screen::SetActive(uIElements.loadingPanel, true);
+  eng::refs::setActive(uIElements.loadingPanel, true);
   startRoutine(LoadScene());
   screen::Report("player_selection_to_level_selection", "completed");
 }
 
 void Zarn_PlayerSelection::BackBtn() {
-  screen::Play(soundProps.backBtnSFX);
+  eng::refs::play(soundProps.backBtnSFX);
   eng::Engine::current().scenes.loadScene(SceneName(PreviousScene));
   screen::Report("player_selection_to_main_menu", "completed");
 }
@@ -256,7 +258,7 @@ void Zarn_PlayerSelection::BackBtn() {
 void Zarn_PlayerSelection::ShowAds(int id, const std::string& SceneName) { screen::ShowInterstitial(id, SceneName); }
 
 eng::Routine Zarn_PlayerSelection::LoadScene() {
-  screen::Play(soundProps.nextBtnSFX);
+  eng::refs::play(soundProps.nextBtnSFX);
   auto op = eng::Engine::current().scenes.loadSceneAsync(SceneName(NextScene));
   while (!op->isDone) {
     screen::ShowLoadProgress(uIElements.loadProgressText.get(), uIElements.loadingFillBar.get(), op->progress, true);

@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "screens/bg_sound_controller.h"
 #include "screens/ga_manager.h"
 #include "state/game_manager.h"
@@ -45,7 +46,7 @@ void Zarn_SplashScreen::start() {
   eng::Time::setTimeScale(1);
   eng::AudioListener::setPause(false);
   SplashProperties& p = splashProps;
-  if (auto* bar = p.fillBar.get()) bar->setFillAmount(0);
+  eng::refs::setFill(p.fillBar, 0);
   if (auto* music = p.bgMusic.get(); p.playBgMusic && music) {
     music->play();
     if (p.sameBGMInNextScene) {

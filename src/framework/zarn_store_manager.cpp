@@ -6,6 +6,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -31,7 +32,7 @@ void Zarn_StoreManager::onDisable() { screen::Report("store_closed", "completed"
 
 void Zarn_StoreManager::start() {
   EnsureProgressLoaded();
-  screen::SetText(Coins, screen::CoinsText(SaveData::Instance().Coins));
+  eng::refs::setText(Coins, screen::CoinsText(SaveData::Instance().Coins));
   eng::Ref<Zarn_StoreManager> self(this);
   for (int i = 0; i < static_cast<int>(VirtualItems.size()); ++i) {
     const VirtualItem& item = VirtualItems[i];
@@ -46,8 +47,8 @@ void Zarn_StoreManager::start() {
     eng::GameObject* icon = g.find("Icon");
     if (!name || !price || !icon)
       eng::Log::warning("Store: the button of item " + item.Name + " lacks a \"Name\", \"Price\" or \"Icon\" child");
-    screen::SetText(name ? name->getComponent<eng::Text>() : nullptr, item.Name);
-    screen::SetText(price ? price->getComponent<eng::Text>() : nullptr, std::to_string(item.Price));
+    eng::refs::setText(name ? name->getComponent<eng::Text>() : nullptr, item.Name);
+    eng::refs::setText(price ? price->getComponent<eng::Text>() : nullptr, std::to_string(item.Price));
     if (auto* img = icon ? icon->getComponent<eng::Image>() : nullptr) img->sprite = item.Icon;
     b->onClick.addListener([self, i] {
       if (Zarn_StoreManager* store = self.get()) store->PurchaseVirtualItem(i);

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -21,7 +22,7 @@ void CoinsAdder::reflect(eng::Reflect<CoinsAdder>& r) {
 
 void CoinsAdder::start() {
   EnsureProgressLoaded();
-  if (auto* t = coins.get()) t->text = std::to_string(SaveData::Instance().Coins);
+  eng::refs::setText(coins, std::to_string(SaveData::Instance().Coins));
 }
 
 void CoinsAdder::update() {
@@ -30,7 +31,7 @@ void CoinsAdder::update() {
     addNow = false;
     // Shown before the count-up starts: a count-up with nothing to add ends at once and
     // hides it again, which it could not do if it were shown afterwards.
-    if (auto* anim = coinsAnim.get()) anim->setActive(true);
+    eng::refs::setActive(coinsAnim, true);
     startRoutine(CoinsAddition());
   }
   if (resetNow) {
@@ -57,20 +58,20 @@ eng::Routine CoinsAdder::CoinsAddition() {
     stepAmount = 1;
     stepCount = addCoins;
   }
-  if (auto* s = coinSound.get()) s->play();
+  eng::refs::play(coinSound);
   SaveData& data = SaveData::Instance();
   for (int i = 0; i < stepCount; ++i) {
     totalCoins = addCoinsClamped(totalCoins, stepAmount);
     data.Coins = addCoinsClamped(data.Coins, stepAmount);
-    if (auto* t = coins.get()) t->text = std::to_string(totalCoins);
+    eng::refs::setText(coins, std::to_string(totalCoins));
     co_await eng::waitRealtime(0.1f);
   }
   totalCoins = addCoinsClamped(totalCoins, remainder);
   data.Coins = addCoinsClamped(data.Coins, remainder);
-  if (auto* t = coins.get()) t->text = std::to_string(totalCoins);
-  if (auto* s = coinSound.get()) s->stop();
+  eng::refs::setText(coins, std::to_string(totalCoins));
+  eng::refs::stop(coinSound);
   Zarn_SaveLoad::SaveProgress();
-  if (auto* anim = coinsAnim.get()) anim->setActive(false);
+  eng::refs::setActive(coinsAnim, false);
 }
 
 }  // namespace game

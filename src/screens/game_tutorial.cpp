@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/optional_refs.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ void GameTutorial::reflect(eng::Reflect<GameTutorial>& r) {
 
 void GameTutorial::showPanel(size_t position) {
   if (position >= Instruction.size()) return;
-  if (auto* frame = MsgPanel.get()) frame->setActive(true);
-  if (auto* panel = Instruction[position].get()) panel->setActive(true);
+  eng::refs::setActive(MsgPanel, true);
+  eng::refs::setActive(Instruction[position], true);
   nextMsg_ = true;
 }
 
@@ -84,9 +85,9 @@ void GameTutorial::ShowInstruction(int count) {
   if (!nextMsg_ || count != x_) return;
   x_ = count + 1;
   eng::Time::setTimeScale(1);
-  if (auto* frame = MsgPanel.get()) frame->setActive(false);
+  eng::refs::setActive(MsgPanel, false);
   if (count >= 1 && static_cast<size_t>(count) <= Instruction.size())
-    if (auto* panel = Instruction[static_cast<size_t>(count - 1)].get()) panel->setActive(false);
+    eng::refs::setActive(Instruction[static_cast<size_t>(count - 1)], false);
   nextMsg_ = false;
   startRoutine(ShowNextMsg(count));
 }

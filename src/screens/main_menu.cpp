@@ -2,6 +2,7 @@
 
 #include "framework/loading_bar.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "screens/ga_manager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void MainMenu::Play(const std::string& str) {
   // A second tap while the bar fills would start a second load.
   if (loading_) return;
   loading_ = true;
-  if (auto* panel = loadingPanel.get()) panel->setActive(true);
+  eng::refs::setActive(loadingPanel, true);
   startRoutine(loadSelection(str));
 }
 

@@ -2,12 +2,12 @@
 
 #include "ads/my_ads_manager.h"
 #include "framework/loading_bar.h"
-#include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "platform/ui/particle_system.h"
 #include "screens/ga_manager.h"
 #include "shows/item_info.h"
@@ -41,8 +41,8 @@ eng::Ref<SelectionLevel> g_instance;
 constexpr int kVideoCoins = 2000;
 constexpr int kShowCount = 3;
 
-using screen::Play;
-using screen::SetActive;
+using eng::refs::play;
+using eng::refs::setActive;
 }  // namespace
 
 SelectionLevel* SelectionLevel::instance() { return g_instance.get(); }
@@ -77,7 +77,7 @@ void SelectionLevel::start() {
 }
 
 void SelectionLevel::ShowCoins() {
-  if (auto* t = totalCoins.get()) t->text = std::to_string(SaveData::Instance().Coins);
+  eng::refs::setText(totalCoins, std::to_string(SaveData::Instance().Coins));
 }
 
 void SelectionLevel::SetInitialProps() {
@@ -111,14 +111,14 @@ void SelectionLevel::GetItemsInfo() {
     auto* item = ref.get();
     if (!item) continue;
     if (item->isLocked) {
-      SetActive(item->LockIcon, true);
+      setActive(item->LockIcon, true);
       if (item->coinsUnlock && item->coinSlot) {
-        SetActive(item->coinSlot, true);
-        if (auto* label = item->unlockCoins.get()) label->text = std::to_string(item->requiredCoins);
+        setActive(item->coinSlot, true);
+        eng::refs::setText(item->unlockCoins, std::to_string(item->requiredCoins));
       }
     } else {
-      SetActive(item->LockIcon, false);
-      SetActive(item->coinSlot, false);
+      setActive(item->LockIcon, false);
+      setActive(item->coinSlot, false);
     }
   }
 }
@@ -129,7 +129,7 @@ void SelectionLevel::SelectItem(int selectedIndex) {
     eng::Log::warning("SelectItem: there is no show " + std::to_string(selectedIndex) + " on the list");
     return;
   }
-  Play(itemSelectSFX);
+  play(itemSelectSFX);
   rewardType_ = RewardType::SelectionItem;
   ItemInfo& item = *itemInfo[static_cast<size_t>(selectedIndex)];
   SaveData& data = SaveData::Instance();
@@ -138,21 +138,21 @@ void SelectionLevel::SelectItem(int selectedIndex) {
       eng::Log::warning("SelectItem: item " + std::to_string(selectedIndex) + " has no show scene");
       return;
     }
-    if (auto* p = partical.get()) p->play();
+    eng::refs::play(partical);
     ShowInterStitial();
     GameManager::Instance().selectedLevel = selectedIndex;
     StartLoading(static_cast<LoadLevel>(selectedIndex));
   } else if (item.coinsUnlock) {
     if (data.Coins < item.requiredCoins) {
-      SetActive(notEnoughPanel, true);
+      setActive(notEnoughPanel, true);
     } else {
       item.isLocked = false;
-      SetActive(item.LockIcon, false);
+      setActive(item.LockIcon, false);
       if (static_cast<size_t>(selectedIndex) >= data.ModeProps.size()) data.ModeProps.resize(selectedIndex + 1);
       data.ModeProps[static_cast<size_t>(selectedIndex)].isLocked = false;
       data.Coins = addCoinsClamped(data.Coins, -static_cast<long long>(item.requiredCoins));
       Zarn_SaveLoad::SaveProgress();
-      Play(purchaseSFX);
+      play(purchaseSFX);
     }
   }
   ShowCoins();
@@ -161,8 +161,8 @@ void SelectionLevel::SelectItem(int selectedIndex) {
 
 void SelectionLevel::SelectMode(int index) {
   if (loading_) return;
-  if (auto* p = partical.get()) p->play();
-  Play(itemSelectSFX);
+  eng::refs::play(partical);
+  play(itemSelectSFX);
   GameManager& run = GameManager::Instance();
   if (index == 1) {
     run.selectedmode = 1;
@@ -175,8 +175,8 @@ void SelectionLevel::SelectMode(int index) {
     StartLoading(static_cast<LoadLevel>(next));
     next = next + 1 > kShowCount - 1 ? 0 : next + 1;
   } else if (index == 0) {
-    SetActive(modeSelectionPanel, false);
-    SetActive(LevelselectionPanel, true);
+    setActive(modeSelectionPanel, false);
+    setActive(LevelselectionPanel, true);
     run.selectedmode = 0;
   }
 }
@@ -188,8 +188,8 @@ void SelectionLevel::StartLoading(LoadLevel level) {
 }
 
 void SelectionLevel::Back() {
-  SetActive(modeSelectionPanel, true);
-  SetActive(LevelselectionPanel, false);
+  setActive(modeSelectionPanel, true);
+  setActive(LevelselectionPanel, false);
 }
 
 void SelectionLevel::GetRewardedCoins() {
@@ -202,7 +202,7 @@ void SelectionLevel::CheckVideoStatus() {
   if (ads && ads->IsRewardedAvailable())
     ads->ShowRewardedVideos();
   else
-    SetActive(videoNotAvalible, true);
+    setActive(videoNotAvalible, true);
 }
 
 void SelectionLevel::ShowInterStitial() {
@@ -217,12 +217,12 @@ void SelectionLevel::OnRewardedVideoComplete() {
     Zarn_SaveLoad::SaveProgress();
   }
   rewardType_ = RewardType::none;
-  Play(purchaseSFX);
+  play(purchaseSFX);
 }
 
 eng::Routine SelectionLevel::Loading(std::string sceneName) {
   co_await eng::waitSeconds(1);
-  SetActive(loadingPanel, true);
+  setActive(loadingPanel, true);
   startRoutine(FillBarThenLoad(fillBar, 6.0f, std::move(sceneName)));
 }
 

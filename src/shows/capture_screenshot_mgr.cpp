@@ -10,6 +10,7 @@
 #include "platform/render/image_codec.h"
 #include "platform/sdk/android_bridge.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "shows/show_toast.h"
 
 namespace game {
@@ -115,7 +116,7 @@ void CaptureScreenshotMgr::tell(const std::string& message) {
     ShowToast::showToastMessage(message);
     return;
   }
-  if (auto* label = noticeText.get()) label->text = message;
+  eng::refs::setText(noticeText, message);
   if (auto* panel = noticePanel.get()) {
     panel->setActive(true);
     startRoutine(HideNotice());
@@ -124,7 +125,7 @@ void CaptureScreenshotMgr::tell(const std::string& message) {
 
 eng::Routine CaptureScreenshotMgr::HideNotice() {
   co_await eng::waitRealtime(kNoticeTime);
-  if (auto* panel = noticePanel.get()) panel->setActive(false);
+  eng::refs::setActive(noticePanel, false);
 }
 
 }  // namespace game

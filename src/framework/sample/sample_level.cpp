@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "framework/screen_steps.h"
 #include "framework/zarn_game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -10,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 
 namespace game {
@@ -50,7 +50,7 @@ bool SampleLevel::Accepting() const {
 }
 
 void SampleLevel::ShowKills() {
-  screen::SetText(killsLabel, std::to_string(targetsTotal - targetsLeft) + " / " + std::to_string(targetsTotal));
+  eng::refs::setText(killsLabel, std::to_string(targetsTotal - targetsLeft) + " / " + std::to_string(targetsTotal));
 }
 
 void SampleLevel::TargetDown() {
@@ -58,7 +58,7 @@ void SampleLevel::TargetDown() {
   GameManager& gm = GameManager::Instance();
   gm.totalKills += 1;
   targetsLeft -= 1;
-  screen::Play(hitSFX);
+  eng::refs::play(hitSFX);
   ShowKills();
   if (targetsLeft > 0) return;
   // Cleared: the countdown stops and the controller runs the complete flow.

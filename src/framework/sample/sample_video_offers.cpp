@@ -1,13 +1,13 @@
 #include "framework/sample/sample_video_offers.h"
 
 #include "ads/my_ads_manager.h"
-#include "framework/screen_steps.h"
 #include "framework/zarn_game_controller.h"
 #include "framework/zarn_offer_wall.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -37,8 +37,8 @@ void SampleVideoOffers::ShowOffer(int index) {
   Zarn_OfferWall* wall = offerWall.get();
   if (!wall || index < 0 || index >= static_cast<int>(wall->videosProperties.size())) return;
   const Rewarded_Videos_Properties& offer = wall->videosProperties[index];
-  screen::SetActive(offer.rewardPanel, true);
-  screen::SetActive(offer.AdVideoBtn, true);
+  eng::refs::setActive(offer.rewardPanel, true);
+  eng::refs::setActive(offer.AdVideoBtn, true);
 }
 
 void SampleVideoOffers::WatchVideo(int index) {
@@ -89,8 +89,8 @@ void SampleVideoOffers::Revive() {
   }
   c->SetTime();
   GameManager::Instance().showStats = false;
-  screen::SetActive(c->gameplay_UI.levelFailPanel, false);
-  if (Gameplay_PlayerProps* p = c->Player()) screen::SetActive(p->playerControls, true);
+  eng::refs::setActive(c->gameplay_UI.levelFailPanel, false);
+  if (Gameplay_PlayerProps* p = c->Player()) eng::refs::setActive(p->playerControls, true);
   eng::Time::setTimeScale(1);
   c->startRoutine(c->TimeManager());
 }
@@ -109,9 +109,9 @@ void SampleVideoOffers::SkipLevel() {
 }
 
 eng::Routine SampleVideoOffers::FlashNotice() {
-  screen::SetActive(noVideoNotice, true);
+  eng::refs::setActive(noVideoNotice, true);
   co_await eng::waitRealtime(2);
-  screen::SetActive(noVideoNotice, false);
+  eng::refs::setActive(noVideoNotice, false);
 }
 
 void SampleVideoOffers::Unsubscribe() {

@@ -11,9 +11,9 @@
 #include "platform/core/random.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/optional_refs.h"
 #include "shows/dress_up_show.h"
 #include "shows/item_info.h"
-#include "shows/scene_ops.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -31,14 +31,17 @@ template <class Table>
 eng::Routine DressUpShow<Table>::FindOponent() {
   namespace s = show_search;
   auto showRandom = [](const eng::Ref<eng::Image>& image, const SpriteList& list) {
-    if (!list.empty()) ops::setSprite(image, list[static_cast<size_t>(eng::Random::range(0, static_cast<int>(list.size()) - 1))]);
+    if (list.empty()) return;
+    eng::refs::setSprite(image, list[static_cast<size_t>(eng::Random::range(0, static_cast<int>(list.size()) - 1))]);
   };
   // The four runs: the selection picture, the country flag, the opponent's picture, its number.
   const std::array<std::function<void()>, 4> runs = {
       [&] { showRandom(selectionImage, selectionSprites); },
       [&] { showRandom(countryImage, countrySprites); },
       [&] { showRandom(oppElements.botImagevspanel, botSprites); },
-      [&] { ops::setText(oppElements.IdTextvspanel, std::to_string(eng::Random::range(s::kNumberMin, s::kNumberMax))); },
+      [&] {
+        eng::refs::setText(oppElements.IdTextvspanel, std::to_string(eng::Random::range(s::kNumberMin, s::kNumberMax)));
+      },
   };
   co_await eng::waitSeconds(s::kPause);
   for (size_t run = 0; run < runs.size(); ++run) {
@@ -47,12 +50,12 @@ eng::Routine DressUpShow<Table>::FindOponent() {
       co_await eng::waitSeconds(s::kPictureTime);
     }
     // The selection run always ends on its third picture.
-    if (run == 0 && selectionSprites.size() >= 3) ops::setSprite(selectionImage, selectionSprites[2]);
+    if (run == 0 && selectionSprites.size() >= 3) eng::refs::setSprite(selectionImage, selectionSprites[2]);
     co_await eng::waitSeconds(s::kPause);
   }
-  ops::setActive(oppElements.LetsStartBtn, true);
-  if (auto* shown = oppElements.botImagevspanel.get()) ops::setSprite(oppElements.botImageInAnim, shown->sprite);
-  if (auto* number = oppElements.IdTextvspanel.get()) ops::setText(oppElements.BotIdTextAnim, number->text);
+  eng::refs::setActive(oppElements.LetsStartBtn, true);
+  if (auto* shown = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.botImageInAnim, shown->sprite);
+  if (auto* number = oppElements.IdTextvspanel.get()) eng::refs::setText(oppElements.BotIdTextAnim, number->text);
 }
 
 template <class Table>
@@ -65,7 +68,7 @@ void DressUpShow<Table>::LetsGo() {
 template <class Table>
 eng::Routine DressUpShow<Table>::EnableOrDisable(float _Delay, eng::Ref<eng::GameObject> activateObject, bool isTrue) {
   co_await eng::waitRealtime(_Delay);
-  ops::setActive(activateObject, isTrue);
+  eng::refs::setActive(activateObject, isTrue);
 }
 
 template <class Table>
@@ -90,8 +93,8 @@ void DressUpShow<Table>::SheIsReady() {
 
 template <class Table>
 eng::Routine DressUpShow<Table>::sheIsReadywithDelay() {
-  ops::setActive(uIElements.aLLScrollers, false);
-  ops::setActive(uIElements.sheIsReady, false);
+  eng::refs::setActive(uIElements.aLLScrollers, false);
+  eng::refs::setActive(uIElements.sheIsReady, false);
   moveModel({0, 0, 0}, 0.5f);
   co_await eng::waitSeconds(1);
   // Nearer in perspective: first the upper body, then the legs, then back.
@@ -102,21 +105,21 @@ eng::Routine DressUpShow<Table>::sheIsReadywithDelay() {
   moveModel({0, 0, 0}, 0.5f);
   co_await eng::waitSeconds(0.5f);
   if (auto* cam = eng::Camera::main()) cam->orthographic = true;
-  ops::setActive(Confetti, true);
+  eng::refs::setActive(Confetti, true);
   co_await eng::waitSeconds(1);
   co_await eng::waitSeconds(5);
-  ops::setActive(uIElements.LevelComplete, true);
+  eng::refs::setActive(uIElements.LevelComplete, true);
 }
 
 template <class Table>
 void DressUpShow<Table>::Submit() {
   ShowInterStitial();
   if (auto* cam = eng::Camera::main()) cam->orthographic = true;
-  ops::setSprite(uIElements.layer[at(Category::BackGround)], SubmitBGSprites);
-  ops::setActive(uIElements.aLLScrollers, false);
-  ops::setActive(uIElements.sheIsReady, false);
-  if (auto* picture = oppElements.botImagevspanel.get()) ops::setSprite(oppElements.BotInJudge, picture->sprite);
-  ops::setActive(oppElements.submitpanel, true);
+  eng::refs::setSprite(uIElements.layer[at(Category::BackGround)], SubmitBGSprites);
+  eng::refs::setActive(uIElements.aLLScrollers, false);
+  eng::refs::setActive(uIElements.sheIsReady, false);
+  if (auto* picture = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.BotInJudge, picture->sprite);
+  eng::refs::setActive(oppElements.submitpanel, true);
   moveModel({-250, -150, 0}, 0.5f);
   // The model turns to face the opponent.
   if (auto* mover = CharactorMover.get()) mover->transform().localScale = {-1, 1, 1};
@@ -142,8 +145,8 @@ void DressUpShow<Table>::DressUpOpponent() {
     eng::Image* layer = oppElements.layer[c].get();
     if (layer && (!row.testsItem || list[static_cast<size_t>(a)])) {
       if (row.testsItem) {
-        for (Category hidden : row.hides) ops::setActive(oppElements.layer[at(hidden)], false);
-        if (row.alsoShows) ops::setActive(oppElements.layer[at(*row.alsoShows)], true);
+        for (Category hidden : row.hides) eng::refs::setActive(oppElements.layer[at(hidden)], false);
+        if (row.alsoShows) eng::refs::setActive(oppElements.layer[at(*row.alsoShows)], true);
       }
       layer->gameObject().setActive(true);
       if (picture) layer->sprite = picture;
@@ -156,36 +159,36 @@ void DressUpShow<Table>::DressUpOpponent() {
 
 template <class Table>
 eng::Routine DressUpShow<Table>::waitforOpponent() {
-  ops::setActive(waitpanel, true);
+  eng::refs::setActive(waitpanel, true);
   co_await eng::waitSeconds(0.5f);
   for (int left = 5; left >= 1; --left) {
-    ops::setText(oppoWaitText, "00:0" + std::to_string(left));
+    eng::refs::setText(oppoWaitText, "00:0" + std::to_string(left));
     co_await eng::waitSeconds(1);
   }
-  ops::setText(oppoWaitText, "00:00");
+  eng::refs::setText(oppoWaitText, "00:00");
   co_await eng::waitSeconds(0.5f);
   // A countdown belongs to its submission; it starts judging only if the panel is still up.
-  if (ops::activeInHierarchy(waitpanel)) SubmitAnyWay();
+  if (eng::refs::activeInHierarchy(waitpanel)) SubmitAnyWay();
 }
 
 template <class Table>
 void DressUpShow<Table>::SubmitAnyWay() {
-  ops::setActive(waitpanel, false);
-  ops::setActive(ScorePanel, true);
-  ops::setActive(OpponentMover, true);
-  ops::setActive(oppElements.BotInJudge, true);
-  ops::setActive(palayerBot, true);
-  ops::setActive(captuteBar, false);
+  eng::refs::setActive(waitpanel, false);
+  eng::refs::setActive(ScorePanel, true);
+  eng::refs::setActive(OpponentMover, true);
+  eng::refs::setActive(oppElements.BotInJudge, true);
+  eng::refs::setActive(palayerBot, true);
+  eng::refs::setActive(captuteBar, false);
   startRoutine(StartComparing());
 }
 
 template <class Table>
 void DressUpShow<Table>::Back() {
   ShowInterStitial();
-  ops::setActive(waitpanel, false);
-  ops::setActive(uIElements.aLLScrollers, true);
-  ops::setActive(uIElements.sheIsReady, true);
-  ops::setActive(oppElements.submitpanel, false);
+  eng::refs::setActive(waitpanel, false);
+  eng::refs::setActive(uIElements.aLLScrollers, true);
+  eng::refs::setActive(uIElements.sheIsReady, true);
+  eng::refs::setActive(oppElements.submitpanel, false);
   moveModel({100, -50, 200}, 0.5f);
   if (auto* mover = CharactorMover.get()) mover->transform().localScale = {1, 1, 1};
 }

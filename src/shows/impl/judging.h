@@ -6,8 +6,8 @@
 #include "motion/mrs_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/ui/optional_refs.h"
 #include "shows/dress_up_show.h"
-#include "shows/scene_ops.h"
 
 namespace game {
 
@@ -58,31 +58,31 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   const float stepDelay = j::kStepDelay;
   co_await eng::waitSeconds(j::kOpening);
 
-  ops::setActive(playerScorePartical, true);
+  eng::refs::setActive(playerScorePartical, true);
   for (size_t i = 0; i < order.size(); ++i) {
     playerScore += playerCategoryScore(order[i]);
-    ops::setText(oppElements.playerVoteText, std::to_string(playerScore));
+    eng::refs::setText(oppElements.playerVoteText, std::to_string(playerScore));
     if (i + 1 < order.size()) co_await eng::waitSeconds(stepDelay);
   }
   if (!order.empty()) {
     opponentScore += opponentCategoryScore(order[0]);
-    ops::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
+    eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
   }
   co_await eng::waitSeconds(j::kOpening);
   for (size_t i = 1; i < order.size(); ++i) {
-    if (i == 1) ops::setActive(oppoScorePartical, true);
+    if (i == 1) eng::refs::setActive(oppoScorePartical, true);
     opponentScore += opponentCategoryScore(order[i]);
-    ops::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
+    eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
     co_await eng::waitSeconds(opponentStepWait(i, stepDelay));
   }
 
-  ops::setActive(oppoScorePartical, false);
-  ops::setActive(playerScorePartical, false);
-  ops::setActive(ScorePanel, false);
-  ops::setActive(palayerBot, false);
-  ops::setActive(oppElements.BotInJudge, false);
+  eng::refs::setActive(oppoScorePartical, false);
+  eng::refs::setActive(playerScorePartical, false);
+  eng::refs::setActive(ScorePanel, false);
+  eng::refs::setActive(palayerBot, false);
+  eng::refs::setActive(oppElements.BotInJudge, false);
   const bool playerWins = !(playerScore < opponentScore);
-  ops::play(playerWins ? winSFX : LoseSFX);
+  eng::refs::play(playerWins ? winSFX : LoseSFX);
   co_await eng::waitSeconds(1);
 
   MRS_Manager* winner = (playerWins ? CharactorMover : OpponentMover).get();
@@ -97,17 +97,17 @@ eng::Routine DressUpShow<Table>::StartComparing() {
     winner->transform().localScale = {j::kWinnerScale, j::kWinnerScale, j::kWinnerScale};
   }
   co_await eng::waitSeconds(1);
-  ops::setActive(Confetti, true);
+  eng::refs::setActive(Confetti, true);
   co_await eng::waitSeconds(3);
-  ops::setActive(uIElements.LevelComplete, true);
-  ops::setActive(WinnerPanel, true);
-  ops::setActive(Stage, true);
+  eng::refs::setActive(uIElements.LevelComplete, true);
+  eng::refs::setActive(WinnerPanel, true);
+  eng::refs::setActive(Stage, true);
 }
 
 template <class Table>
 void DressUpShow<Table>::Play(std::string str) {
   ShowInterStitial();
-  ops::setActive(LoadingPanel, true);
+  eng::refs::setActive(LoadingPanel, true);
   startRoutine(LoadingScene(std::move(str)));
 }
 
@@ -117,7 +117,7 @@ eng::Routine DressUpShow<Table>::LoadingScene(std::string str) {
   if (auto* bar = fillBar.get()) bar->fillAmount = 0;
   while (fill < 1) {
     fill += static_cast<double>(eng::Time::deltaTime()) / show_judging::kLoadingTime;
-    if (auto* bar = fillBar.get()) bar->setFillAmount(static_cast<float>(fill));
+    eng::refs::setFill(fillBar, static_cast<float>(fill));
     co_await eng::nextFrame();
   }
   eng::Engine::current().scenes.loadScene(str);

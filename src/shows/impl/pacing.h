@@ -5,8 +5,8 @@
 
 #include "ads/my_ads_manager.h"
 #include "platform/core/log.h"
+#include "platform/ui/optional_refs.h"
 #include "shows/dress_up_show.h"
-#include "shows/scene_ops.h"
 
 namespace game {
 
@@ -36,9 +36,9 @@ eng::Routine DressUpShow<Table>::AdDelay(float _Delay) {
 template <class Table>
 eng::Routine DressUpShow<Table>::ShowInterstitialAD() {
   if (uIElements.AdPenl) {
-    ops::setActive(uIElements.AdPenl, true);
+    eng::refs::setActive(uIElements.AdPenl, true);
     co_await eng::waitSeconds(2);
-    ops::setActive(uIElements.AdPenl, false);
+    eng::refs::setActive(uIElements.AdPenl, false);
   }
   ShowInterStitial();
 }
@@ -55,9 +55,9 @@ template <class Table>
 eng::Routine DressUpShow<Table>::AdDelay() {
   MyAdsManager* ads = MyAdsManager::Registered();
   if (!ads || !ads->IsInterstitialAvailable()) co_return;
-  ops::setActive(uIElements.AdPenl, true);
+  eng::refs::setActive(uIElements.AdPenl, true);
   co_await eng::waitRealtime(1);
-  ops::setActive(uIElements.AdPenl, false);
+  eng::refs::setActive(uIElements.AdPenl, false);
   ShowInterStitial();
 }
 

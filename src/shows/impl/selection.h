@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ads/my_ads_manager.h"
+#include "platform/ui/optional_refs.h"
 #include "platform/ui/particle_system.h"
 #include "shows/dress_up_show.h"
 #include "shows/item_info.h"
-#include "shows/scene_ops.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
 
@@ -14,7 +14,7 @@ namespace game {
 
 template <class Table>
 void DressUpShow<Table>::SelectItem(int /*index*/) {
-  ops::play(itemSelectSFX);
+  eng::refs::play(itemSelectSFX);
   if (isCategory(static_cast<int>(selectedItem)))
     CheckSelectedItem(items[current()], sprites[current()], uIElements.layer[current()]);
   GetItemsInfo();
@@ -40,10 +40,10 @@ void DressUpShow<Table>::CheckSelectedItem(ItemList& itemInfoList, const SpriteL
         item->isLocked = false;
         save.Coins = addCoinsClamped(save.Coins, -static_cast<long long>(item->requiredCoins));
         UnlockSingleItem();
-        ops::play(purchaseSFX);
+        eng::refs::play(purchaseSFX);
         SelectItem(selectedIndex);
       } else {
-        ops::setActive(uIElements.notEnoughPanel, true);
+        eng::refs::setActive(uIElements.notEnoughPanel, true);
       }
     }
     return;
@@ -55,12 +55,12 @@ void DressUpShow<Table>::CheckSelectedItem(ItemList& itemInfoList, const SpriteL
     return;
   }
   const auto& row = table().row(selectedItem);
-  for (Category hidden : row.hides) ops::setActive(uIElements.layer[at(hidden)], false);
-  if (row.alsoShows) ops::setActive(uIElements.layer[at(*row.alsoShows)], true);
+  for (Category hidden : row.hides) eng::refs::setActive(uIElements.layer[at(hidden)], false);
+  if (row.alsoShows) eng::refs::setActive(uIElements.layer[at(*row.alsoShows)], true);
   applyReadiness(row.flag);
   if (row.rank) rank[current()] = PositionRank(selectedIndex, static_cast<int>(itemInfoList.size()));
-  if (IsDressTrue && IsNecklacetrue && IsHairTrue && IsBangleTrue) ops::setActive(uIElements.sheIsReady, true);
-  if (auto* particles = ItemPartical.get()) particles->play();
+  if (IsDressTrue && IsNecklacetrue && IsHairTrue && IsBangleTrue) eng::refs::setActive(uIElements.sheIsReady, true);
+  eng::refs::play(ItemPartical);
   // Re-showing the layer restarts whatever it plays when it appears.
   layer->gameObject().setActive(false);
   layer->gameObject().setActive(true);
@@ -95,7 +95,7 @@ void DressUpShow<Table>::CheckVideoStatus() {
   if (ads && ads->IsRewardedAvailable())
     ads->ShowRewardedVideos();
   else
-    ops::setActive(uIElements.videoNotAvalible, true);
+    eng::refs::setActive(uIElements.videoNotAvalible, true);
 }
 
 template <class Table>
@@ -128,13 +128,13 @@ void DressUpShow<Table>::OnRewardedVideoComplete() {
   }
   GetItemsInfo();
   rewardType = RewardType::none;
-  ops::play(purchaseSFX);
+  eng::refs::play(purchaseSFX);
 }
 
 template <class Table>
 void DressUpShow<Table>::UneuipItem() {
   if (!isCategory(static_cast<int>(selectedItem))) return;
-  if (table().row(selectedItem).takeOff) ops::setActive(uIElements.layer[current()], false);
+  if (table().row(selectedItem).takeOff) eng::refs::setActive(uIElements.layer[current()], false);
 }
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/optional_refs.h"
 #include "screens/ga_manager.h"
 #include "shows/dress_up_show.h"
 #include "shows/item_info.h"
-#include "shows/scene_ops.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -29,17 +29,17 @@ void DressUpShow<Table>::start() {
   // The wardrobe relies on perspective: its two camera positions differ in depth.
   if (auto* cam = eng::Camera::main()) cam->orthographic = false;
   selectedItem = Category{};
-  ops::setActive(uIElements.scroller[current()], true);
+  eng::refs::setActive(uIElements.scroller[current()], true);
   showBalance();
   SetInitialValues();
   // Every strip is active in the scene so that its items are collected; from here on only
   // the current category's strip is shown.
   DisableScrollers();
-  ops::setActive(uIElements.scroller[current()], true);
+  eng::refs::setActive(uIElements.scroller[current()], true);
   GetItemsInfo();
   startRoutine(AdDelay(45));
   if (GameManager::Instance().selectedmode == 1) {
-    ops::setActive(oppElements.comparePanel, true);
+    eng::refs::setActive(oppElements.comparePanel, true);
     startRoutine(FindOponent());
   }
   for (const auto& row : table().categories)
@@ -103,13 +103,13 @@ void DressUpShow<Table>::SetItemIcon(ItemList& refList, const SpriteList& btnIco
   for (size_t i = 0; i < refList.size(); ++i) {
     ItemInfo* item = refList[i].get();
     if (!item || i >= btnIcons.size() || !btnIcons[i]) continue;
-    ops::setSprite(item->itemIcon, btnIcons[i]);
+    eng::refs::setSprite(item->itemIcon, btnIcons[i]);
   }
 }
 
 template <class Table>
 void DressUpShow<Table>::DisableScrollers() {
-  for (auto& scroller : uIElements.scroller) ops::setActive(scroller, false);
+  for (auto& scroller : uIElements.scroller) eng::refs::setActive(scroller, false);
 }
 
 template <class Table>
@@ -120,9 +120,9 @@ void DressUpShow<Table>::SelectedCatagory(int index) {
     return;
   }
   DisableScrollers();
-  ops::play(CategorySFX);
+  eng::refs::play(CategorySFX);
   selectedItem = static_cast<Category>(index);
-  ops::setActive(uIElements.scroller[current()], true);
+  eng::refs::setActive(uIElements.scroller[current()], true);
   moveModel(table().row(selectedItem).closeUp ? show_positions::kCloseUp : show_positions::kFullView,
             show_positions::kMoveTime);
   GetItemsInfo();
@@ -131,15 +131,15 @@ void DressUpShow<Table>::SelectedCatagory(int index) {
 template <class Table>
 void DressUpShow<Table>::zoomIn() {
   moveModel(show_positions::kCloseUp, show_positions::kMoveTime);
-  ops::setActive(ZoominBtn, false);
-  ops::setActive(ZoomOutBtn, true);
+  eng::refs::setActive(ZoominBtn, false);
+  eng::refs::setActive(ZoomOutBtn, true);
 }
 
 template <class Table>
 void DressUpShow<Table>::zoomOut() {
   moveModel(show_positions::kFullView, show_positions::kMoveTime);
-  ops::setActive(ZoominBtn, true);
-  ops::setActive(ZoomOutBtn, false);
+  eng::refs::setActive(ZoominBtn, true);
+  eng::refs::setActive(ZoomOutBtn, false);
 }
 
 template <class Table>
@@ -155,15 +155,15 @@ void DressUpShow<Table>::SetItemsInfo(ItemList& _ItemInfo) {
     if (auto* bg = item->btnBG.get())
       bg->sprite = static_cast<int>(i) == selectedIndex ? selectionSelectedSprite : selectionDefaultSprite;
     if (!item->isLocked) {
-      ops::setActive(item->videoBtn, false);
-      ops::setActive(item->coinSlot, false);
+      eng::refs::setActive(item->videoBtn, false);
+      eng::refs::setActive(item->coinSlot, false);
     } else if (item->videoUnlock) {
-      ops::setActive(item->videoBtn, true);
-      ops::setActive(item->coinSlot, false);
+      eng::refs::setActive(item->videoBtn, true);
+      eng::refs::setActive(item->coinSlot, false);
     } else if (item->coinsUnlock) {
-      ops::setActive(item->videoBtn, false);
-      ops::setActive(item->coinSlot, true);
-      if (item->coinSlot) ops::setText(item->unlockCoins, std::to_string(item->requiredCoins));
+      eng::refs::setActive(item->videoBtn, false);
+      eng::refs::setActive(item->coinSlot, true);
+      if (item->coinSlot) eng::refs::setText(item->unlockCoins, std::to_string(item->requiredCoins));
     }
     // A locked item with neither route keeps its badges as the scene set them.
   }
@@ -182,7 +182,7 @@ void DressUpShow<Table>::moveModel(eng::Vec3 target, float duration) {
 
 template <class Table>
 void DressUpShow<Table>::showBalance() {
-  ops::setText(TotalCoins, std::to_string(SaveData::Instance().Coins));
+  eng::refs::setText(TotalCoins, std::to_string(SaveData::Instance().Coins));
 }
 
 }  // namespace game
