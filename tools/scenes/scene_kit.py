@@ -4,6 +4,7 @@ of what the assets folder holds. A generator imports what it needs:
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     from scene_kit import node, image, text, ...
 """
+import json
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -97,3 +98,11 @@ def first_sound(*names):
         if os.path.exists(os.path.join(ASSETS, "sounds", n)):
             return SOUND + n
     return SOUND + names[0]
+
+
+def write_json(path, doc):
+    """Writes a scene or template file: one-space indent, UTF-8, a final newline."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")

@@ -7,12 +7,11 @@ A card whose tiles pop in one after another (UIAnimationsManager), a pulsing but
 pop-in again (ScalePingPong), a bag to drag that snaps back home (Drag), a butterfly flying to and
 fro on its own channels (MRS_Manager) and the frame-rate label (EasyFramerateCounter, key F).
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scene_kit import node  # noqa: E402
+from scene_kit import node, write_json  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'scenes', 'MotionDemo.json')
 ART = 'sprites/demo/'
@@ -104,9 +103,7 @@ def scene():
 
 
 def main():
-  with open(OUT, 'w', encoding='utf-8', newline='\n') as f:
-    json.dump(scene(), f, indent=1)
-    f.write('\n')
+  write_json(OUT, scene())
   print('wrote', os.path.normpath(OUT))
 
 

@@ -12,12 +12,11 @@ y up, with the UI art under assets/sprites/ui/. The ad manager and analytics tem
 placed when they exist. Python 3 standard library only.
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PLUM, SOFT, UI, WHITE, button, call, first_sound, have_template, image,
-                       label, node, sound)  # noqa: E402
+                       label, node, sound, write_json)  # noqa: E402
 
 
 FW = UI + "framework/"
@@ -170,13 +169,6 @@ def services():
 
 def top_bar(children):
     return node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], children)
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # ----------------------------------------------------------------------------- MyPlayerSelection
@@ -637,12 +629,12 @@ def store_panel():
 
 
 def main():
-    write(os.path.join(ASSETS, "scenes", "MyPlayerSelection.json"), player_selection_scene())
-    write(os.path.join(ASSETS, "scenes", "MyLevelSelection.json"), level_selection_scene())
-    write(os.path.join(ASSETS, "scenes", "MyGamePlay.json"), gameplay_scene())
-    write(os.path.join(ASSETS, "templates", "StorePanel.json"), store_panel())
+    write_json(os.path.join(ASSETS, "scenes", "MyPlayerSelection.json"), player_selection_scene())
+    write_json(os.path.join(ASSETS, "scenes", "MyLevelSelection.json"), level_selection_scene())
+    write_json(os.path.join(ASSETS, "scenes", "MyGamePlay.json"), gameplay_scene())
+    write_json(os.path.join(ASSETS, "templates", "StorePanel.json"), store_panel())
     for name, sprite in TARGETS.items():
-        write(os.path.join(ASSETS, "templates", "Framework" + name + ".json"), target_template(name, sprite))
+        write_json(os.path.join(ASSETS, "templates", "Framework" + name + ".json"), target_template(name, sprite))
 
 
 if __name__ == "__main__":

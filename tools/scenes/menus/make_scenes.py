@@ -18,13 +18,12 @@ and points the three steps at its own buttons with an override, for example
                  "Steps/Ready": {"TutorialTrigger": {"buttons": ["/Canvas/GamePanel/Ready"]}}}
 """
 
-import json
 import os
 import sys
 import re
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, ROOT, SOFT, UI, WHITE, button, call, first_sound,
-                       have_template, image, label, node, sound, text)  # noqa: E402
+                       have_template, image, label, node, sound, text, write_json)  # noqa: E402
 
 SRC = os.path.join(ROOT, "src")
 
@@ -129,13 +128,6 @@ def camera(background="#2a0d3a"):
 def services():
     """The ad manager and analytics, when their templates exist (whichever scene starts first creates them)."""
     return [{"name": t, "template": t} for t in ("AdsManager", "GAManager") if have_template(t)]
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # ----------------------------------------------------------------------------- Consent
@@ -556,8 +548,8 @@ def main():
         "ShowSelection": selection_scene(),
     }
     for name, doc in scenes.items():
-        write(os.path.join(ASSETS, "scenes", name + ".json"), doc)
-    write(os.path.join(ASSETS, "templates", "MenuTutorial.json"), tutorial_template())
+        write_json(os.path.join(ASSETS, "scenes", name + ".json"), doc)
+    write_json(os.path.join(ASSETS, "templates", "MenuTutorial.json"), tutorial_template())
     print("wrote %s and templates/MenuTutorial.json" % ", ".join("scenes/%s.json" % n for n in scenes))
 
 

@@ -14,7 +14,8 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scene_kit import ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, image, label, node, sound  # noqa: E402
+from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, image, label, node, sound,  # noqa: E402
+                       write_json)
 
 
 # ----------------------------------------------------------------------------- show data
@@ -498,13 +499,6 @@ def item_template():
             ], active=False),
         ],
     }
-
-
-def write_json(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():
