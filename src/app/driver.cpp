@@ -294,11 +294,9 @@ eng::GameObject& Driver::objectOf(const std::string& address) {
 }
 
 void Driver::advance(float seconds) {
-  double target = engine_.clock.realtime + seconds;
   // A whole number of steps, never fewer than needed (tolerant of float noise).
   int n = static_cast<int>(std::ceil(seconds / step_ - 1e-4));
-  for (int i = 0; i < n; ++i) engine_.frame(step_);
-  (void)target;
+  engine_.frames(n, step_);
 }
 
 void Driver::pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released) {

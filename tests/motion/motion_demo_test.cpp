@@ -32,14 +32,6 @@ class MotionDemoTest : public testing_support::EngineTest {
     eng::GameObject* g = find(path);
     return g && g->activeInHierarchy();
   }
-  void pointer(eng::Vec2 at, bool pressed, bool held, bool released) {
-    eng::Input& in = engine->input;
-    in.pointer = at;
-    in.pointerPressed = pressed;
-    in.pointerHeld = held;
-    in.pointerReleased = released;
-    frames(1);
-  }
 };
 
 TEST_F(MotionDemoTest, LoadsCleanlyAndThePanelPopsInOneTileAtATime) {

@@ -119,6 +119,15 @@ void EngineTest::seconds(float s) {
   frames(n);
 }
 
+void EngineTest::pointer(eng::Vec2 at, bool pressed, bool held, bool released) {
+  eng::Input& in = engine->input;
+  in.pointer = at;
+  in.pointerPressed = pressed;
+  in.pointerHeld = held;
+  in.pointerReleased = released;
+  frames(1);
+}
+
 std::filesystem::path fixture(const std::string& relative) { return std::filesystem::path(DRESSUP_TEST_FIXTURES) / relative; }
 
 std::string readFile(const std::filesystem::path& p) {

@@ -55,6 +55,8 @@ class EngineTest : public ::testing::Test {
   void useGameScenes();
 
   void frames(int n) { engine->frames(n, step); }
+  // One frame with the pointer at a canvas point in the given state.
+  void pointer(eng::Vec2 at, bool pressed, bool held, bool released);
   // Runs frames until `s` seconds of (unscaled) time have passed.
   void seconds(float s);
   eng::GameObject* find(const std::string& path) { return eng::findByPath(path); }

@@ -53,14 +53,6 @@ class EventSystemTest : public testing_support::EngineTest {
     journal().clear();
     engine->setInteraction(std::make_unique<eng::EventSystem>());
   }
-  // One frame with the pointer at a canvas point.
-  void pointer(eng::Vec2 at, bool pressed, bool held, bool released) {
-    engine->input.pointer = at;
-    engine->input.pointerPressed = pressed;
-    engine->input.pointerHeld = held;
-    engine->input.pointerReleased = released;
-    frames(1);
-  }
   void tap(eng::Vec2 at) {
     pointer(at, true, true, false);
     pointer(at, false, false, true);

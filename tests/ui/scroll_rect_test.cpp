@@ -35,13 +35,6 @@ class ScrollRectTest : public testing_support::EngineTest {
     content = &find("/Canvas/Strip/Content")->transform();
     find("/Canvas/Strip/Content/Item")->getComponent<eng::Button>()->onClick.addListener([this] { ++clicks; });
   }
-  void pointer(eng::Vec2 at, bool pressed, bool held, bool released) {
-    engine->input.pointer = at;
-    engine->input.pointerPressed = pressed;
-    engine->input.pointerHeld = held;
-    engine->input.pointerReleased = released;
-    frames(1);
-  }
   void drag(eng::Vec2 from, eng::Vec2 to, int steps = 10, bool release = true) {
     pointer(from, true, true, false);
     for (int i = 1; i <= steps; ++i) pointer(from + (to - from) * (static_cast<float>(i) / steps), false, true, false);
