@@ -65,8 +65,9 @@ class Builder {
 
   // Pass 1: objects, transforms and empty components.
   std::unique_ptr<GameObject> build(const Json& node, const std::string& pointer) {
-    auto obj = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
-    if (auto it = node.find("name"); it != node.end() && !it->is_string()) return failNull(pointer + "/name", "expected a string");
+    auto name = node.find("name");
+    if (name != node.end() && !name->is_string()) return failNull(pointer + "/name", "expected a string");
+    auto obj = std::make_unique<GameObject>(name != node.end() ? name->get<std::string>() : std::string("GameObject"));
     if (auto it = node.find("tag"); it != node.end()) {
       if (!it->is_string()) return failNull(pointer + "/tag", "expected a string");
       obj->tag = it->get<std::string>();
@@ -222,7 +223,7 @@ class Builder {
         return fail(pointer + "/" + std::to_string(i), "a component needs a \"type\"");
       Json* existing = nullptr;
       for (auto& c : list)
-        if (c.is_object() && c.value("type", std::string()) == e["type"].get<std::string>()) {
+        if (c.is_object() && c.contains("type") && c["type"] == e["type"]) {
           existing = &c;
           break;
         }
@@ -245,7 +246,7 @@ class Builder {
         Json* next = nullptr;
         if (auto it = cur->find("children"); it != cur->end() && it->is_array())
           for (auto& c : *it)
-            if (c.is_object() && c.value("name", std::string()) == part) {
+            if (auto n = c.is_object() ? c.find("name") : c.end(); n != c.end() && n->is_string() && *n == part) {
               next = &c;
               break;
             }
