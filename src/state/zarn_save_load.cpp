@@ -105,11 +105,11 @@ void Zarn_SaveLoad::LoadProgress() {
 }
 
 bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label) {
-  eng::Json j = eng::Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || eng::jsonDeeperThan(j, eng::kMaxJsonDepth)) return false;
+  std::optional<eng::Json> j = eng::parseJsonObject(text);
+  if (!j) return false;
   eng::ReadContext ctx;
   ctx.strict = false;
-  SaveData::staticType().fromJson(&SaveData::Instance(), j, ctx);
+  SaveData::staticType().fromJson(&SaveData::Instance(), *j, ctx);
   for (auto& w : ctx.warnings) eng::Log::warning("save file " + label + ": " + w + "; that value is skipped");
   return true;
 }

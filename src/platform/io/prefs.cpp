@@ -24,14 +24,14 @@ Json& data() {
   removeStaleTemporaries(file());
   auto text = readWholeFile(file());
   if (!text) return *s;
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || jsonDeeperThan(j, kMaxJsonDepth)) {
+  std::optional<Json> j = parseJsonObject(*text);
+  if (!j) {
     auto aside = setAside(file());
     Log::warning("the preference file " + file().string() + " is damaged; it was moved to " +
                  (aside.empty() ? std::string("(could not be moved)") : aside.string()) + " and preferences start empty");
     return *s;
   }
-  *s = std::move(j);
+  *s = std::move(*j);
   return *s;
 }
 

@@ -21,6 +21,12 @@ bool jsonDeeperThan(const Json& j, int limit) {
   return false;
 }
 
+std::optional<Json> parseJsonObject(std::string_view text) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || jsonDeeperThan(j, kMaxJsonDepth)) return std::nullopt;
+  return j;
+}
+
 // ------------------------------------------------------------------ ReadContext
 
 std::string ReadContext::pointer() const {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ using Json = nlohmann::ordered_json;
 bool jsonDeeperThan(const Json& j, int limit);
 // Nesting limit for JSON read from files and the driver.
 constexpr int kMaxJsonDepth = 128;
+// Untrusted text as a JSON object: nothing when it does not parse, is not an object or nests
+// deeper than kMaxJsonDepth.
+std::optional<Json> parseJsonObject(std::string_view text);
 
 class TypeInfo;
 

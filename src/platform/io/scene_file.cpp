@@ -46,9 +46,9 @@ class Builder {
         return fail(pointer, "templates nest too deeply (does template '" + name + "' include itself?)");
       auto text = Assets::readText("templates/" + name + ".json");
       if (!text) return fail(pointer + "/template", "unknown template '" + name + "'");
-      Json base = Json::parse(*text, nullptr, false);
-      if (base.is_discarded() || !base.is_object() || jsonDeeperThan(base, kMaxJsonDepth))
-        return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
+      std::optional<Json> parsed = parseJsonObject(*text);
+      if (!parsed) return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
+      Json base = std::move(*parsed);
       // Problems inside a template are reported at the instance, naming the template once.
       std::string inside = depth == 0 ? pointer + " (template " + name + ")" : pointer;
       if (!expand(base, inside, depth + 1)) return false;
@@ -281,7 +281,7 @@ struct TemplateStore {
   std::unique_ptr<Scene> scene = std::make_unique<Scene>("Templates", -1);
   GameObject* holder = nullptr;
   std::map<std::string, GameObject*> byName;
-  const Engine* owner = nullptr;
+  uint64_t owner = 0;  // serial of the engine the templates belong to
 };
 
 TemplateStore& store() {
@@ -390,7 +390,7 @@ bool readBuildList(std::vector<std::string>& names, std::string& error) {
 
 GameObject* templateObject(const std::string& name) {
   TemplateStore& s = store();
-  const Engine* engine = Engine::exists() ? &Engine::current() : nullptr;
+  const uint64_t engine = Engine::exists() ? Engine::current().serial() : 0;
   if (s.owner != engine) {
     // Templates belong to one engine's lifetime; a new engine starts a new store.
     s.byName.clear();

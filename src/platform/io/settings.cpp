@@ -21,12 +21,12 @@ Json& root() {
     Log::warning("settings.json is missing from the assets; built-in defaults apply");
     return *c;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || jsonDeeperThan(j, kMaxJsonDepth)) {
+  std::optional<Json> j = parseJsonObject(*text);
+  if (!j) {
     Log::warning("settings.json is not a JSON object; built-in defaults apply");
     return *c;
   }
-  *c = std::move(j);
+  *c = std::move(*j);
   return *c;
 }
 
