@@ -72,22 +72,39 @@ Json objectJson(const eng::GameObject& g) {
   return j;
 }
 
-Json valueOf(const Target& t) {
+// Turns a reference target into what it refers to: its object, or its component. False when
+// the reference is not set; other targets are left as they are.
+bool followRef(Target& x) {
+  if (x.type->kind != eng::TypeKind::Ref) return true;
+  eng::Object* o = x.type->target(x.value);
+  if (!o) return false;
+  if (auto* g = dynamic_cast<eng::GameObject*>(o)) {
+    x.type = &eng::typeOf<eng::GameObject>();
+    x.value = g;
+    x.object = g;
+    x.component = nullptr;
+  } else if (auto* c = dynamic_cast<eng::Component*>(o)) {
+    x.type = &c->typeInfo();
+    x.value = c;
+    x.component = c;
+    x.object = &c->gameObject();
+  }
+  return true;
+}
+
+Json valueOf(Target t) {
   if (t.boolListType) {
     auto& v = *static_cast<const std::vector<bool>*>(t.value);
     return static_cast<bool>(v[t.boolIndex]);
   }
-  if (t.type == &eng::typeOf<eng::GameObject>()) return objectJson(*static_cast<eng::GameObject*>(t.value));
   // A reference reads as what it refers to (an object, or a component with its object's path).
-  if (t.type->kind == eng::TypeKind::Ref) {
-    eng::Object* o = t.type->target(t.value);
-    if (!o) return nullptr;
-    if (auto* g = dynamic_cast<eng::GameObject*>(o)) return objectJson(*g);
-    if (auto* c = dynamic_cast<eng::Component*>(o)) {
-      Json j = c->typeInfo().toJson(c);
-      j["object"] = c->gameObject().path();
-      return j;
-    }
+  const bool wasRef = t.type->kind == eng::TypeKind::Ref;
+  if (!followRef(t)) return nullptr;
+  if (t.type == &eng::typeOf<eng::GameObject>()) return objectJson(*static_cast<eng::GameObject*>(t.value));
+  if (wasRef && t.component) {
+    Json j = t.type->toJson(t.value);
+    j["object"] = t.object->path();
+    return j;
   }
   return t.type->toJson(t.value);
 }
@@ -217,20 +234,7 @@ Target Driver::resolve(const std::string& address, bool allowMethod) {
     if (!rest.empty()) segments.push_back(cur);
   }
   auto derefRef = [&](Target& x) {
-    if (x.type->kind != eng::TypeKind::Ref) return;
-    eng::Object* o = x.type->target(x.value);
-    if (!o) throw DriverError("'" + address + "': a reference on the way is not set");
-    if (auto* g = dynamic_cast<eng::GameObject*>(o)) {
-      x.type = &eng::typeOf<eng::GameObject>();
-      x.value = g;
-      x.object = g;
-      x.component = nullptr;
-    } else if (auto* c = dynamic_cast<eng::Component*>(o)) {
-      x.type = &c->typeInfo();
-      x.value = c;
-      x.component = c;
-      x.object = &c->gameObject();
-    }
+    if (!followRef(x)) throw DriverError("'" + address + "': a reference on the way is not set");
   };
   for (size_t si = 0; si < segments.size(); ++si) {
     const std::string& seg = segments[si];
@@ -282,12 +286,7 @@ Target Driver::resolve(const std::string& address, bool allowMethod) {
 
 eng::GameObject& Driver::objectOf(const std::string& address) {
   Target t = resolve(address);
-  if (t.type->kind == eng::TypeKind::Ref) {
-    eng::Object* o = t.type->target(t.value);
-    if (!o) throw DriverError("'" + address + "' is not set");
-    if (auto* g = dynamic_cast<eng::GameObject*>(o)) return *g;
-    if (auto* c = dynamic_cast<eng::Component*>(o)) return c->gameObject();
-  }
+  if (!followRef(t)) throw DriverError("'" + address + "' is not set");
   if (t.type == &eng::typeOf<eng::GameObject>()) return *static_cast<eng::GameObject*>(t.value);
   if (t.type->kind == eng::TypeKind::Component) return static_cast<eng::Component*>(t.value)->gameObject();
   throw DriverError("'" + address + "' does not name an object");
@@ -313,6 +312,22 @@ void Driver::tapAt(eng::Vec2 at) {
   pointerFrame(at, false, false, true);
 }
 
+void Driver::dragAlong(eng::Vec2 from, eng::Vec2 to, int steps) {
+  pointerFrame(from, true, true, false);
+  for (int i = 1; i <= steps; ++i) pointerFrame(from + (to - from) * (static_cast<float>(i) / steps), false, true, false);
+  pointerFrame(to, false, false, true);
+}
+
+float Driver::number(const std::string& word, const std::string& command) {
+  try {
+    size_t used = 0;
+    float v = std::stof(word, &used);
+    if (used == word.size() && std::isfinite(v)) return v;
+  } catch (...) {
+  }
+  throw DriverError(command + ": '" + word + "' is not a number");
+}
+
 Json Driver::run(const std::string& rawLine) {
   std::string line = trim(stripComment(rawLine));
   if (line.empty()) return nullptr;
@@ -321,9 +336,7 @@ Json Driver::run(const std::string& rawLine) {
     auto words = split(line);
     Json value = dispatch(words, line);
     answer["ok"] = true;
-    if (!value.is_null() || (words[0] == "get" || words[0] == "call")) {
-      if (!(words[0] == "call" && value.is_null())) answer["value"] = value;
-    }
+    if (!value.is_null() || words[0] == "get") answer["value"] = value;
   } catch (const std::exception& e) {
     failed_ = true;
     answer = Json::object();
@@ -366,7 +379,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
       throw DriverError("frames: '" + w[1] + "' is not a number");
     }
     if (n < 0 || n > frameLimit_) throw DriverError("frames: N must be between 0 and " + std::to_string(frameLimit_));
-    for (int i = 0; i < n; ++i) engine_.frame(step_);
+    engine_.frames(n, step_);
     return nullptr;
   }
   if (cmd == "wait") {
@@ -437,19 +450,16 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     Target t = resolve(w[1]);
     Json actual = valueOf(t);
     Json normalised = expected;
-    if (!t.boolListType && t.type->kind != eng::TypeKind::Record && t.type->kind != eng::TypeKind::Component &&
-        t.type != &eng::typeOf<eng::GameObject>() && t.type->kind != eng::TypeKind::Ref &&
-        t.type->kind != eng::TypeKind::Event && t.type->kind != eng::TypeKind::Asset) {
-      // Compare through the field's own type, so 5 matches "Hair" for an enum and 1 matches 1.0.
-      if (t.type->kind == eng::TypeKind::Enum || t.type->kind == eng::TypeKind::Int || t.type->kind == eng::TypeKind::Float) {
-        eng::ReadContext ctx;
-        if (t.type->kind == eng::TypeKind::Enum || t.type->kind == eng::TypeKind::Int) {
-          int v = 0;
-          if (t.type->fromJson(&v, expected, ctx)) normalised = t.type->toJson(&v);
-        } else {
-          float v = 0;
-          if (t.type->fromJson(&v, expected, ctx)) normalised = t.type->toJson(&v);
-        }
+    // Compare through the field's own type, so 5 matches "Hair" for an enum and 1 matches 1.0.
+    const eng::TypeKind kind = t.type->kind;
+    if (!t.boolListType && (kind == eng::TypeKind::Enum || kind == eng::TypeKind::Int || kind == eng::TypeKind::Float)) {
+      eng::ReadContext ctx;
+      if (kind == eng::TypeKind::Float) {
+        float v = 0;
+        if (t.type->fromJson(&v, expected, ctx)) normalised = t.type->toJson(&v);
+      } else {
+        int v = 0;
+        if (t.type->fromJson(&v, expected, ctx)) normalised = t.type->toJson(&v);
       }
     }
     if (actual != normalised) throw DriverError("expected " + expected.dump() + ", found " + actual.dump());

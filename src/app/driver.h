@@ -88,6 +88,10 @@ class Driver {
   void pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released);
   // Presses and releases at a canvas point (two frames).
   void tapAt(eng::Vec2 at);
+  // Presses at `from`, moves to `to` over `steps` frames and releases there.
+  void dragAlong(eng::Vec2 from, eng::Vec2 to, int steps);
+  // A command's numeric argument (throws "COMMAND: 'WORD' is not a number").
+  static float number(const std::string& word, const std::string& command);
   // Largest number of frames one command may run (frames, wait); bounded runs for fuzzing.
   void setFrameLimit(int frames) { frameLimit_ = frames; }
 

@@ -36,7 +36,7 @@ eng::Json status() {
 }
 
 void settle(Driver& d) {
-  for (int i = 0; i < kSettleFrames; ++i) d.engine().frame(d.step());
+  d.engine().frames(kSettleFrames, d.step());
 }
 
 eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string&) {
@@ -77,14 +77,7 @@ eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string
   }
   if (sub == "seconds") {
     if (args.size() != 3) throw DriverError("usage: ads seconds init|load|reward S");
-    float s = 0;
-    try {
-      size_t used = 0;
-      s = std::stof(args[2], &used);
-      if (used != args[2].size()) throw DriverError("");
-    } catch (...) {
-      throw DriverError("ads seconds: '" + args[2] + "' is not a number");
-    }
+    float s = Driver::number(args[2], "ads seconds");
     if (!(s >= 0 && s <= 600)) throw DriverError("ads seconds: S must be between 0 and 600");
     if (args[1] == "init")
       c.initSeconds = s;

@@ -3,13 +3,12 @@
 // after every step, and at the end the save file must read back as a JSON object. The
 // answer summarises the run; a negative balance or a damaged save file fails the command.
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "app/driver.h"
+#include "platform/io/atomic_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
 #include "state/save_data.h"
@@ -66,9 +65,7 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
       ++blindTaps;
     } else if (kind < 80) {
       eng::Vec2 from{uniform(-540, 540), uniform(-960, 960)}, to{uniform(-540, 540), uniform(-960, 960)};
-      d.pointerFrame(from, true, true, false);
-      for (int f = 1; f <= 6; ++f) d.pointerFrame(from + (to - from) * (f / 6.0f), false, true, false);
-      d.pointerFrame(to, false, false, true);
+      d.dragAlong(from, to, 6);
       ++drags;
     } else {
       d.advance(uniform(0, 0.6f));
@@ -81,11 +78,8 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
   }
   std::string saveState = "none yet";
   const std::string& file = game::Zarn_SaveLoad::filePath();
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    eng::Json j = eng::Json::parse(text, nullptr, false);
+  if (std::optional<std::string> text = eng::readWholeFile(file)) {
+    eng::Json j = eng::Json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("Coins") || !j["Coins"].is_number_integer())
       throw DriverError("monkey: the save file does not read back after the run");
     if (j["Coins"].get<int>() < 0) throw DriverError("monkey: the saved balance is negative");

@@ -19,16 +19,6 @@ namespace {
 
 constexpr int kDragFrames = 10;
 
-float number(const std::string& word, const char* command) {
-  try {
-    size_t used = 0;
-    float v = std::stof(word, &used);
-    if (used == word.size() && std::isfinite(v)) return v;
-  } catch (...) {
-  }
-  throw DriverError(std::string(command) + ": '" + word + "' is not a number");
-}
-
 eng::Json point(eng::Vec2 p) { return eng::Json::array({p.x, p.y}); }
 
 eng::Json screenshot(Driver& d, const std::vector<std::string>& args, const std::string&) {
@@ -61,7 +51,7 @@ eng::Json draw(Driver& d, const std::vector<std::string>&, const std::string&) {
 
 eng::Json tap(Driver& d, const std::vector<std::string>& args, const std::string&) {
   if (args.size() != 2) throw DriverError("usage: tap X Y");
-  eng::Vec2 at{number(args[0], "tap"), number(args[1], "tap")};
+  eng::Vec2 at{Driver::number(args[0], "tap"), Driver::number(args[1], "tap")};
   d.tapAt(at);
   return nullptr;
 }
@@ -70,16 +60,11 @@ eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::strin
   if (args.size() != 3) throw DriverError("usage: drag ADDRESS X Y");
   eng::GameObject& g = d.objectOf(args[0]);
   if (!g.activeInHierarchy()) throw DriverError("drag: '" + g.path() + "' is not active in the hierarchy");
-  eng::Vec2 to{number(args[1], "drag"), number(args[2], "drag")};
+  eng::Vec2 to{Driver::number(args[1], "drag"), Driver::number(args[2], "drag")};
   eng::Rect shown = eng::visibleRectOf(g);
   if (shown.width() <= 0 || shown.height() <= 0) throw DriverError("drag: no part of '" + g.path() + "' is on the screen");
   eng::Vec2 from{(shown.xMin + shown.xMax) / 2, (shown.yMin + shown.yMax) / 2};
-  d.pointerFrame(from, true, true, false);
-  for (int i = 1; i <= kDragFrames; ++i) {
-    float t = static_cast<float>(i) / kDragFrames;
-    d.pointerFrame(from + (to - from) * t, false, true, false);
-  }
-  d.pointerFrame(to, false, false, true);
+  d.dragAlong(from, to, kDragFrames);
   return eng::Json{{"from", point(from)}, {"to", point(to)}};
 }
 
