@@ -5,7 +5,6 @@
 //   drag ADDRESS X Y     presses on the centre of the object's visible part, moves to X Y
 //                        over several frames, releases there
 // Canvas points: origin in the middle of the 1080 x 1920 canvas, y up.
-#include <cmath>
 #include <filesystem>
 #include <string>
 

@@ -64,9 +64,9 @@ int main(int argc, char** argv) {
     return driver.anyFailed() ? 1 : 0;
   }
 
-  // A window that could not be opened leaves an off-screen backend: run bounded instead.
-  if (window && !engine->backend().hasDisplay()) eng::Log::warning("no window: running headless instead");
-  if (window && engine->backend().hasDisplay()) {
+  // A window that could not be opened leaves an off-screen backend (the backend says so): the
+  // run is then bounded like a headless one.
+  if (engine->backend().hasDisplay()) {
     // Real frame time, clamped so that a stall (a dragged window, a breakpoint) does not
     // turn into one giant step; frames are paced to 60 Hz on top of the display's vsync.
     using Clock = std::chrono::steady_clock;

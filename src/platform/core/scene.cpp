@@ -121,8 +121,7 @@ void SceneManager::flushPending() {
   // A plain load wins at once; a background load advances one step per frame.
   Pending p = pending_.front();
   if (p.op && p.op->progress < 0.9f) {
-    p.op->progress = std::min(0.9f, p.op->progress + 0.3f);
-    pending_.front().op->progress = p.op->progress;
+    p.op->progress = std::min(0.9f, p.op->progress + 0.3f);  // the operation is shared with the caller
     return;
   }
   pending_.erase(pending_.begin());

@@ -37,8 +37,6 @@ bool isFile(const std::filesystem::path& p) {
   return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& p) { return readWholeFile(p); }
-
 // Reads the natural size of an SVG (width/height, else viewBox) or a PNG.
 bool naturalSize(const std::filesystem::path& p, float& w, float& h) {
   std::ifstream in(p, std::ios::binary);
@@ -122,7 +120,7 @@ std::filesystem::path resolve(std::string_view relative) {
 std::optional<std::string> readText(std::string_view relative) {
   auto p = resolve(relative);
   if (p.empty()) return std::nullopt;
-  return readFile(p);
+  return readWholeFile(p);
 }
 
 std::shared_ptr<Sprite> sprite(std::string_view path) {
@@ -187,7 +185,7 @@ std::shared_ptr<TextAsset> loadText(std::string_view path) {
     std::string rel = "Resources/" + std::string(path) + ext;
     auto file = Assets::resolve(rel);
     if (!isFile(file)) continue;
-    if (auto text = readFile(file)) {
+    if (auto text = readWholeFile(file)) {
       auto t = std::make_shared<TextAsset>();
       t->path = rel;
       t->text = std::move(*text);

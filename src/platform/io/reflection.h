@@ -313,11 +313,9 @@ class ListType final : public TypeInfo {
     for (size_t i = 0; i < j.size(); ++i) {
       ReadContext::Scope scope(ctx, std::to_string(i));
       Elem e{};
-      size_t before = ctx.errors.size() + ctx.warnings.size();
       bool ok = element->fromJson(&e, j[i], ctx);
       // A list is replaced whole; in lenient mode an unreadable element keeps its default.
       if (!ok && ctx.strict) return false;
-      (void)before;
       result.push_back(std::move(e));
     }
     *static_cast<V*>(v) = std::move(result);
@@ -571,10 +569,8 @@ const TypeInfo& typeOf() {
   } else if constexpr (detail::IsAssetPtr<V>::value) {
     static const AssetType<typename V::element_type> t;
     return t;
-  } else if constexpr (std::is_base_of_v<Component, V>) {
-    return V::staticType();
   } else {
-    return V::staticType();
+    return V::staticType();  // components and records
   }
 }
 
