@@ -7,6 +7,7 @@
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -88,14 +89,6 @@ int AddClamped(int value, double amount) {
   if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return static_cast<int>(sum);
-}
-
-// Length in bytes of the UTF-8 character starting with `lead`.
-size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
 }
 
 }  // namespace
@@ -221,7 +214,7 @@ eng::Routine Zarn_GameController::ShowStartInstruction() {
   const std::string text = level ? level->levelInstruction : std::string();
   // One character at a time (a whole UTF-8 sequence per step, so the label is never broken).
   for (size_t i = 0; i < text.size();) {
-    size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    size_t n = std::min(eng::utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
     if (eng::Text* label = gameplay_UI.startInstruction.get()) label->text += text.substr(i, n);
     i += n;
     co_await eng::waitRealtime(0.01f);
@@ -378,8 +371,7 @@ void Zarn_GameController::PauseGame() {
 }
 
 void Zarn_GameController::ResumeGame() {
-  eng::Time::setTimeScale(1);
-  eng::AudioListener::setPause(false);
+  screen::ResumeTimeAndAudio();
   eng::refs::setActive(gameplay_UI.pausePanel, false);
   timerPaused = !timerPaused;
 }

@@ -29,10 +29,7 @@ void Zarn_OfferWall::start() {
         if (Zarn_OfferWall* wall = self.get()) wall->rewardIndex = i;
       });
   HideOffers();
-  startRoutine(Settle());
 }
-
-eng::Routine Zarn_OfferWall::Settle() { co_await eng::waitRealtime(2); }
 
 void Zarn_OfferWall::HideOffers() {
   for (auto& offer : videosProperties) {

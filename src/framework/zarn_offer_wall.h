@@ -8,7 +8,6 @@
 
 #include "platform/core/component.h"
 #include "platform/io/reflection.h"
-#include "platform/routine/routine.h"
 
 namespace eng {
 class Button;
@@ -45,9 +44,6 @@ class Zarn_OfferWall : public eng::Component {
   void HideOffers();
 
   void start() override;
-
- private:
-  eng::Routine Settle();
 };
 ENG_ENUM_NAMES(Zarn_OfferWall::RewardType, {0, "coinsBoost"}, {1, "revivePlayer"}, {2, "skipLevel"})
 

@@ -1,5 +1,6 @@
 #include "framework/zarn_splash_screen.h"
 
+#include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -43,8 +44,7 @@ eng::WaitAwaiter waitUntilScheduled(double start, double target) {
 void Zarn_SplashScreen::start() {
   GAManager::LogSceneEvent();
   // The desktop never dims the screen for a running game, so there is no sleep timeout to set.
-  eng::Time::setTimeScale(1);
-  eng::AudioListener::setPause(false);
+  screen::ResumeTimeAndAudio();
   SplashProperties& p = splashProps;
   eng::refs::setFill(p.fillBar, 0);
   if (auto* music = p.bgMusic.get(); p.playBgMusic && music) {
@@ -57,7 +57,7 @@ void Zarn_SplashScreen::start() {
   }
   splashDelay = p.blinkSpeed / (-223.0f) + alphaDifference * 3;
   coroutineDelay = splashDelay * (maxValue + (p.blinkSpeed / 223.0f) * 1000.0f);
-  if (!GameManager::Instance().Initialized) InitializeGame();
+  InitializeGame();
   if (p.canBlink) {
     if (p.splashImage)
       startRoutine(BlinkManager());
@@ -68,10 +68,7 @@ void Zarn_SplashScreen::start() {
   loadNow = true;
 }
 
-void Zarn_SplashScreen::InitializeGame() {
-  Zarn_SaveLoad::LoadProgress();
-  GameManager::Instance().Initialized = true;
-}
+void Zarn_SplashScreen::InitializeGame() { EnsureProgressLoaded(); }
 
 void Zarn_SplashScreen::update() {
   auto* bar = splashProps.fillBar.get();

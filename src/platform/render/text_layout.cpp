@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/core/utf8.h"
+
 namespace eng {
 namespace {
 
@@ -25,8 +27,6 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"orange", 0xffa500}, {"purple", 0x800080},    {"red", 0xff0000},    {"silver", 0xc0c0c0}, {"teal", 0x008080},
     {"white", 0xffffff},  {"yellow", 0xffff00},
 }};
-
-size_t utf8Length(unsigned char c) { return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/graphic.h"
 
 namespace eng {
@@ -36,7 +37,7 @@ void InputField::type(const std::string& utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    size_t len = utf8Length(c);
     if (i + len > utf8.size()) break;
     std::string cp = utf8.substr(i, len);
     i += len;
