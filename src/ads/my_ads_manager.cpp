@@ -566,17 +566,11 @@ bool MyAdsManager::IsRewardedAvailable() {
   return mediation::isRewardedAdReady(RewardedAdUnitId);
 }
 
-void MyAdsManager::ShowRewardedVideos() {
-  if (rewardedAd && isAdmobRewardedAvailable) {
-    PauseAndMuteAudio();
-    rewardedAd->show();
-  } else {
-    ShowApplovinRewarded();
-    RequestRewardedAd();
-  }
-}
+void MyAdsManager::ShowRewardedVideos() { ShowRewardedVideos({}); }
 
 void MyAdsManager::ShowRewardedVideos(std::function<void()> actionToCall) {
+  // An action left by a video closed before its reward belongs to that video, not this one.
+  rewardedAction = nullptr;
   if (rewardedAd && isAdmobRewardedAvailable) {
     rewardedAction = std::move(actionToCall);
     PauseAndMuteAudio();

@@ -293,6 +293,26 @@ TEST_F(AdManagerTest, OneShotActionReplacesTheRewardEventForOneVideo) {
   EXPECT_EQ(event, 1);
 }
 
+TEST_F(AdManagerTest, AVideoClosedBeforeItsRewardLeavesNoActionForTheNextOne) {
+  MyAdsManager* ads = startManager();
+  seconds(2);
+  int action = 0, event = 0;
+  ads->onRewardedVideoAdCompletedEvent.add(&event, [&] { ++event; });
+  ads->ShowRewardedVideos([&] { ++action; });
+  ASSERT_TRUE(runUntil([] { return testads::fullscreenShowing(); }, 10));
+  ASSERT_TRUE(testads::rewardPending());
+  testads::closeFullscreen();  // closed early: no reward
+  seconds(3);
+  EXPECT_EQ(action, 0);
+  ASSERT_TRUE(runUntil([ads] { return ads->IsRewardedAvailable(); }, 10));
+  ads->ShowRewardedVideos();
+  ASSERT_TRUE(runUntil([] { return testads::fullscreenShowing() && !testads::rewardPending(); }, 10));
+  testads::closeFullscreen();
+  seconds(2);
+  EXPECT_EQ(action, 0) << "the earlier video's action was paid by this one";
+  EXPECT_EQ(event, 1);
+}
+
 TEST_F(AdManagerTest, MediationServesRewardedVideosWhenTheFirstSdkHasNone) {
   eng::Settings::set("ads.adsType", "LiveAds");
   eng::Settings::set("ads.admob.rewardedId", "");
