@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "platform/ui/renderers.h"
 
 namespace game {
@@ -20,10 +21,6 @@ eng::Vec3 toWorld(eng::Vec3 screen) {
 eng::Vec3 toScreen(eng::Vec3 world) {
   if (eng::Camera* cam = eng::Camera::main()) return cam->worldToScreenPoint(world);
   return world;
-}
-
-void show(const eng::Ref<eng::GameObject>& g, bool on) {
-  if (eng::GameObject* o = g.get()) o->setActive(on);
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ void Drag::start() {
     m_Animator = gameObject().child(i)->getComponentInChildren<eng::Animator>();
   boxColliders.clear();
   for (eng::BoxCollider2D* c : eng::findObjectsOfType<eng::BoxCollider2D>()) boxColliders.emplace_back(c);
-  show(MouseUpIndicator, true);
+  eng::refs::setActive(MouseUpIndicator, true);
 }
 
 void Drag::ColliderManager(bool isTrue) {
@@ -57,8 +54,8 @@ void Drag::ColliderManager(bool isTrue) {
 
 void Drag::DisableObjects() {
   if (eng::BoxCollider2D* c = boxCollider.get()) c->setEnabled(false);
-  show(MouseDownIndicator, false);
-  show(MouseUpIndicator, false);
+  eng::refs::setActive(MouseDownIndicator, false);
+  eng::refs::setActive(MouseUpIndicator, false);
 }
 
 void Drag::SetSortingOrder(int order) {
@@ -89,8 +86,8 @@ void Drag::onPointerDown(const eng::PointerEvent& e) {
   MouseDown.invoke();
   SetSortingOrder(downSortingOrder);
   if (ScalePingPong* p = pingPong.get()) p->setEnabled(false);
-  show(MouseDownIndicator, true);
-  show(MouseUpIndicator, false);
+  eng::refs::setActive(MouseDownIndicator, true);
+  eng::refs::setActive(MouseUpIndicator, false);
   if (eng::ParticleSystem* ps = triggerParticles.get()) ps->gameObject().setActive(true);
   if (eng::AudioSource* sfx = MouseDownSFX.get()) sfx->play();
   eng::Transform& t = transform();
@@ -124,12 +121,12 @@ void Drag::onPointerUp(const eng::PointerEvent&) {
   MouseUp.invoke();
   SetSortingOrder(upSortinggOrder);
   if (ScalePingPong* p = pingPong.get()) p->setEnabled(true);
-  show(MouseDownIndicator, false);
+  eng::refs::setActive(MouseDownIndicator, false);
   if (eng::ParticleSystem* ps = triggerParticles.get()) ps->gameObject().setActive(false);
   if (restPos) {
     // A release without a press first (the drag was enabled mid-press) leaves the object be.
     if (isPosAssigned) transform().localPosition = {InitialPosition.x, InitialPosition.y, 0};
-    show(MouseUpIndicator, true);
+    eng::refs::setActive(MouseUpIndicator, true);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/ui/optional_refs.h"
 
 namespace game {
 
@@ -18,13 +19,7 @@ void SoundManager::awake() {
   if (!instance) instance = this;
 }
 
-namespace {
-
-void setActive(const eng::Ref<eng::GameObject>& ref, bool on) {
-  if (eng::GameObject* g = ref.get()) g->setActive(on);
-}
-
-}  // namespace
+using eng::refs::setActive;
 
 void SoundManager::PauseSound() {
   allAudioSources.clear();

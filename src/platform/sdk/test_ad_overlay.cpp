@@ -1,4 +1,5 @@
 #include "platform/sdk/test_ad_overlay.h"
+#include "platform/ui/optional_refs.h"
 
 #include <cmath>
 
@@ -41,18 +42,18 @@ void TestAdOverlay::begin(Presentation p) {
       default: t->text = "Interstitial"; break;
     }
   }
-  if (GameObject* g = progressBar.get()) g->setActive(isRewarded());
-  if (GameObject* g = rewardBadge.get()) g->setActive(false);
-  if (GameObject* g = closeButton.get()) g->setActive(!isRewarded());
-  if (Text* t = countdown.get()) t->text = isRewarded() ? "" : "Thanks for watching";
+  refs::setActive(progressBar, isRewarded());
+  refs::setActive(rewardBadge, false);
+  refs::setActive(closeButton, !isRewarded());
+  refs::setText(countdown, isRewarded() ? "" : "Thanks for watching");
   record(p_.sdk, "shown", p_.format, p_.unitId);
   if (p_.onOpened) nextUpdate(p_.onOpened);
   startRoutine(Play());
 }
 
 void TestAdOverlay::refreshCountdown(float remaining, float total) {
-  if (Text* t = countdown.get()) t->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining))) + " s";
-  if (Image* bar = progress.get()) bar->setFillAmount(total > 0 ? 1 - remaining / total : 1);
+  refs::setText(countdown, "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining))) + " s");
+  refs::setFill(progress, total > 0 ? 1 - remaining / total : 1);
 }
 
 Routine TestAdOverlay::Play() {
@@ -75,9 +76,9 @@ Routine TestAdOverlay::Play() {
     rewarded_ = true;
     record(p_.sdk, "reward", p_.format, p_.unitId);
     if (p_.onReward) nextUpdate(p_.onReward);
-    if (Text* t = countdown.get()) t->text = "Reward earned!";
-    if (GameObject* g = rewardBadge.get()) g->setActive(true);
-    if (GameObject* g = closeButton.get()) g->setActive(true);
+    refs::setText(countdown, "Reward earned!");
+    refs::setActive(rewardBadge, true);
+    refs::setActive(closeButton, true);
   }
   if (viewer == Viewer::WatchToEnd) {
     co_await waitRealtime(isRewarded() ? 0.5f : 1.0f);
