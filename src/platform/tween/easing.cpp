@@ -31,12 +31,6 @@ struct LoopEntry {
 };
 constexpr LoopEntry kLoops[] = {{Loop::None, "none"}, {Loop::Loop, "loop"}, {Loop::PingPong, "pingPong"}};
 
-bool sameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 float outBounce(float t) {
   if (t < 1 / 2.75f) return kBounce * t * t;
   if (t < 2 / 2.75f) {
@@ -53,6 +47,12 @@ float outBounce(float t) {
 
 
 }  // namespace
+
+bool sameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 bool parseEase(std::string_view name, Ease& out) {
   for (const auto& e : kEases)

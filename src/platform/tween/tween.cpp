@@ -19,12 +19,6 @@ constexpr double kEpsilon = 1e-6;
 // A tween never runs more repetitions than this in one frame (a tiny time with a long frame).
 constexpr int kMaxRunsPerTick = 64;
 
-bool sameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 enum class Type { Number, Flag, Text };
 struct Param {
   const char* name;

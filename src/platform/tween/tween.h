@@ -76,6 +76,9 @@ class Args {
 enum class Kind { Move, Rotate, Scale };
 enum class Loop { None, Loop, PingPong };
 
+// Parameter, curve and loop names match without regard to (ASCII) case.
+bool sameText(std::string_view a, std::string_view b);
+
 // Standard easing curves on 0..1.
 enum class Ease { Linear, Spring, EaseOutBack, EaseInBack, EaseInBounce, EaseOutBounce, EaseOutElastic, EaseInElastic };
 // Parses an ease name without regard to case; false when unknown.
