@@ -2,6 +2,9 @@
 // itself stands side by side in show_tables.cpp.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "shows/look_table.h"
 #include "shows/show_categories.h"
 #include "shows/show_refs.h"
@@ -35,5 +38,15 @@ struct BoneFireTable {
   static constexpr int kCount = 13;
   static const LookTable<Category, Props>& get();
 };
+
+// Each show's count, category enum and per-category reference arrays must agree: the show
+// indexes all of them by the category value.
+template <class T>
+constexpr bool countsAgree() {
+  return T::kCount == static_cast<int>(T::Category::BackGround) + 1 &&
+         std::tuple_size_v<decltype(T::UiElements::scroller)> == static_cast<size_t>(T::kCount) &&
+         std::tuple_size_v<decltype(T::Opponent::layer)> == static_cast<size_t>(T::kCount);
+}
+static_assert(countsAgree<FancyDressTable>() && countsAgree<CasualTable>() && countsAgree<BoneFireTable>());
 
 }  // namespace game
