@@ -345,6 +345,7 @@ void MyAdsManager::OnRewardEarned() { invoke("GiveReward", 0.5f); }
 void MyAdsManager::OnRewardClosed() {
   invoke("RequestRewardedAd", 1);
   ResumeAudio();
+  onRewardedVideoClosedEvent.raise();
 }
 
 // ------------------------------------------------------------------ mediation SDK
@@ -426,6 +427,7 @@ void MyAdsManager::InitializeApplovinRewarded() {
     DebugLog("Rewarded ad dismissed");
     invoke("LoadApplovinRewarded", 1);
     ResumeAudio();
+    onRewardedVideoClosedEvent.raise();
   });
   ev.onAdReceivedRewardEvent.add(
       this, [this](const std::string&, const mediation::Reward&, const mediation::AdInfo&) {

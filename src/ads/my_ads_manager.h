@@ -50,6 +50,8 @@ class MyAdsManager : public eng::Component {
 
   // The reward event: screens subscribe while they are active (key: the screen's address).
   eng::Event<> onRewardedVideoAdCompletedEvent;
+  // A rewarded video was closed, watched or not (its reward, if earned, follows 0.5 s later).
+  eng::Event<> onRewardedVideoClosedEvent;
 
   // --- settings (declaration order of the record) ---
   AdsType adsType = AdsType::TestAds;

@@ -2,11 +2,13 @@
 // can play, a revive that lets a failed timed level go on, a skip that opens the next level.
 #include <gtest/gtest.h>
 
+#include "ads/my_ads_manager.h"
 #include "framework/sample/sample_video_offers.h"
 #include "framework/scene_builder.h"
 #include "framework/zarn_game_controller.h"
 #include "framework/zarn_offer_wall.h"
 #include "platform/core/time.h"
+#include "platform/sdk/test_ad_network.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "state/game_manager.h"
@@ -19,7 +21,7 @@ using fw_test::Json;
 using game::GameManager;
 using game::SaveData;
 
-std::string OffersScene() {
+std::string OffersScene(bool withAds = false) {
   using namespace fw_test;
   Json level = {
       {"winReward", 10}, {"loseReward", 5}, {"isTimeBased", true}, {"timeInSeconds", 2}, {"failOnTimeUp", true}};
@@ -40,18 +42,20 @@ std::string OffersScene() {
   Json offers = {{"type", "SampleVideoOffers"}, {"offerWall", "."},
                  {"controller", "."},           {"showWith", Json::array({"/Complete", "/Fail", "/Fail"})},
                  {"noVideoNotice", "/NoVideo"}, {"reviveSeconds", 15}};
-  return SceneText(Json::array({Node("Complete", Json::array(), Json::array({Node("Boost")}), false),
-                                Node("Fail", Json::array(), Json::array({Node("Revive"), ButtonNode("Skip")}), false),
-                                Node("Loading", Json::array(), Json::array(), false), Label("Time"),
-                                Node("NoVideo", Json::array(), Json::array(), false),
-                                Node("Controller", Json::array({controller, wall, offers}))}));
+  Json roots = Json::array({Node("Complete", Json::array(), Json::array({Node("Boost")}), false),
+                            Node("Fail", Json::array(), Json::array({Node("Revive"), ButtonNode("Skip")}), false),
+                            Node("Loading", Json::array(), Json::array(), false), Label("Time"),
+                            Node("NoVideo", Json::array(), Json::array(), false),
+                            Node("Controller", Json::array({controller, wall, offers}))});
+  if (withAds) roots.push_back({{"name", "AdsManager"}, {"template", "AdsManager"}});
+  return SceneText(roots);
 }
 
 class SampleOffersTest : public testing_support::EngineTest {
  protected:
-  void Open(int level = 0) {
+  void Open(int level = 0, bool withAds = false) {
     GameManager::Instance().selectedLevel = level;
-    loadScene(OffersScene(), "MyGamePlay");
+    loadScene(OffersScene(withAds), "MyGamePlay");
     frames(1);
     controller = find("/Controller")->getComponent<game::Zarn_GameController>();
     offers = find("/Controller")->getComponent<game::SampleVideoOffers>();
@@ -87,6 +91,26 @@ TEST_F(SampleOffersTest, WithoutAnAdManagerANoticeShowsForAMomentAndNothingIsPai
   seconds(2.1f);  // real time: the end panel keeps the clock stopped
   EXPECT_FALSE(Active("/NoVideo"));
   offers->OnVideoCompleted();  // a reward nobody here asked for
+  EXPECT_EQ(SaveData::Instance().Coins, coins);
+  EXPECT_TRUE(Active("/Fail"));
+}
+
+TEST_F(SampleOffersTest, AVideoClosedBeforeItsRewardStopsTheClockAgainAndOwesNothing) {
+  Open(0, true);
+  RunOutOfTime();
+  auto* ads = game::MyAdsManager::Registered();
+  ASSERT_NE(ads, nullptr);
+  for (int i = 0; i < 600 && !ads->IsRewardedAvailable(); ++i) frames(1);
+  ASSERT_TRUE(ads->IsRewardedAvailable());
+  int coins = SaveData::Instance().Coins;
+  offers->WatchVideo(1);
+  EXPECT_EQ(eng::Time::timeScale(), 1) << "the clock runs while the video plays";
+  frames(2);
+  ASSERT_TRUE(eng::testads::fullscreenShowing());
+  eng::testads::closeFullscreen();  // before the reward
+  seconds(2);
+  EXPECT_EQ(eng::Time::timeScale(), 0) << "the end panel's stopped clock is back";
+  offers->OnVideoCompleted();  // a later video some other screen asked for
   EXPECT_EQ(SaveData::Instance().Coins, coins);
   EXPECT_TRUE(Active("/Fail"));
 }

@@ -53,6 +53,9 @@ void SampleVideoOffers::WatchVideo(int index) {
     ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
       if (SampleVideoOffers* s = self.get()) s->OnVideoCompleted();
     });
+    ads->onRewardedVideoClosedEvent.add(this, [self] {
+      if (SampleVideoOffers* s = self.get(); s && s->requested_) s->startRoutine(s->ForgetUnrewardedVideo());
+    });
     subscribed_ = true;
   }
   requested_ = true;
@@ -108,6 +111,14 @@ void SampleVideoOffers::SkipLevel() {
   c->NextLevel();
 }
 
+eng::Routine SampleVideoOffers::ForgetUnrewardedVideo() {
+  // An earned reward arrives 0.5 s after the close; without one the video was closed early.
+  co_await eng::waitRealtime(1);
+  if (!requested_) co_return;
+  requested_ = false;
+  eng::Time::setTimeScale(timeScaleBefore_);
+}
+
 eng::Routine SampleVideoOffers::FlashNotice() {
   eng::refs::setActive(noVideoNotice, true);
   co_await eng::waitRealtime(2);
@@ -116,7 +127,10 @@ eng::Routine SampleVideoOffers::FlashNotice() {
 
 void SampleVideoOffers::Unsubscribe() {
   if (!subscribed_) return;
-  if (MyAdsManager* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  if (MyAdsManager* ads = MyAdsManager::Registered()) {
+    ads->onRewardedVideoAdCompletedEvent.remove(this);
+    ads->onRewardedVideoClosedEvent.remove(this);
+  }
   subscribed_ = false;
   requested_ = false;
 }

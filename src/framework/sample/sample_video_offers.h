@@ -42,6 +42,8 @@ class SampleVideoOffers : public eng::Component {
   void ShowOffer(int index);
   void Unsubscribe();
   eng::Routine FlashNotice();
+  // After a close: the game clock as it was, and no reward owed, when no reward followed.
+  eng::Routine ForgetUnrewardedVideo();
   bool requested_ = false;
   bool subscribed_ = false;
   float timeScaleBefore_ = 1;
