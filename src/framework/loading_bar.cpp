@@ -8,11 +8,11 @@
 namespace game {
 
 eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::string scene) {
-  float fill = 0;
+  double fill = 0;  // summed in double so that N seconds of fixed steps reach exactly 1
   eng::refs::setFill(bar, 0);
   while (fill < 1) {
-    fill = seconds > 0 ? fill + eng::Time::deltaTime() / seconds : 1.0f;
-    eng::refs::setFill(bar, fill);
+    fill = seconds > 0 ? fill + static_cast<double>(eng::Time::deltaTime()) / seconds : 1.0;
+    eng::refs::setFill(bar, static_cast<float>(fill));
     co_await eng::nextFrame();
   }
   eng::Engine::current().scenes.loadScene(scene);

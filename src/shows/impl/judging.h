@@ -3,6 +3,7 @@
 // the loading bar.
 #pragma once
 
+#include "framework/loading_bar.h"
 #include "motion/mrs_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -113,14 +114,7 @@ void DressUpShow<Table>::Play(std::string str) {
 
 template <class Table>
 eng::Routine DressUpShow<Table>::LoadingScene(std::string str) {
-  double fill = 0;  // summed in double so that 6 s of fixed steps reach exactly 1
-  if (auto* bar = fillBar.get()) bar->fillAmount = 0;
-  while (fill < 1) {
-    fill += static_cast<double>(eng::Time::deltaTime()) / show_judging::kLoadingTime;
-    eng::refs::setFill(fillBar, static_cast<float>(fill));
-    co_await eng::nextFrame();
-  }
-  eng::Engine::current().scenes.loadScene(str);
+  return FillBarThenLoad(fillBar, show_judging::kLoadingTime, std::move(str));
 }
 
 }  // namespace game
