@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "screens/log_events.h"
+#include "state/save_data.h"
 
 namespace game::screen {
 
@@ -19,6 +20,14 @@ eng::GameObject* Child(const eng::GameObject* parent, size_t index) { return par
 eng::Text* ChildText(const eng::GameObject* parent, size_t index) {
   eng::GameObject* c = Child(parent, index);
   return c ? c->getComponent<eng::Text>() : nullptr;
+}
+
+void ApplySoundSwitches(const eng::Ref<eng::AudioSource>& music,
+                        std::initializer_list<const eng::Ref<eng::AudioSource>*> effects) {
+  const SaveData& data = SaveData::Instance();
+  if (!data.isMusic) eng::refs::setEnabled(music, false);
+  if (!data.isSound)
+    for (const eng::Ref<eng::AudioSource>* s : effects) eng::refs::setEnabled(*s, false);
 }
 
 void ResumeTimeAndAudio() {

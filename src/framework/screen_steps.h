@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
+#include "platform/core/object.h"
+
 namespace eng {
+class AudioSource;
 class GameObject;
 class Image;
 class Text;
@@ -20,6 +24,11 @@ std::string CoinsText(int coins);
 // The label on the child `index` of `parent`, or nullptr.
 eng::Text* ChildText(const eng::GameObject* parent, size_t index);
 eng::GameObject* Child(const eng::GameObject* parent, size_t index);
+
+// The player's sound switches applied to a screen: with music off its music source is
+// disabled, with sound off every effect source.
+void ApplySoundSwitches(const eng::Ref<eng::AudioSource>& music,
+                        std::initializer_list<const eng::Ref<eng::AudioSource>*> effects);
 
 // Time scale 1 and global audio un-paused: how every framework screen starts.
 void ResumeTimeAndAudio();

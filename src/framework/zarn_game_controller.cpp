@@ -147,12 +147,9 @@ void Zarn_GameController::start() {
 }
 
 void Zarn_GameController::GamePlaySettings() {
-  const SaveData& data = SaveData::Instance();
-  if (!data.isMusic) eng::refs::setEnabled(soundProps.bgMusic, false);
-  if (!data.isSound)
-    for (auto* s : {&soundProps.countDownSFX, &soundProps.defaultBtnSFX, &soundProps.gameCompleteSFX,
-                    &soundProps.loseSFX, &soundProps.winSFX})
-      eng::refs::setEnabled(*s, false);
+  screen::ApplySoundSwitches(soundProps.bgMusic,
+                             {&soundProps.countDownSFX, &soundProps.defaultBtnSFX, &soundProps.gameCompleteSFX,
+                              &soundProps.loseSFX, &soundProps.winSFX});
 }
 
 void Zarn_GameController::SetInitialProps() {

@@ -86,12 +86,9 @@ void Zarn_LevelSelection::start() {
 }
 
 void Zarn_LevelSelection::LevelSelectionSettings() {
-  const SaveData& data = SaveData::Instance();
-  if (!data.isMusic) eng::refs::setEnabled(soundProps.bgMusic, false);
-  if (!data.isSound)
-    for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
-                    &soundProps.selectionBtnSFX, &soundProps.buyingBtnSFX})
-      eng::refs::setEnabled(*s, false);
+  screen::ApplySoundSwitches(soundProps.bgMusic,
+                             {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
+                              &soundProps.selectionBtnSFX, &soundProps.buyingBtnSFX});
 }
 
 void Zarn_LevelSelection::SetupLevels() {

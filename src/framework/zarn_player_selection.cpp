@@ -137,12 +137,9 @@ void Zarn_PlayerSelection::AddNewData(int arrayIndex) {
 }
 
 void Zarn_PlayerSelection::PlayerSelectionSettings() {
-  const SaveData& data = SaveData::Instance();
-  if (!data.isMusic) eng::refs::setEnabled(soundProps.bgMusic, false);
-  if (!data.isSound)
-    for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
-                    &soundProps.selectionBtnSFX, &soundProps.purchasingSFX})
-      eng::refs::setEnabled(*s, false);
+  screen::ApplySoundSwitches(soundProps.bgMusic,
+                             {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
+                              &soundProps.selectionBtnSFX, &soundProps.purchasingSFX});
 }
 
 void Zarn_PlayerSelection::GetPlayerInfo() {
