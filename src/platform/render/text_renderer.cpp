@@ -71,13 +71,13 @@ TTF_Font* TextRenderer::font(const std::string& family, bool bold, int pixels) {
   return f;
 }
 
-bool TextRenderer::fontAvailable(const std::string& family, bool bold) {
+bool TextRenderer::fontAvailable(const std::string& family, bool bold, int pixels) {
   if (fontFile(family, bold).empty()) {
     if (missing_.insert("family:" + family).second)
       Log::warning("font '" + family + "' is missing (known: sans, sans-bold, serif, mono); a placeholder is drawn");
     return false;
   }
-  return font(family, bold, 16) != nullptr;
+  return font(family, bold, pixels) != nullptr;
 }
 
 TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rectH, float pixelScale) {
@@ -87,15 +87,6 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
   if (pixels < 1) return block;
   pixels = std::min(pixels, kMaxPixels);
   float scale = static_cast<float>(pixels) / static_cast<float>(text.fontSize);
-
-  auto runs = parseRichText(text.text, text.richText, text.bold);
-  bool needBold = false, needRegular = false;
-  for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
-  if ((needRegular && !fontAvailable(text.font, false)) || (needBold && !fontAvailable(text.font, true))) {
-    block.image = cache_.placeholder();
-    block.placeholder = true;
-    return block;
-  }
 
   // A label's picture is at most kMaxSide pixels each way, whatever its text or rectangle.
   int wrapPx = std::clamp(static_cast<int>(std::lround(std::clamp(rectW * scale, 1.0f, 1e6f))), 1, kMaxSide);
@@ -107,6 +98,23 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
                     "|" + text.text;
 
   int outline = text.outline ? std::max(1, pixels / 16) : 0;
+  // A label drawn before with the same key is served from the cache, without parsing it again.
+  if (const RasterImage* cached = cache_.find(key)) {
+    block.image = cached;
+    block.pad = static_cast<float>(outline);
+    block.width = static_cast<float>(cached->width - 2 * outline);
+    block.height = static_cast<float>(cached->height - 2 * outline);
+    return block;
+  }
+  auto runs = parseRichText(text.text, text.richText, text.bold);
+  bool needBold = false, needRegular = false;
+  for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
+  if ((needRegular && !fontAvailable(text.font, false, pixels)) ||
+      (needBold && !fontAvailable(text.font, true, pixels))) {
+    block.image = cache_.placeholder();
+    block.placeholder = true;
+    return block;
+  }
   // The layout at a font size; returns the lines and the line height.
   auto layoutAt = [&](int px, int& lineSkip) {
     TTF_Font* regular = font(text.font, false, px);
@@ -122,13 +130,6 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
 
   int used = pixels, lineSkip = pixels;
   std::vector<TextLine> lines;
-  if (const RasterImage* cached = cache_.find(key)) {
-    block.image = cached;
-    block.pad = static_cast<float>(outline);
-    block.width = static_cast<float>(cached->width - 2 * outline);
-    block.height = static_cast<float>(cached->height - 2 * outline);
-    return block;
-  }
   lines = layoutAt(used, lineSkip);
   if (text.bestFit) {
     auto fits = [&](const std::vector<TextLine>& ls, int skip) {

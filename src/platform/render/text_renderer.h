@@ -43,7 +43,7 @@ class TextRenderer {
 
  private:
   TTF_Font* font(const std::string& family, bool bold, int pixels);
-  bool fontAvailable(const std::string& family, bool bold);
+  bool fontAvailable(const std::string& family, bool bold, int pixels);
 
   TextureCache& cache_;
   bool ttfReady_ = false;
