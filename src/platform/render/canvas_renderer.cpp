@@ -26,6 +26,38 @@ float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 // A pixel coordinate, rounded and kept within a range the integer math cannot overflow.
 int px(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); }
 
+// The output pixels an upright local rectangle covers under `X` (y runs down in pixels).
+PixelRect pixelRectOf(const Affine2& X, const Rect& r) {
+  Vec2 a = X.apply({r.xMin, r.yMax}), b = X.apply({r.xMax, r.yMin});
+  int x0 = px(a.x), y0 = px(a.y);
+  return {x0, y0, px(b.x) - x0, px(b.y) - y0};
+}
+
+// The part of `r` a horizontal or vertical fill of `amount` shows, and the part of the
+// picture (uv, rows running down) it shows there.
+Rect fillPart(const Image& image, const Rect& r, float amount, Rect& uv) {
+  Rect part = r;
+  uv = {0, 0, 1, 1};
+  if (image.fillMethod == FillMethod::Horizontal) {
+    if (image.fillOrigin == 1) {
+      part.xMin = r.xMax - r.width() * amount;
+      uv = {1 - amount, 0, 1, 1};
+    } else {
+      part.xMax = r.xMin + r.width() * amount;
+      uv = {0, 0, amount, 1};
+    }
+  } else if (image.fillMethod == FillMethod::Vertical) {
+    if (image.fillOrigin == 1) {
+      part.yMin = r.yMax - r.height() * amount;  // from the top
+      uv = {0, 0, 1, amount};
+    } else {
+      part.yMax = r.yMin + r.height() * amount;  // from the bottom
+      uv = {0, 1 - amount, 1, 1};
+    }
+  }
+  return part;
+}
+
 // The shade a button's state puts on its graphic: darker while held, faded while not
 // interactable.
 Color shadeOf(const Graphic& g) {
@@ -68,7 +100,7 @@ void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
   outW_ = frame.width();
   outH_ = frame.height();
   Letterbox box = Letterbox::fit(outW_, outH_);
-  Affine2 toPixels = box.toPixels();
+  toPixels_ = box.toPixels();
   canvasPixels_ = {px(box.offsetX), px(box.offsetY),
                    px(box.width()), px(box.height())};
 
@@ -82,19 +114,14 @@ void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
 
   list_.build(scenes, camera, false);
   drawn_ = 0;
-  for (const DrawItem& item : list_.items()) drawItem(item, toPixels);
+  for (const DrawItem& item : list_.items()) drawItem(item, toPixels_);
   frame.resetClip();
   frame_ = nullptr;
 }
 
 void CanvasRenderer::setClip(const DrawItem& item) {
   PixelRect clip = canvasPixels_;
-  if (item.clipped) {
-    Letterbox box = Letterbox::fit(outW_, outH_);
-    Vec2 a = box.toPixel({item.clip.xMin, item.clip.yMax}), b = box.toPixel({item.clip.xMax, item.clip.yMin});
-    int x0 = px(a.x), y0 = px(a.y);
-    clip = clip.intersect({x0, y0, px(b.x) - x0, px(b.y) - y0});
-  }
+  if (item.clipped) clip = clip.intersect(pixelRectOf(toPixels_, item.clip));
   frame_->setClip(clip);
 }
 
@@ -194,17 +221,8 @@ void CanvasRenderer::drawImage(const Image& image, const Affine2& P, const Rect&
   if (!img) {
     if (P.b == 0 && P.c == 0 && P.a > 0 && P.d < 0 && (!filled || image.fillMethod != FillMethod::Radial360)) {
       // A plain upright rectangle (a fill just shortens it).
-      Rect part = r;
-      if (filled && image.fillMethod == FillMethod::Horizontal) {
-        if (image.fillOrigin == 1) part.xMin = r.xMax - r.width() * amount;
-        else part.xMax = r.xMin + r.width() * amount;
-      } else if (filled && image.fillMethod == FillMethod::Vertical) {
-        if (image.fillOrigin == 1) part.yMin = r.yMax - r.height() * amount;
-        else part.yMax = r.yMin + r.height() * amount;
-      }
-      Vec2 a = P.apply({part.xMin, part.yMax}), b = P.apply({part.xMax, part.yMin});
-      int x0 = px(a.x), y0 = px(a.y);
-      frame_->fillRect({x0, y0, px(b.x) - x0, px(b.y) - y0}, tint);
+      Rect uv;
+      frame_->fillRect(pixelRectOf(P, filled ? fillPart(image, r, amount, uv) : r), tint);
       return;
     }
     img = textures_.white();
@@ -214,25 +232,10 @@ void CanvasRenderer::drawImage(const Image& image, const Affine2& P, const Rect&
     return;
   }
   switch (image.fillMethod) {
-    case FillMethod::Horizontal: {
-      Rect part = r, uv{0, 0, amount, 1};
-      if (image.fillOrigin == 1) {
-        part.xMin = r.xMax - r.width() * amount;
-        uv = {1 - amount, 0, 1, 1};
-      } else {
-        part.xMax = r.xMin + r.width() * amount;
-      }
-      drawQuad(img, P, part, uv, tint);
-      break;
-    }
+    case FillMethod::Horizontal:
     case FillMethod::Vertical: {
-      Rect part = r, uv{0, 0, 1, amount};  // texture rows run down
-      if (image.fillOrigin == 1) {
-        part.yMin = r.yMax - r.height() * amount;  // from the top
-      } else {
-        part.yMax = r.yMin + r.height() * amount;  // from the bottom
-        uv = {0, 1 - amount, 1, 1};
-      }
+      Rect uv;
+      Rect part = fillPart(image, r, amount, uv);
       drawQuad(img, P, part, uv, tint);
       break;
     }

@@ -49,6 +49,7 @@ class CanvasRenderer {
   DrawList list_;
   FrameBuffer* frame_ = nullptr;
   PixelRect canvasPixels_{};
+  Affine2 toPixels_{};  // canvas units to output pixels, for the frame being drawn
   int outW_ = 0, outH_ = 0;
   size_t drawn_ = 0;
 };
