@@ -62,7 +62,14 @@ Kind& kind(AdFormat f) {
 
 AdInfo infoFor(const std::string& unit, const char* format) { return AdInfo{unit, format, "TestAdNetwork", 0}; }
 
+// What the network decides for a load of `unit`; every load fails before initialisation.
+testads::LoadOutcome outcomeFor(AdFormat f, const std::string& unit) {
+  if (!state().initialized) return {false, "SdkNotInitialized", "The SDK is not initialised."};
+  return testads::decideLoad(f, unit);
+}
+
 ErrorInfo errorOf(const testads::LoadOutcome& o) {
+  if (o.errorCode == "SdkNotInitialized") return {ErrorCode::SdkNotInitialized, o.message};
   if (o.errorCode == "NoFill") return {ErrorCode::NoFill, o.message};
   if (o.errorCode == "InvalidAdUnitId") return {ErrorCode::InvalidAdUnitId, o.message};
   return {ErrorCode::AdLoadFailed, o.message};
@@ -75,8 +82,7 @@ void load(AdFormat f, const std::string& unit) {
   Unit& u = kind(f).units[unit];
   u.ready = false;
   int gen = ++u.generation;
-  testads::LoadOutcome outcome = testads::decideLoad(f, unit);
-  if (!state().initialized) outcome = {false, "SdkNotInitialized", "The SDK is not initialised."};
+  testads::LoadOutcome outcome = outcomeFor(f, unit);
   testads::after(testads::config().loadSeconds, [f, unit, gen, outcome] {
     Kind& k = kind(f);
     Unit& u = k.units[unit];
@@ -87,9 +93,7 @@ void load(AdFormat f, const std::string& unit) {
       k.events.onAdLoadedEvent.raise(unit, infoFor(unit, k.formatName));
     } else {
       testads::record(kSdk, "loadFailed", f, unit, outcome.errorCode);
-      ErrorInfo e = outcome.errorCode == "SdkNotInitialized" ? ErrorInfo{ErrorCode::SdkNotInitialized, outcome.message}
-                                                             : errorOf(outcome);
-      k.events.onAdLoadFailedEvent.raise(unit, e);
+      k.events.onAdLoadFailedEvent.raise(unit, errorOf(outcome));
     }
   });
 }
@@ -170,8 +174,7 @@ void createView(AdFormat f, const std::string& unit, BannerPosition position) {
   v.created = true;
   v.loaded = false;
   int gen = ++v.generation;
-  testads::LoadOutcome outcome = testads::decideLoad(f, unit);
-  if (!state().initialized) outcome = {false, "SdkNotInitialized", "The SDK is not initialised."};
+  testads::LoadOutcome outcome = outcomeFor(f, unit);
   testads::after(testads::config().loadSeconds, [f, unit, gen, outcome] {
     auto& all = views(f);
     auto it = all.find(unit);
@@ -186,9 +189,7 @@ void createView(AdFormat f, const std::string& unit, BannerPosition position) {
       ev.onAdRevenuePaidEvent.raise(unit, infoFor(unit, viewFormatName(f)));
     } else {
       testads::record(kSdk, "loadFailed", f, unit, outcome.errorCode);
-      ErrorInfo e = outcome.errorCode == "SdkNotInitialized" ? ErrorInfo{ErrorCode::SdkNotInitialized, outcome.message}
-                                                             : errorOf(outcome);
-      ev.onAdLoadFailedEvent.raise(unit, e);
+      ev.onAdLoadFailedEvent.raise(unit, errorOf(outcome));
     }
   });
 }

@@ -58,7 +58,7 @@ void DressUpShow<Table>::onEnable() {
 
 template <class Table>
 void DressUpShow<Table>::onDisable() {
-  if (auto* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  if (auto* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
 }
 
 template <class Table>
