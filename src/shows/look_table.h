@@ -4,10 +4,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/io/reflection.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -69,5 +72,16 @@ struct LookTable {
 
   const LookCategory<Category, Props>& row(Category c) const { return categories[static_cast<size_t>(c)]; }
 };
+
+// Registers one field per category of `order` (a declaration order of the table), named
+// nameOf(row of the category) and bound to element [category] of the array `member`.
+template <class R, class Table, class Order, class NameOf, class Member>
+void reflectPerCategory(eng::Reflect<R>& r, const Table& t, const Order& order, NameOf nameOf, Member member) {
+  using F = std::remove_reference_t<decltype((std::declval<R&>().*member)[0])>;
+  for (auto c : order) {
+    const size_t i = static_cast<size_t>(c);
+    r.template field<F>(std::string(nameOf(t.row(c))).c_str(), [member, i](R& x) -> F& { return (x.*member)[i]; });
+  }
+}
 
 }  // namespace game

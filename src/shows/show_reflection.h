@@ -21,13 +21,6 @@ template <class Show>
 void reflectShow(eng::Reflect<Show>& r) {
   using B = typename Show::Base;
   const auto& t = B::table();
-  auto perCategory = [&](const auto& order, auto name, auto member) {
-    for (auto c : order) {
-      const size_t i = static_cast<size_t>(c);
-      using F = std::remove_reference_t<decltype((std::declval<Show&>().*member)[0])>;
-      r.template field<F>(std::string(name(t.row(c))).c_str(), [member, i](Show& s) -> F& { return (s.*member)[i]; });
-    }
-  };
 
   r.field("botname", &B::botname).field("uIElements", &B::uIElements).field("oppElements", &B::oppElements);
   r.field("selectedItem", &B::selectedItem).field("LoadingPanel", &B::LoadingPanel).field("waitpanel", &B::waitpanel);
@@ -41,11 +34,11 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.field("fillBar", &B::fillBar).field("CharactorMover", &B::CharactorMover).field("OpponentMover", &B::OpponentMover);
   r.field("coinsAdder", &B::coinsAdder).field("VsAnim", &B::VsAnim).field("TotalCoins", &B::TotalCoins);
   r.field("oppoWaitText", &B::oppoWaitText);
-  perCategory(t.spriteFields, [](const auto& row) { return row.sprites; }, &B::sprites);
+  reflectPerCategory(r, t, t.spriteFields, [](const auto& row) { return row.sprites; }, &B::sprites);
   r.field("selectionImage", &B::selectionImage).field("countryImage", &B::countryImage);
   r.field("selectionSprites", &B::selectionSprites).field("countrySprites", &B::countrySprites);
   r.field("botSprites", &B::botSprites).field("SubmitBGSprites", &B::SubmitBGSprites);
-  perCategory(t.itemFields, [](const auto& row) { return row.items; }, &B::items);
+  reflectPerCategory(r, t, t.itemFields, [](const auto& row) { return row.items; }, &B::items);
   r.field("tempItem", &B::tempItem).field("itemSelectSFX", &B::itemSelectSFX).field("purchaseSFX", &B::purchaseSFX);
   r.field("CategorySFX", &B::CategorySFX).field("CoinsSFX", &B::CoinsSFX).field("winSFX", &B::winSFX);
   r.field("LoseSFX", &B::LoseSFX).field("Confetti", &B::Confetti).field("ItemPartical", &B::ItemPartical);
@@ -55,9 +48,10 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.field("ADTime", &B::ADTime).field("IsDressTrue", &B::IsDressTrue).field("IsHairTrue", &B::IsHairTrue);
   r.field("IsBangleTrue", &B::IsBangleTrue).field("IsNecklacetrue", &B::IsNecklacetrue);
   r.field("canShowInterstitial", &B::canShowInterstitial);
-  perCategory(t.rankFields, [](const auto& row) { return std::string(row.rank); }, &B::rank);
-  perCategory(t.rankFields, [](const auto& row) { return "oppo" + std::string(row.rank); }, &B::oppoRank);
-  perCategory(t.rankFields, [](const auto& row) { return "total" + std::string(row.rank); }, &B::totalRank);
+  reflectPerCategory(r, t, t.rankFields, [](const auto& row) { return std::string(row.rank); }, &B::rank);
+  reflectPerCategory(r, t, t.rankFields, [](const auto& row) { return "oppo" + std::string(row.rank); }, &B::oppoRank);
+  reflectPerCategory(
+      r, t, t.rankFields, [](const auto& row) { return "total" + std::string(row.rank); }, &B::totalRank);
   r.field("rewardType", &B::rewardType);
 
   r.method("SelectedCatagory", &B::SelectedCatagory).method("zoomIn", &B::zoomIn).method("zoomOut", &B::zoomOut);

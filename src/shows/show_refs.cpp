@@ -10,37 +10,27 @@ namespace {
 
 template <class Rec, class Table>
 void reflectUiElements(eng::Reflect<Rec>& r) {
-  using GameObjectRef = eng::Ref<eng::GameObject>;
-  using ImageRef = eng::Ref<eng::Image>;
   const auto& t = Table::get();
   r.field("AdPenl", &Rec::AdPenl).field("aLLScrollers", &Rec::aLLScrollers).field("ItemsScroller", &Rec::ItemsScroller);
-  for (auto c : t.scrollerFields) {
-    size_t i = static_cast<size_t>(c);
-    r.template field<GameObjectRef>(t.row(c).scroller, [i](Rec& x) -> GameObjectRef& { return x.scroller[i]; });
-  }
+  reflectPerCategory(r, t, t.scrollerFields, [](const auto& row) { return row.scroller; }, &Rec::scroller);
   r.field("sheIsReady", &Rec::sheIsReady).field("notEnoughPanel", &Rec::notEnoughPanel);
   r.field("videoNotAvalible", &Rec::videoNotAvalible);
   r.field(t.coinSlotField, &Rec::coinSlot).field(t.videoSlotField, &Rec::videoSlot);
   r.field("LevelComplete", &Rec::LevelComplete);
-  for (auto c : t.layerFields) {
-    size_t i = static_cast<size_t>(c);
-    r.template field<ImageRef>(t.row(c).layer, [i](Rec& x) -> ImageRef& { return x.layer[i]; });
-  }
+  reflectPerCategory(r, t, t.layerFields, [](const auto& row) { return row.layer; }, &Rec::layer);
 }
 
 template <class Rec, class Table>
 void reflectOpponent(eng::Reflect<Rec>& r) {
-  using ImageRef = eng::Ref<eng::Image>;
   const auto& t = Table::get();
-  r.field("comparePanel", &Rec::comparePanel).field("GamePanel", &Rec::GamePanel).field("submitpanel", &Rec::submitpanel);
+  r.field("comparePanel", &Rec::comparePanel)
+      .field("GamePanel", &Rec::GamePanel)
+      .field("submitpanel", &Rec::submitpanel);
   r.field("botImagevspanel", &Rec::botImagevspanel).field("botImageInAnim", &Rec::botImageInAnim);
   r.field("BotInJudge", &Rec::BotInJudge).field("IdTextvspanel", &Rec::IdTextvspanel);
   r.field("BotIdTextAnim", &Rec::BotIdTextAnim).field("playerVoteText", &Rec::playerVoteText);
   r.field("oppoVoteText", &Rec::oppoVoteText);
-  for (auto c : t.oppoLayerFields) {
-    size_t i = static_cast<size_t>(c);
-    r.template field<ImageRef>(t.row(c).oppoLayer, [i](Rec& x) -> ImageRef& { return x.layer[i]; });
-  }
+  reflectPerCategory(r, t, t.oppoLayerFields, [](const auto& row) { return row.oppoLayer; }, &Rec::layer);
   r.field("LetsStartBtn", &Rec::LetsStartBtn);
 }
 
@@ -67,6 +57,8 @@ void BoneFireUiElements::reflect(eng::Reflect<BoneFireUiElements>& r) {
   reflectUiElements<BoneFireUiElements, BoneFireTable>(r);
 }
 ENG_REGISTER_RECORD(BoneFireOpponent)
-void BoneFireOpponent::reflect(eng::Reflect<BoneFireOpponent>& r) { reflectOpponent<BoneFireOpponent, BoneFireTable>(r); }
+void BoneFireOpponent::reflect(eng::Reflect<BoneFireOpponent>& r) {
+  reflectOpponent<BoneFireOpponent, BoneFireTable>(r);
+}
 
 }  // namespace game
