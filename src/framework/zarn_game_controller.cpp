@@ -283,6 +283,14 @@ void Zarn_GameController::CalculateRewardAmount() {
   Zarn_SaveLoad::SaveProgress();
 }
 
+bool Zarn_GameController::UnlockNextLevel() {
+  if (currentLevel >= static_cast<int>(gameplay_Level_Props.size()) - 1) return false;
+  SaveData& data = SaveData::Instance();
+  if (GameManager::Instance().selectedLevel + 1 != data.LevelsUnlocked) return false;
+  data.LevelsUnlocked += 1;
+  return true;
+}
+
 void Zarn_GameController::SetControlsActive(bool on) {
   if (Gameplay_PlayerProps* inPlay = Player()) eng::refs::setActive(inPlay->playerControls, on);
 }
@@ -310,7 +318,7 @@ eng::Routine Zarn_GameController::LevelCompleteAction() {
     eng::refs::setActive(gameplay_UI.gameCompletePanel, true);
     screen::Report("gameplay_completed", "started");
   } else {
-    if (GameManager::Instance().selectedLevel + 1 == data.LevelsUnlocked) data.LevelsUnlocked += 1;
+    UnlockNextLevel();
     eng::refs::setActive(gameplay_UI.levelCompletePanel, true);
     std::string name = "gameplay_" + LevelNumber(currentLevel) + "_completed";
     screen::Report(name, "started");

@@ -132,10 +132,14 @@ class Zarn_GameController : public eng::Component {
   // The level and character in play, or nullptr when the index is outside its list.
   Gameplay_Level_Props* Level();
   Gameplay_PlayerProps* Player();
+  // Opens the next level when the one in play is the newest opened and not the last (the
+  // caller saves); true when it did.
+  bool UnlockNextLevel();
+  // Shows or hides the controls of the character in play.
+  void SetControlsActive(bool on);
 
  private:
   bool IsLastLevel() const { return currentLevel == static_cast<int>(gameplay_Level_Props.size()) - 1; }
-  void SetControlsActive(bool on);
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"
-#include "state/save_data.h"
 #include "state/zarn_save_load.h"
 
 namespace game {
@@ -93,7 +92,7 @@ void SampleVideoOffers::Revive() {
   c->SetTime();
   GameManager::Instance().showStats = false;
   eng::refs::setActive(c->gameplay_UI.levelFailPanel, false);
-  if (Gameplay_PlayerProps* p = c->Player()) eng::refs::setActive(p->playerControls, true);
+  c->SetControlsActive(true);
   eng::Time::setTimeScale(1);
   c->startRoutine(c->TimeManager());
 }
@@ -102,12 +101,7 @@ void SampleVideoOffers::SkipLevel() {
   Zarn_GameController* c = controller.get();
   if (!c) return;
   // Skipping the newest level opens the next one, as completing it would.
-  SaveData& data = SaveData::Instance();
-  bool last = c->currentLevel >= static_cast<int>(c->gameplay_Level_Props.size()) - 1;
-  if (!last && GameManager::Instance().selectedLevel + 1 == data.LevelsUnlocked) {
-    data.LevelsUnlocked += 1;
-    Zarn_SaveLoad::SaveProgress();
-  }
+  if (c->UnlockNextLevel()) Zarn_SaveLoad::SaveProgress();
   c->NextLevel();
 }
 
