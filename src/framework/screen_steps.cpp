@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "ads/zarn_ads_manager.h"
+#include "platform/core/component.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
@@ -40,8 +41,9 @@ void Report(const std::string& name, const std::string& value) {
   if (LogEvents* events = LogEvents::Instance()) events->Event(name, name, value);
 }
 
-void ShowInterstitial(int sequenceID, const std::string& sceneName) {
-  Zarn_AdsManager::ShowInterstitial(sequenceID, sceneName);
+std::string OwnSceneName(const eng::Component& component) {
+  const eng::Scene* scene = component.gameObject().scene();
+  return scene ? scene->name() : std::string();
 }
 
 void ShowLoadProgress(eng::Text* label, eng::Image* bar, float progress, bool barFollows) {

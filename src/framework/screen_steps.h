@@ -11,6 +11,7 @@
 
 namespace eng {
 class AudioSource;
+class Component;
 class GameObject;
 class Image;
 class Text;
@@ -36,8 +37,8 @@ void ResumeTimeAndAudio();
 // Reports an analytics event through LogEvents, with the same text as scene name and identifier.
 void Report(const std::string& name, const std::string& value);
 
-// Requests an interstitial through the framework's ad facade (Zarn_AdsManager).
-void ShowInterstitial(int sequenceID, const std::string& sceneName);
+// The name of the scene a component's object belongs to ("" while it belongs to none).
+std::string OwnSceneName(const eng::Component& component);
 
 // One frame of a loading display: the percentage rounded down with "%", "100%" and a full
 // bar from 0.9 on. With barFollows the bar also shows the progress before that point.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -402,7 +403,7 @@ void Zarn_GameController::MainMenu() {
 }
 
 void Zarn_GameController::ShowAds(int id) {
-  screen::ShowInterstitial(id, "Game Play - Level : " + LevelNumber(currentLevel));
+  Zarn_AdsManager::ShowInterstitial(id, "Game Play - Level : " + LevelNumber(currentLevel));
 }
 
 eng::Routine Zarn_GameController::LoadScene(std::string levelName) {

@@ -1,5 +1,6 @@
 #include "framework/zarn_level_selection.h"
 
+#include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -81,7 +82,7 @@ void Zarn_LevelSelection::start() {
   LevelSelectionSettings();
   SetupLevels();
   CheckLevelStatus();
-  ShowAds(SequenceID, gameObject().scene() ? gameObject().scene()->name() : std::string());
+  ShowAds(SequenceID, screen::OwnSceneName(*this));
   screen::Report("level_selection_started", "started");
 }
 
@@ -234,11 +235,11 @@ void Zarn_LevelSelection::CancleBtn() {
   eng::refs::setActive(levelSelectionUI.unlockPanel, false);
 }
 
-void Zarn_LevelSelection::ShowAds(int id, const std::string& SceneName) { screen::ShowInterstitial(id, SceneName); }
+void Zarn_LevelSelection::ShowAds(int id, const std::string& SceneName) { Zarn_AdsManager::ShowInterstitial(id, SceneName); }
 
 eng::Routine Zarn_LevelSelection::LoadScene() {
   if (LoadingSequence) {
-    ShowAds(LoadingSequenceID, gameObject().scene() ? gameObject().scene()->name() : std::string());
+    ShowAds(LoadingSequenceID, screen::OwnSceneName(*this));
     co_await eng::waitSeconds(3);
   }
   asyncOperation = eng::Engine::current().scenes.loadSceneAsync(SceneName(NextScene));

@@ -1,5 +1,6 @@
 #include "framework/zarn_player_selection.h"
 
+#include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -78,7 +79,7 @@ void Zarn_PlayerSelection::start() {
       eng::Log::warning("Player selection: no avatar picture for avatar " + std::to_string(data.SelectedAvatar) +
                         "; the profile picture stays as it is");
   }
-  ShowAds(SequenceID, gameObject().scene() ? gameObject().scene()->name() : std::string());
+  ShowAds(SequenceID, screen::OwnSceneName(*this));
   screen::Report("player_selection_started", "started");
 }
 
@@ -252,7 +253,7 @@ void Zarn_PlayerSelection::BackBtn() {
   screen::Report("player_selection_to_main_menu", "completed");
 }
 
-void Zarn_PlayerSelection::ShowAds(int id, const std::string& SceneName) { screen::ShowInterstitial(id, SceneName); }
+void Zarn_PlayerSelection::ShowAds(int id, const std::string& SceneName) { Zarn_AdsManager::ShowInterstitial(id, SceneName); }
 
 eng::Routine Zarn_PlayerSelection::LoadScene() {
   eng::refs::play(soundProps.nextBtnSFX);
