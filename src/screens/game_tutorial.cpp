@@ -32,10 +32,9 @@ void GameTutorial::start() {
 }
 
 void GameTutorial::setShown(bool shown) {
-  if (auto* frame = MsgPanel.get(); frame && frame->activeSelf() != shown) frame->setActive(shown);
+  eng::refs::setActive(MsgPanel, shown);
   if (x_ >= 1 && static_cast<size_t>(x_) <= Instruction.size())
-    if (auto* panel = Instruction[static_cast<size_t>(x_ - 1)].get(); panel && panel->activeSelf() != shown)
-      panel->setActive(shown);
+    eng::refs::setActive(Instruction[static_cast<size_t>(x_ - 1)], shown);
 }
 
 namespace {

@@ -49,43 +49,36 @@ void ScrollRect::dragTo(Vec2 canvasPoint) {
 
 void ScrollRect::endDrag() { dragging_ = false; }
 
-Vec2 ScrollRect::moveBy(Vec2 canvasDelta) {
+void ScrollRect::moveBy(Vec2 canvasDelta) {
   GameObject* c = content.get();
-  if (!c) return {};
+  if (!c) return;
   Vec2 local = canvasToParent(*c).applyLinear(canvasDelta);
   if (!horizontal) local.x = 0;
   if (!vertical) local.y = 0;
   Vec3& pos = c->transform().localPosition;
   pos.x += local.x;
   pos.y += local.y;
-  return local;
 }
 
 Vec2 ScrollRect::clampOffset(bool& clampedX, bool& clampedY) const {
   clampedX = clampedY = false;
   GameObject* c = content.get();
   if (!c) return {};
-  const GameObject* view = viewport.get() ? viewport.get() : &gameObject();
-  Rect vb = canvasQuadOf(*view).bounds();
+  Rect vb = canvasQuadOf(view()).bounds();
   Rect cb = canvasQuadOf(*c).bounds();
   Vec2 d{};
+  // Smaller content stays at the left and the top; larger content stops at the edges.
   if (horizontal) {
-    if (cb.width() <= vb.width()) {
-      d.x = vb.xMin - cb.xMin;  // smaller content stays at the left
-    } else if (cb.xMin > vb.xMin) {
+    if (cb.width() <= vb.width() || cb.xMin > vb.xMin)
       d.x = vb.xMin - cb.xMin;
-    } else if (cb.xMax < vb.xMax) {
+    else if (cb.xMax < vb.xMax)
       d.x = vb.xMax - cb.xMax;
-    }
   }
   if (vertical) {
-    if (cb.height() <= vb.height()) {
-      d.y = vb.yMax - cb.yMax;  // smaller content stays at the top
-    } else if (cb.yMax < vb.yMax) {
+    if (cb.height() <= vb.height() || cb.yMax < vb.yMax)
       d.y = vb.yMax - cb.yMax;
-    } else if (cb.yMin > vb.yMin) {
+    else if (cb.yMin > vb.yMin)
       d.y = vb.yMin - cb.yMin;
-    }
   }
   clampedX = std::fabs(d.x) > 1e-3f;
   clampedY = std::fabs(d.y) > 1e-3f;
@@ -104,8 +97,7 @@ void ScrollRect::setNormalizedPosition(float t) {
   GameObject* c = content.get();
   if (!c) return;
   t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  const GameObject* view = viewport.get() ? viewport.get() : &gameObject();
-  Rect vb = canvasQuadOf(*view).bounds();
+  Rect vb = canvasQuadOf(view()).bounds();
   Rect cb = canvasQuadOf(*c).bounds();
   Vec2 d{};
   if (horizontal) d.x = (vb.xMin - cb.xMin) + t * std::fmin(0.0f, vb.width() - cb.width());

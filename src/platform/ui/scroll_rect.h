@@ -38,8 +38,10 @@ class ScrollRect : public Component {
   void update() override;
 
  private:
-  // Moves the content by a canvas offset (only along the allowed axes); returns the local move.
-  Vec2 moveBy(Vec2 canvasDelta);
+  // Moves the content by a canvas offset (only along the allowed axes).
+  void moveBy(Vec2 canvasDelta);
+  // The rectangle that bounds the content: the viewport's, or this object's.
+  const GameObject& view() const { return viewport.get() ? *viewport.get() : gameObject(); }
   // Canvas offset that brings the content back inside; `clampedX/Y` tell which axis moved.
   Vec2 clampOffset(bool& clampedX, bool& clampedY) const;
   bool dragging_ = false;
