@@ -22,7 +22,6 @@ struct ViewRecord {
 
 // Everything the network knows belongs to one engine's lifetime.
 struct State {
-  const Engine* owner = nullptr;
   bool configured = false;
   Config config;
   std::vector<JournalEntry> journal;
@@ -32,11 +31,7 @@ struct State {
   int nextView = 1;
 };
 
-State& state() {
-  State& s = sdk::perEngine<State>();
-  s.owner = Engine::exists() ? &Engine::current() : nullptr;
-  return s;
-}
+State& state() { return sdk::perEngine<State>(); }
 
 Config readConfig() {
   Config c;
@@ -69,7 +64,7 @@ Config readConfig() {
 AdNetworkHost* host(bool create = true) {
   State& s = state();
   if (AdNetworkHost* h = s.host.get()) return h;
-  if (!create || !s.owner) return nullptr;
+  if (!create || !Engine::exists()) return nullptr;
   GameObject* g = Engine::current().scenes.persistentScene().createRoot("TestAdNetwork");
   s.host = g->addComponent<AdNetworkHost>();
   return s.host.get();
@@ -189,7 +184,7 @@ int count(std::string_view action, AdFormat format, std::string_view sdk) {
 bool present(Presentation p) {
   State& s = state();
   if (s.overlay && !s.overlay->closed()) return false;
-  if (!s.owner) return false;
+  if (!Engine::exists()) return false;
   GameObject* g = makeFromTemplate("TestAdOverlay");
   TestAdOverlay* overlay = g ? g->getComponent<TestAdOverlay>() : nullptr;
   if (!overlay) {
@@ -226,7 +221,7 @@ bool closeFullscreen() {
 
 int createView(ViewSpec spec) {
   State& s = state();
-  if (!s.owner) return 0;
+  if (!Engine::exists()) return 0;
   GameObject* g = makeFromTemplate("TestAdView");
   if (g) g->name = spec.name;
   TestAdView* view = g ? g->getComponent<TestAdView>() : nullptr;

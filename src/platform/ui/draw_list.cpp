@@ -112,7 +112,6 @@ void DrawList::build(SceneManager& scenes, const Camera* camera, bool withCollid
   items_.clear();
   Walker w{items_, camera, withColliders};
   for (Scene* scene : scenes.loadedScenes()) {
-    if (!scene) continue;
     for (auto& root : scene->roots()) {
       const Canvas* canvas = root->getComponent<Canvas>();
       w.underCanvas = canvas != nullptr;

@@ -138,10 +138,9 @@ void EventSystem::release(SceneManager& scenes, const Input& input) {
 void EventSystem::triggerPass(SceneManager& scenes) {
   std::vector<Collider2D*> colliders;
   for (Scene* s : scenes.loadedScenes())
-    if (s)
-      for (auto& root : s->roots())
-        for (BoxCollider2D* b : root->getComponentsInChildren<BoxCollider2D>())
-          if (b->isActiveAndEnabled()) colliders.push_back(b);
+    for (auto& root : s->roots())
+      for (BoxCollider2D* b : root->getComponentsInChildren<BoxCollider2D>())
+        if (b->isActiveAndEnabled()) colliders.push_back(b);
   for (auto& c : contacts_) c.touching = false;
   if (colliders.size() >= 2) {
     std::vector<Rect> rects;
