@@ -110,6 +110,12 @@ void Engine::runStarts() {
   pendingStart_.clear();
 }
 
+void Engine::compactLive() {
+  if (!compactLive_) return;
+  live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+  compactLive_ = false;
+}
+
 void Engine::runUpdates() {
   // Components awoken during this pass wait for the next frame (they have not started yet).
   size_t n = live_.size();
@@ -118,10 +124,7 @@ void Engine::runUpdates() {
     if (!c || !c->started() || !c->isActiveAndEnabled()) continue;
     guarded(c->typeName() + ".update", [c] { c->update(); });
   }
-  if (compactLive_) {
-    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-    compactLive_ = false;
-  }
+  compactLive();
 }
 
 void Engine::flushDestroys() {
@@ -147,10 +150,7 @@ void Engine::flushDestroys() {
       }
     }
   }
-  if (compactLive_) {
-    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-    compactLive_ = false;
-  }
+  compactLive();
 }
 
 // ---------------------------------------------------------------- free functions

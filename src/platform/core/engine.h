@@ -82,6 +82,8 @@ class Engine {
   void runStarts();
   void runUpdates();
   void flushDestroys();
+  // Drops the slots of destroyed components from the live list, when there are any.
+  void compactLive();
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<InteractionSystem> interaction_;
   std::vector<Component*> live_;

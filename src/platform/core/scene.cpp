@@ -71,9 +71,14 @@ int SceneManager::buildIndexOf(const std::string& name) const {
   return -1;
 }
 
+bool SceneManager::inBuildList(const std::string& name) const {
+  if (buildIndexOf(name) >= 0) return true;
+  Log::error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
+  return false;
+}
+
 bool SceneManager::loadScene(const std::string& name) {
-  if (buildIndexOf(name) < 0) {
-    Log::error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
+  if (!inBuildList(name)) {
     return false;
   }
   pending_.push_back({name, nullptr});
@@ -82,8 +87,7 @@ bool SceneManager::loadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
-  if (buildIndexOf(name) < 0) {
-    Log::error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
+  if (!inBuildList(name)) {
     return op;  // never done: the caller keeps waiting and the current scene stays
   }
   pending_.push_back({name, op});
@@ -91,8 +95,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
 }
 
 bool SceneManager::loadSceneNow(const std::string& name) {
-  if (buildIndexOf(name) < 0) {
-    Log::error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
+  if (!inBuildList(name)) {
     return false;
   }
   return switchTo(name);

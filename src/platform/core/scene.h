@@ -83,6 +83,8 @@ class SceneManager {
 
  private:
   bool switchTo(const std::string& name);
+  // True when `name` is in the build list; otherwise logs why a load of it fails.
+  bool inBuildList(const std::string& name) const;
   struct Pending {
     std::string name;
     std::shared_ptr<AsyncOperation> op;  // null for a plain load
