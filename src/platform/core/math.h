@@ -1,9 +1,13 @@
-// Small value types shared by every layer: 2- and 3-vectors and RGBA colours.
+// Small value types shared by every layer: 2- and 3-vectors and RGBA colours, and the
+// angle constants.
 #pragma once
 
 #include <cmath>
 
 namespace eng {
+
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kDegToRad = kPi / 180.0f;
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -7,8 +7,6 @@
 namespace eng {
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
 Vec3 rotateZ(Vec3 p, float degrees) {
   if (degrees == 0) return p;
   float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);

@@ -15,7 +15,6 @@
 namespace eng {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kPressedShade = 0.78f;
 constexpr float kDisabledAlpha = 0.5f;
 

@@ -11,8 +11,6 @@
 namespace eng {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 inline uint32_t toByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // x * y / 255, rounded, for bytes.

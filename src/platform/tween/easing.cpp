@@ -2,14 +2,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <numbers>
 
 #include "platform/tween/tween.h"
 
 namespace eng::tween {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f;         // Penner's overshoot: about 10 % past the target
 constexpr float kBounce = 7.5625f;        // Penner's bounce parabola
 constexpr float kElasticPeriod = 0.3f;

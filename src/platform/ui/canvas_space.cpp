@@ -23,7 +23,7 @@ Affine2 Affine2::inverse() const {
 
 Affine2 Affine2::rotate(float degrees) {
   if (degrees == 0) return {};
-  float r = degrees * 3.14159265358979f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+  float r = degrees * kPi / 180.0f, cs = std::cos(r), sn = std::sin(r);
   return {cs, sn, -sn, cs, 0, 0};
 }
 
