@@ -178,7 +178,7 @@ class DressUpShow : public eng::Component {
   void moveModel(eng::Vec3 target, float duration);
   void showBalance();
   void applyReadiness(Readiness flag);
-  float opponentStepWait(size_t step, float stepDelay) const;
+  float opponentStepWait(size_t step) const;
 };
 
 }  // namespace game

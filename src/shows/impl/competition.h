@@ -74,13 +74,13 @@ eng::Routine DressUpShow<Table>::EnableOrDisable(float _Delay, eng::Ref<eng::Gam
 template <class Table>
 eng::Routine DressUpShow<Table>::EnableAnim(float _Delay, eng::Ref<eng::Animator> activateObject) {
   co_await eng::waitRealtime(_Delay);
-  if (auto* animator = activateObject.get()) animator->setEnabled(true);
+  eng::refs::setEnabled(activateObject, true);
 }
 
 template <class Table>
 void DressUpShow<Table>::Ready() {
   switch (GameManager::Instance().selectedmode) {
-    case 0: startRoutine(sheIsReadywithDelay()); break;
+    case 0: SheIsReady(); break;
     case 1: Submit(); break;
     default: break;
   }

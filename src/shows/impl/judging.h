@@ -42,12 +42,12 @@ int DressUpShow<Table>::opponentCategoryScore(Category c) {
 }
 
 template <class Table>
-float DressUpShow<Table>::opponentStepWait(size_t step, float stepDelay) const {
+float DressUpShow<Table>::opponentStepWait(size_t step) const {
   const auto& order = table().judgingOrder;
   if (step + 1 == order.size()) return table().lastJudgingWait;
   for (const auto& [category, wait] : table().judgingWaits)
     if (category == order[step]) return wait;
-  return stepDelay;
+  return show_judging::kStepDelay;
 }
 
 template <class Table>
@@ -56,25 +56,24 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   const auto& order = table().judgingOrder;
   int playerScore = 0;
   int opponentScore = 0;
-  const float stepDelay = j::kStepDelay;
   co_await eng::waitSeconds(j::kOpening);
 
   eng::refs::setActive(playerScorePartical, true);
   for (size_t i = 0; i < order.size(); ++i) {
     playerScore += playerCategoryScore(order[i]);
     eng::refs::setText(oppElements.playerVoteText, std::to_string(playerScore));
-    if (i + 1 < order.size()) co_await eng::waitSeconds(stepDelay);
+    if (i + 1 < order.size()) co_await eng::waitSeconds(j::kStepDelay);
   }
   if (!order.empty()) {
     opponentScore += opponentCategoryScore(order[0]);
     eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
   }
   co_await eng::waitSeconds(j::kOpening);
+  if (order.size() > 1) eng::refs::setActive(oppoScorePartical, true);
   for (size_t i = 1; i < order.size(); ++i) {
-    if (i == 1) eng::refs::setActive(oppoScorePartical, true);
     opponentScore += opponentCategoryScore(order[i]);
     eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
-    co_await eng::waitSeconds(opponentStepWait(i, stepDelay));
+    co_await eng::waitSeconds(opponentStepWait(i));
   }
 
   eng::refs::setActive(oppoScorePartical, false);
