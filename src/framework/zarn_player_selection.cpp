@@ -87,17 +87,13 @@ void Zarn_PlayerSelection::SetInitialValues() {
   std::vector<PlayerProps>& stored = SaveData::Instance().Players;
   tempProps.insert(tempProps.end(), stored.begin(), stored.end());
   const int characters = static_cast<int>(playerProps.size());
-  if (static_cast<int>(stored.size()) < characters) {
-    // Every character from the old count onwards gets a new entry (the count grows with each).
-    for (int a = 0; a < characters; ++a) {
-      if (playerProps[a].updateNow && a < static_cast<int>(stored.size()))
-        UpdateData(a);
-      else if (a >= static_cast<int>(stored.size()))
-        AddNewData(a);
-    }
-  } else if (!stored.empty()) {
-    for (int a = 0; a < characters; ++a)
-      if (playerProps[a].updateNow) UpdateData(a);
+  // A stored character takes the scene's new stats when asked to; every character past the
+  // stored ones gets a new entry (each AddNewData grows the list by one).
+  for (int a = 0; a < characters; ++a) {
+    if (a >= static_cast<int>(stored.size()))
+      AddNewData(a);
+    else if (playerProps[a].updateNow)
+      UpdateData(a);
   }
   // The stored lock state wins over the scene's.
   for (int i = 0; i < characters && i < static_cast<int>(stored.size()); ++i) {
