@@ -35,7 +35,7 @@ float TextureCache::scaleStep(float scale) {
   return std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3f) / kStepsPerOctave);
 }
 
-const RasterImage* TextureCache::cached(const std::string& key) {
+const RasterImage* TextureCache::find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   it->second.lastUsed = frame_;
@@ -46,14 +46,14 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
                                          float pixelH) {
   if (missing || path.empty() || failed_.count(path)) return placeholder();
   if (!endsWithSvg(path)) {
-    if (const RasterImage* img = cached(path)) return img;
+    if (const RasterImage* img = find(path)) return img;
     return load(path, path, 0, 0, false);
   }
   bool natural = naturalW > 0 && naturalH > 0;
   // Exactly the drawn size once it is still (or at first sight).
   int w = side(pixelW), h = side(pixelH);
   std::string exact = path + "|" + std::to_string(w) + "x" + std::to_string(h);
-  if (const RasterImage* img = cached(exact)) return img;
+  if (const RasterImage* img = find(exact)) return img;
   bool makeExact = steady(exact) || !seen_.count(path);
   bool keepsShape = !natural || std::abs(static_cast<float>(w) * naturalH / naturalW - static_cast<float>(h)) <= 1.0f;
   if (makeExact && keepsShape) return load(path, exact, w, h, true);
@@ -68,7 +68,7 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     bh = side(scaleStep(std::max(pixelH, 1.0f)));
   }
   std::string stepped = path + "|~" + std::to_string(bw) + "x" + std::to_string(bh);
-  const RasterImage* img = cached(stepped);
+  const RasterImage* img = find(stepped);
   if (!img) img = load(path, stepped, bw, bh, true);
   // A stretched shape: the picture rasterised in its own proportions, resampled once.
   if (makeExact && img != placeholder()) return put(exact, resized(*img, w, h));
@@ -104,8 +104,6 @@ void TextureCache::beginFrame() {
   if (frame_ % 64 == 0)
     std::erase_if(stability_, [this](const auto& entry) { return entry.second.lastFrame + kStableFrames < frame_; });
 }
-
-const RasterImage* TextureCache::find(const std::string& key) { return cached(key); }
 
 bool TextureCache::steady(const std::string& key) {
   Stability& st = stability_[key];

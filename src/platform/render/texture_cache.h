@@ -66,7 +66,6 @@ class TextureCache {
     int frames = 0;
     unsigned long lastFrame = 0;
   };
-  const RasterImage* cached(const std::string& key);
   const RasterImage* load(const std::string& path, const std::string& key, int width, int height, bool svg);
   const RasterImage* builtIn(std::unique_ptr<RasterImage>& slot, int size, int kind);
   void evict();
