@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <optional>
 
 #include "platform/core/log.h"
@@ -55,14 +56,21 @@ std::string Zarn_SaveLoad::StampRecord() {
   // members: avatar, sound index, show index, profile and digest at their new-game values.
   // The tree is built once; those six members are swapped in for the digest's text and
   // back for the file's.
+  static const char* const reset[] = {"SelectedAvatar", "soundindex",     "levelSelected",
+                                      "ProfileName",    "ProfileCreated", "hashOfSaveData"};
+  // The new-game values never change: read once from a fresh record.
+  static const std::array<eng::Json, 6> freshValues = [] {
+    const SaveData fresh;
+    eng::Json f = SaveData::staticType().toJson(&fresh);
+    std::array<eng::Json, 6> v;
+    for (int i = 0; i < 6; ++i) v[i] = f[reset[i]];
+    return v;
+  }();
   eng::Json j = SaveData::staticType().toJson(&live);
-  const SaveData fresh;
-  const char* reset[] = {"SelectedAvatar", "soundindex", "levelSelected", "ProfileName", "ProfileCreated", "hashOfSaveData"};
   eng::Json kept[6];
-  eng::Json freshJson = SaveData::staticType().toJson(&fresh);
   for (int i = 0; i < 6; ++i) {
     kept[i] = std::move(j[reset[i]]);
-    j[reset[i]] = freshJson[reset[i]];
+    j[reset[i]] = freshValues[i];
   }
   live.hashOfSaveData = HashGenerator(pretty(j));
   for (int i = 0; i < 6; ++i) j[reset[i]] = std::move(kept[i]);
