@@ -53,6 +53,41 @@ class Sequencer : public eng::Component {
     co_await eng::nextFrame();
     throw std::runtime_error("boom");
   }
+  // Sub-sequences: a child that waits, a parent that runs two of them in turn.
+  eng::Routine Child(std::string name, int frames) {
+    events().push_back(stamp(name + " begin"));
+    for (int i = 0; i < frames; ++i) co_await eng::nextFrame();
+    events().push_back(stamp(name + " end"));
+  }
+  eng::Routine Parent() {
+    events().push_back(stamp("parent begin"));
+    co_await Child("a", 2);
+    co_await Child("b", 0);
+    co_await eng::waitSeconds(1.0f / 60);
+    events().push_back(stamp("parent end"));
+  }
+  eng::Routine Nested(int depth) {
+    if (depth > 0) co_await Nested(depth - 1);
+    co_await eng::nextFrame();
+    events().push_back(stamp("level " + std::to_string(depth)));
+  }
+  eng::Routine CatchesChildError() {
+    try {
+      co_await Throws();
+    } catch (const std::exception& e) {
+      events().push_back(std::string("caught ") + e.what());
+    }
+    co_await eng::nextFrame();
+    events().push_back("went on");
+  }
+  eng::Routine ChildFailsParent() {
+    co_await Throws();
+    events().push_back("after failed child (must not run)");
+  }
+  eng::Routine ChildEndOfFrame() {
+    co_await Frames();
+    events().push_back(stamp("parent after frames"));
+  }
 };
 ENG_REGISTER_COMPONENT(Sequencer)
 void Sequencer::reflect(eng::Reflect<Sequencer>& r) {
@@ -147,6 +182,81 @@ TEST_F(RoutineTest, ExceptionInASequenceIsLoggedAndTheGameGoesOn) {
   seq->startRoutine(seq->Throws());
   frames(3);
   EXPECT_TRUE(log->contains("boom"));
+  EXPECT_EQ(engine->scheduler.runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitedSubSequencesRunInTurnWithTheirOwnWaits) {
+  const int64_t f = eng::Time::frameCount();
+  auto at = [&](const std::string& what, int64_t frame) { return what + "@" + std::to_string(f + frame); };
+  seq->startRoutine(seq->Parent());
+  EXPECT_EQ(events(), (std::vector<std::string>{at("parent begin", 0), at("a begin", 0)}))
+      << "the child runs at once, inside its parent's start";
+  frames(5);
+  EXPECT_EQ(events(), (std::vector<std::string>{at("parent begin", 0), at("a begin", 0), at("a end", 2),
+                                                at("b begin", 2), at("b end", 2), at("parent end", 3)}));
+  EXPECT_EQ(engine->scheduler.runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, DeeplyNestedSubSequencesUnwindInOrder) {
+  seq->startRoutine(seq->Nested(3));
+  frames(6);
+  ASSERT_EQ(events().size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(events()[i].substr(0, 7), "level " + std::to_string(i));
+}
+
+TEST_F(RoutineTest, SubSequenceWaitsForTheEndOfTheFrame) {
+  seq->startRoutine(seq->ChildEndOfFrame());
+  frames(3);
+  ASSERT_EQ(events().size(), 4u);
+  EXPECT_EQ(events()[2].substr(0, 3), "eof");
+  EXPECT_EQ(events()[3].substr(0, 19), "parent after frames") << "the parent goes on as the child ends";
+}
+
+TEST_F(RoutineTest, AChildsExceptionReachesItsParentAtTheAwait) {
+  seq->startRoutine(seq->CatchesChildError());
+  frames(4);
+  EXPECT_EQ(events(), (std::vector<std::string>{"caught boom", "went on"}));
+  EXPECT_FALSE(log->contains("boom")) << "a caught error is not logged";
+
+  events().clear();
+  seq->startRoutine(seq->ChildFailsParent());
+  frames(4);
+  EXPECT_TRUE(events().empty());
+  EXPECT_TRUE(log->contains("boom")) << "an uncaught child error ends the whole sequence with a log line";
+  EXPECT_EQ(engine->scheduler.runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AHandleStopsItsSequenceAndItsChildrenAndNothingElse) {
+  eng::RoutineHandle parent = seq->startRoutine(seq->Parent());
+  eng::RoutineHandle other = seq->startRoutine(seq->Waits(0.5f, false));
+  EXPECT_TRUE(parent.running());
+  frames(1);
+  parent.stop();
+  EXPECT_FALSE(parent.running());
+  EXPECT_TRUE(other.running());
+  frames(40);
+  for (const auto& e : events()) EXPECT_EQ(e.find("a end"), std::string::npos) << "a stopped child never resumes";
+  EXPECT_FALSE(other.running()) << "the other sequence ran to its end";
+  EXPECT_EQ(events().back().substr(0, 3), "end");
+  other.stop();  // a handle to an ended sequence is inert
+  eng::RoutineHandle().stop();
+  EXPECT_FALSE(eng::RoutineHandle().running());
+}
+
+TEST_F(RoutineTest, AHandleOfASequenceThatCouldNotStartIsInert) {
+  seq->gameObject().setActive(false);
+  eng::RoutineHandle h = seq->startRoutine(seq->Waits(0.1f, false));
+  EXPECT_FALSE(h.running());
+  h.stop();
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerDuringASubSequenceEndsBoth) {
+  seq->startRoutine(seq->Parent());
+  frames(1);
+  eng::destroy(&seq->gameObject());  // takes effect at the end of the next frame
+  frames(10);
+  ASSERT_FALSE(events().empty());
+  EXPECT_EQ(events().back().substr(0, 5), "b end") << "the parent never resumes after its owner is gone";
   EXPECT_EQ(engine->scheduler.runningCount(), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/io/reflection.h"
+#include "platform/routine/routine.h"
 
 namespace eng {
 
@@ -65,13 +66,13 @@ void Component::runDestroy() {
   markDead();
 }
 
-void Component::startRoutine(Routine routine) {
+RoutineHandle Component::startRoutine(Routine routine) {
   if (!owner_ || !owner_->activeInHierarchy() || destroying_) {
     Log::warning(typeName() + ": a timed sequence cannot start while the object '" +
                  (owner_ ? owner_->name : std::string("?")) + "' is inactive");
-    return;
+    return {};
   }
-  Engine::current().scheduler.start(*this, std::move(routine));
+  return RoutineHandle(Engine::current().scheduler.start(*this, std::move(routine)));
 }
 
 void Component::stopAllRoutines() { Engine::current().scheduler.stopAll(*this); }

@@ -27,6 +27,7 @@ class GameObject;
 class Transform;
 class TypeInfo;
 class Routine;
+class RoutineHandle;
 class Collider2D;
 
 // What the pointer did over an object, in canvas coordinates.
@@ -72,8 +73,9 @@ class Component : public Object {
 
   // --- timed sequences and delayed calls (see platform/routine) ---
   // Starts a timed sequence owned by this component; it runs at once up to its first wait.
-  // It ends when its object is deactivated or destroyed.
-  void startRoutine(Routine routine);
+  // It ends when its object is deactivated or destroyed, or through the handle it answers
+  // (an inert handle when the sequence cannot start).
+  RoutineHandle startRoutine(Routine routine);
   // Ends every timed sequence of this component.
   void stopAllRoutines();
   // Calls the reflected method `method` (no arguments) after `delay` seconds of scaled time.

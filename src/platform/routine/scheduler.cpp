@@ -60,8 +60,10 @@ void Scheduler::resume(Entry& e) {
     return;
   }
   e.running = true;
-  e.handle.promise().wait = {};
-  e.handle.resume();
+  // The innermost sub-sequence is the one that waited; its end hands control back up.
+  Routine::Handle leaf = innermost(e.handle);
+  leaf.promise().wait = {};
+  leaf.resume();
   e.running = false;
   auto& promise = e.handle.promise();
   if (promise.error) {
@@ -100,6 +102,21 @@ void Scheduler::stopAll(const Component& owner) {
       any = true;
     }
   if (any && depth_ == 0) collect();
+}
+
+void Scheduler::stop(uint64_t id) {
+  for (auto& e : entries_)
+    if (e->id == id && !e->cancelled) {
+      e->cancelled = true;
+      if (depth_ == 0) collect();
+      return;
+    }
+}
+
+bool Scheduler::running(uint64_t id) const {
+  for (auto& e : entries_)
+    if (e->id == id) return !e->cancelled && !e->finished && e->ownerLife->alive;
+  return false;
 }
 
 size_t Scheduler::runningCount() const {
@@ -156,7 +173,7 @@ void Scheduler::tick() {
       e.cancelled = true;
       continue;
     }
-    const WaitState& w = e.handle.promise().wait;
+    const WaitState& w = innermost(e.handle).promise().wait;
     bool ready = false;
     switch (w.kind) {
       case WaitKind::Seconds: ready = frame > w.sinceFrame && now + kTimeEpsilon >= w.until; break;
@@ -201,7 +218,7 @@ void Scheduler::tickEndOfFrame() {
   for (size_t i = 0; i < n; ++i) {
     Entry& e = *entries_[i];
     if (e.cancelled || e.finished || e.running) continue;
-    const WaitState& w = e.handle.promise().wait;
+    const WaitState& w = innermost(e.handle).promise().wait;
     if (w.kind == WaitKind::EndOfFrame && w.sinceFrame <= frame) resume(e);
   }
   --depth_;

@@ -24,6 +24,10 @@ class Scheduler {
   uint64_t start(Component& owner, Routine routine);
   // Ends every sequence of `owner`.
   void stopAll(const Component& owner);
+  // Ends the sequence `id` (with its sub-sequences); unknown or ended ids are ignored.
+  void stop(uint64_t id);
+  // True while the sequence `id` has neither finished nor been stopped.
+  bool running(uint64_t id) const;
   size_t runningCount() const;
   size_t runningCount(const Component& owner) const;
 
