@@ -19,7 +19,26 @@ bool isLive(const GameObject& g) {
   return s == &sm.activeScene() || s == &sm.persistentScene();
 }
 
+uint64_t treeEdits = 0;
+// Passes of one activation walk before the tree is taken to be changing for ever.
+constexpr int kMaxActivationPasses = 16;
+
 }  // namespace
+
+void noteTreeEdit() { ++treeEdits; }
+
+void walkUntilSettled(const std::string& what, const std::function<void()>& walk) {
+  for (int pass = 1;; ++pass) {
+    const uint64_t before = treeEdits;
+    walk();
+    if (treeEdits == before) return;
+    if (pass == kMaxActivationPasses) {
+      Log::error("activating '" + what + "': its hooks kept rearranging the object tree for " +
+                 std::to_string(pass) + " passes; objects they moved may not be woken");
+      return;
+    }
+  }
+}
 
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
@@ -51,7 +70,10 @@ Scene* GameObject::scene() const {
 void GameObject::refreshActiveState() {
   if (!isLive(*this)) return;
   Engine& engine = Engine::current();
-  visitMutable([&](GameObject& g) {
+  // A hook may move, reparent or reorder objects of the subtree while it is walked, so the
+  // walk is repeated until a pass leaves the tree as it found it. Components remember what
+  // they were told, so a repeated pass wakes and enables nothing twice.
+  walkUntilSettled(name, [&] { visitMutable([&](GameObject& g) {
     bool active = g.activeInHierarchy();
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < g.components_.size(); ++i) {
@@ -64,7 +86,7 @@ void GameObject::refreshActiveState() {
       }
     }
     return true;
-  });
+  }); });
 }
 
 std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
@@ -73,6 +95,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  noteTreeEdit();
   return owned;
 }
 
@@ -84,6 +107,7 @@ void GameObject::adoptChild(std::unique_ptr<GameObject> child, int index) {
     children_.push_back(std::move(child));
   else
     children_.insert(children_.begin() + index, std::move(child));
+  noteTreeEdit();
   raw->refreshActiveState();
 }
 
@@ -143,6 +167,7 @@ void GameObject::setSiblingIndex(int index) {
     list.push_back(std::move(self));
   else
     list.insert(list.begin() + index, std::move(self));
+  noteTreeEdit();
 }
 
 GameObject* GameObject::find(std::string_view relativePath) const {

@@ -10,6 +10,8 @@
 // of the frame; until then it stays usable.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,12 @@
 namespace eng {
 
 class Scene;
+
+// Records a change of the object tree's shape (a child or root added, removed or reordered).
+void noteTreeEdit();
+// Runs `walk` (an activation walk over part of the tree) again until a run of it changes
+// the tree's shape no more; after many passes it gives up with an error naming `what`.
+void walkUntilSettled(const std::string& what, const std::function<void()>& walk);
 
 class GameObject final : public Object {
  public:

@@ -28,6 +28,7 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> root, int index) {
     roots_.push_back(std::move(root));
   else
     roots_.insert(roots_.begin() + index, std::move(root));
+  noteTreeEdit();
   raw->refreshActiveState();
 }
 
@@ -37,6 +38,7 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* root) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   roots_.erase(it);
   owned->setSceneOfRoot(nullptr);
+  noteTreeEdit();
   return owned;
 }
 
@@ -115,7 +117,9 @@ bool SceneManager::switchTo(const std::string& name) {
   // The old scene goes first, with its hooks, then the new one wakes up.
   for (auto& root : active_->roots()) root->runDestroy();
   active_ = std::move(next);
-  for (size_t i = 0; i < active_->roots().size(); ++i) active_->roots()[i]->refreshActiveState();
+  walkUntilSettled(name, [&] {
+    for (size_t i = 0; i < active_->roots().size(); ++i) active_->roots()[i]->refreshActiveState();
+  });
   return true;
 }
 
