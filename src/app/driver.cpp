@@ -5,6 +5,8 @@
 
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 
@@ -395,14 +397,25 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     advance(s);
     return nullptr;
   }
-  if (cmd == "click") {
-    need(1, "click ADDRESS");
+  if (cmd == "click" || cmd == "press") {
+    need(1, cmd == "click" ? "click ADDRESS" : "press ADDRESS");
     eng::GameObject& g = objectOf(w[1]);
     auto* b = g.getComponent<eng::Button>();
     if (!b) throw DriverError("'" + g.path() + "' has no Button");
     if (!g.activeInHierarchy()) throw DriverError("'" + g.path() + "' is not active in the hierarchy");
     if (!b->enabled()) throw DriverError("the Button of '" + g.path() + "' is disabled");
     if (!b->interactable) throw DriverError("the Button of '" + g.path() + "' is not interactable");
+    if (cmd == "click") {
+      // A finger's view: the tap lands on the centre of what shows of the button, and it is
+      // the button that must take it, not something drawn over it.
+      eng::Rect shown = eng::visibleRectOf(g);
+      if (shown.width() <= 0 || shown.height() <= 0) throw DriverError("click: no part of '" + g.path() + "' is on the screen");
+      eng::Vec2 at{(shown.xMin + shown.xMax) / 2, (shown.yMin + shown.yMax) / 2};
+      eng::GameObject* taker = eng::EventSystem::receiverAt(engine_.scenes, at);
+      const std::string where = " at (" + eng::Json(at.x).dump() + ", " + eng::Json(at.y).dump() + ")";
+      if (!taker) throw DriverError("click: nothing takes a tap" + where + " on '" + g.path() + "'");
+      if (taker != &g) throw DriverError("click: a tap" + where + " on '" + g.path() + "' goes to '" + taker->path() + "'");
+    }
     b->press();
     return nullptr;
   }
@@ -494,7 +507,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     return nullptr;
   }
   if (cmd == "help") {
-    Json list = Json::array({"scene", "load SCENE", "frames N", "wait SECONDS", "click ADDRESS", "call ADDRESS ARGS...",
+    Json list = Json::array({"scene", "load SCENE", "frames N", "wait SECONDS", "click ADDRESS", "press ADDRESS", "call ADDRESS ARGS...",
                              "get ADDRESS", "text ADDRESS", "expect ADDRESS active|inactive|= JSON", "set ADDRESS JSON",
                              "quit"});
     for (auto& [name, e] : extraCommands()) list.push_back(e.usage);

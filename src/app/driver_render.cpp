@@ -4,7 +4,11 @@
 //   tap X Y              presses and releases at a canvas point, over two frames
 //   drag ADDRESS X Y     presses on the centre of the object's visible part, moves to X Y
 //                        over several frames, releases there
+//   reveal ADDRESS       swipes the scroll view around the object, as a finger would, until
+//                        the whole object shows in it
 // Canvas points: origin in the middle of the 1080 x 1920 canvas, y up.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +16,7 @@
 #include "platform/io/atomic_file.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace app {
 namespace {
@@ -67,11 +72,62 @@ eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::strin
   return eng::Json{{"from", point(from)}, {"to", point(to)}};
 }
 
+bool wholeInside(const eng::Rect& inner, const eng::Rect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.xMin >= outer.xMin - kSlack && inner.xMax <= outer.xMax + kSlack && inner.yMin >= outer.yMin - kSlack &&
+         inner.yMax <= outer.yMax + kSlack;
+}
+
+// One slow swipe from `from` by `by`, held still before letting go so that no glide follows.
+void swipe(Driver& d, eng::Vec2 from, eng::Vec2 by) {
+  constexpr int kMoveFrames = 12, kHoldFrames = 8;
+  d.pointerFrame(from, true, true, false);
+  for (int i = 1; i <= kMoveFrames; ++i) d.pointerFrame(from + by * (static_cast<float>(i) / kMoveFrames), false, true, false);
+  for (int i = 0; i < kHoldFrames; ++i) d.pointerFrame(from + by, false, true, false);
+  d.pointerFrame(from + by, false, false, true);
+}
+
+eng::Json reveal(Driver& d, const std::vector<std::string>& args, const std::string&) {
+  if (args.size() != 1) throw DriverError("usage: reveal ADDRESS");
+  eng::GameObject& g = d.objectOf(args[0]);
+  if (!g.activeInHierarchy()) throw DriverError("reveal: '" + g.path() + "' is not active in the hierarchy");
+  eng::ScrollRect* scroll = nullptr;
+  for (eng::GameObject* p = g.parent(); p && !scroll; p = p->parent())
+    if (auto* s = p->getComponent<eng::ScrollRect>(); s && s->isActiveAndEnabled()) scroll = s;
+  if (!scroll) throw DriverError("reveal: '" + g.path() + "' is not inside an active scroll view");
+  const eng::GameObject& view = scroll->viewport.get() ? *scroll->viewport.get() : scroll->gameObject();
+  constexpr int kMostSwipes = 12;
+  eng::Vec2 moved{0, 0};
+  for (int i = 0; i < kMostSwipes; ++i) {
+    const eng::Rect shownView = eng::visibleRectOf(view);
+    if (shownView.width() <= 0 || shownView.height() <= 0) throw DriverError("reveal: the scroll view of '" + g.path() + "' is not on the screen");
+    const eng::Rect box = eng::canvasQuadOf(g).bounds();
+    if (wholeInside(box, shownView)) return eng::Json{{"moved", point(moved)}};
+    eng::Vec2 viewCentre{(shownView.xMin + shownView.xMax) / 2, (shownView.yMin + shownView.yMax) / 2};
+    eng::Vec2 want{viewCentre.x - (box.xMin + box.xMax) / 2, viewCentre.y - (box.yMin + box.yMax) / 2};
+    if (!scroll->horizontal) want.x = 0;
+    if (!scroll->vertical) want.y = 0;
+    // A finger stays on the strip: one swipe covers at most most of the view.
+    const float reachX = shownView.width() * 0.4f, reachY = shownView.height() * 0.4f;
+    eng::Vec2 by{std::clamp(want.x, -reachX, reachX), std::clamp(want.y, -reachY, reachY)};
+    if (std::fabs(by.x) < 0.5f && std::fabs(by.y) < 0.5f) break;
+    eng::Vec2 from{viewCentre.x - by.x / 2, viewCentre.y - by.y / 2};
+    const eng::Vec3 before = scroll->content.get() ? scroll->content.get()->transform().localPosition : eng::Vec3{};
+    swipe(d, from, by);
+    const eng::Vec3 after = scroll->content.get() ? scroll->content.get()->transform().localPosition : eng::Vec3{};
+    moved = moved + eng::Vec2{after.x - before.x, after.y - before.y};
+    if (std::fabs(after.x - before.x) < 0.01f && std::fabs(after.y - before.y) < 0.01f) break;  // at its end
+  }
+  if (wholeInside(eng::canvasQuadOf(g).bounds(), eng::visibleRectOf(view))) return eng::Json{{"moved", point(moved)}};
+  throw DriverError("reveal: swiping the scroll view does not bring all of '" + g.path() + "' into view");
+}
+
 [[maybe_unused]] const bool registered = [] {
   Driver::addCommand("screenshot", "screenshot FILE", screenshot);
   Driver::addCommand("draw", "draw", draw);
   Driver::addCommand("tap", "tap X Y", tap);
   Driver::addCommand("drag", "drag ADDRESS X Y", drag);
+  Driver::addCommand("reveal", "reveal ADDRESS", reveal);
   return true;
 }();
 

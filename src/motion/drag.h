@@ -19,6 +19,7 @@ namespace game {
 class Drag : public eng::Component {
   ENG_COMPONENT(Drag)
  public:
+  bool receivesPointer() const override { return true; }
   bool isCanvasObject = false;  // canvas rule (world position and depth) instead of the plain rule
   eng::Ref<eng::AudioSource> MouseDownSFX;
   eng::Ref<eng::GameObject> MouseDownIndicator;  // shown while held

@@ -8,6 +8,7 @@
 #include "app/driver.h"
 #include "platform/io/reflection.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -40,10 +41,11 @@ class DriverTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     loadScene(R"({"objects": [
-      {"name": "Root", "components": [{"type": "Tally", "buttons": ["Go", "Off"], "panel": "Panel"}], "children": [
-        {"name": "Go", "components": [{"type": "Button", "onClick": [{"target": "..", "component": "Tally", "method": "Bump", "args": [5]}]}]},
-        {"name": "Off", "components": [{"type": "Button", "interactable": false}]},
-        {"name": "Panel", "active": false, "components": [{"type": "Button"}]}
+      {"name": "Root", "components": [{"type": "Canvas"}, {"type": "Tally", "buttons": ["Go", "Off"], "panel": "Panel"}], "children": [
+        {"name": "Go", "transform": {"position": [-300, 0], "size": [200, 100]},
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "..", "component": "Tally", "method": "Bump", "args": [5]}]}]},
+        {"name": "Off", "transform": {"position": [300, 0], "size": [200, 100]}, "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]},
+        {"name": "Panel", "active": false, "components": [{"type": "Image"}, {"type": "Button"}]}
       ]}]})");
     driver = std::make_unique<app::Driver>(*engine, step);
   }
@@ -127,6 +129,50 @@ TEST_F(DriverTest, CommentsAndBlankLinesGetNoAnswerAndHashesInsideStringsAreKept
   EXPECT_EQ(run("set /Root/Go.Button.interactable true # trailing comment")["ok"], true);
   EXPECT_EQ(run("set @SaveData.ProfileName \"#1 fan\"")["ok"], true);
   EXPECT_EQ(value("get @SaveData.ProfileName"), "#1 fan");
+}
+
+TEST_F(DriverTest, ClickTapsLikeAFingerAndPressWorksTheButtonDirectly) {
+  // A panel drawn over Go's middle, a second one over part of Go only.
+  loadScene(R"({"objects": [
+    {"name": "Root", "components": [{"type": "Canvas"}, {"type": "Tally"}], "children": [
+      {"name": "Go", "transform": {"size": [400, 200]},
+       "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "..", "component": "Tally", "method": "Bump", "args": [1]}]}]},
+      {"name": "Sheet", "transform": {"size": [100, 100]}, "components": [{"type": "Image"}]},
+      {"name": "Hidden", "transform": {"position": [2000, 0], "size": [100, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]}
+    ]}]})");
+  std::string covered = error("click /Root/Go");
+  EXPECT_NE(covered.find("goes to '/Root/Sheet'"), std::string::npos) << covered;
+  EXPECT_EQ(value("get @Tally.count"), 0) << "a refused click presses nothing";
+  EXPECT_EQ(run("press /Root/Go")["ok"], true);
+  EXPECT_EQ(value("get @Tally.count"), 1);
+  find("/Root/Sheet")->setActive(false);
+  EXPECT_EQ(run("click /Root/Go")["ok"], true);
+  EXPECT_EQ(value("get @Tally.count"), 2);
+  EXPECT_NE(error("click /Root/Hidden").find("no part of '/Root/Hidden' is on the screen"), std::string::npos);
+  EXPECT_NE(error("press /Root/Sheet").find("has no Button"), std::string::npos);
+}
+
+TEST_F(DriverTest, RevealSwipesAScrollViewUntilTheWholeObjectShows) {
+  engine->setInteraction(std::make_unique<eng::EventSystem>());
+  // A strip 400 wide showing items 300 apart: the fourth starts far out of view.
+  loadScene(R"({"objects": [
+    {"name": "Root", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Strip", "transform": {"size": [400, 200]},
+       "components": [{"type": "Image"}, {"type": "RectMask2D"}, {"type": "ScrollRect", "content": "Content"}], "children": [
+        {"name": "Content", "transform": {"size": [1200, 200], "pivot": [0, 0.5], "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [-200, 0]},
+         "children": [
+          {"name": "A", "transform": {"anchor": [0, 0.5], "position": [150, 0], "size": [200, 150]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+          {"name": "D", "transform": {"anchor": [0, 0.5], "position": [1050, 0], "size": [200, 150]}, "components": [{"type": "Image"}, {"type": "Button"}]}
+        ]}
+      ]},
+      {"name": "Loose", "transform": {"position": [0, 600]}, "components": [{"type": "Image"}]}
+    ]}]})");
+  EXPECT_NE(error("click /Root/Strip/Content/D").find("no part"), std::string::npos);
+  Json shown = value("reveal /Root/Strip/Content/D");
+  EXPECT_LT(shown["moved"][0].get<float>(), -500) << shown.dump();
+  EXPECT_EQ(run("click /Root/Strip/Content/D")["ok"], true);
+  EXPECT_EQ(value("reveal /Root/Strip/Content/D")["moved"], Json::array({0.0, 0.0})) << "already in view: no swipe";
+  EXPECT_NE(error("reveal /Root/Loose").find("not inside an active scroll view"), std::string::npos);
 }
 
 TEST_F(DriverTest, WaitAdvancesGameTimeInFixedSteps) {

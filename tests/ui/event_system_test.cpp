@@ -23,6 +23,7 @@ std::vector<std::string>& journal() {
 class PointerRecorder : public eng::Component {
   ENG_COMPONENT(PointerRecorder)
  public:
+  bool receivesPointer() const override { return true; }
   void note(const std::string& what) { journal().push_back(gameObject().name + "." + what); }
   void onPointerDown(const eng::PointerEvent&) override { note("down"); }
   void onDrag(const eng::PointerEvent& e) override {
@@ -45,6 +46,15 @@ void PointerRecorder::reflect(eng::Reflect<PointerRecorder>& r) {
   r.field("logDrags", &PointerRecorder::logDrags);
   r.field("logStays", &PointerRecorder::logStays);
 }
+
+// Game logic with no interest in the pointer, such as an animation of an icon.
+class Wobble : public eng::Component {
+  ENG_COMPONENT(Wobble)
+ public:
+  float amount = 1;
+};
+ENG_REGISTER_COMPONENT(Wobble)
+void Wobble::reflect(eng::Reflect<Wobble>& r) { r.field("amount", &Wobble::amount); }
 
 class EventSystemTest : public testing_support::EngineTest {
  protected:
@@ -93,6 +103,18 @@ std::string scene(const std::string& canvasChildren, const std::string& more = "
 const char* kTwoButtons = R"(
   {"name": "Lower", "transform": {"size": [400, 400]}, "components": [{"type": "Image"}, {"type": "Button"}]},
   {"name": "Upper", "transform": {"position": [100, 0], "size": [400, 400]}, "components": [{"type": "Image"}, {"type": "Button"}]})";
+
+TEST_F(EventSystemTest, AComponentOnADecorativeChildLeavesTheButtonPressable) {
+  loadScene(scene(R"(
+    {"name": "Play", "transform": {"size": [400, 200]}, "components": [{"type": "Image"}, {"type": "Button"}], "children": [
+      {"name": "Icon", "transform": {"size": [150, 150]}, "components": [{"type": "Image"}, {"type": "Wobble"}]}
+    ]})"));
+  listen({"/Canvas/Play"});
+  tap({0, 0});  // on the icon
+  tap({170, 0});  // beside it, on the button's own picture
+  EXPECT_EQ(clicks(), (V{"Play.clicked", "Play.clicked"}));
+  EXPECT_EQ(eng::EventSystem::receiverAt(engine->scenes, {0, 0}), find("/Canvas/Play"));
+}
 
 TEST_F(EventSystemTest, OnlyTheTopmostActiveInteractableButtonUnderThePointerIsPressed) {
   loadScene(scene(kTwoButtons));

@@ -63,6 +63,10 @@ class Component : public Object {
   virtual void onApplicationPause(bool /*paused*/) {}
 
   // --- pointer and trigger hooks ---
+  // True for components that take the pointer (buttons, fields, draggables, scroll views).
+  // A press goes to the nearest object up from the one hit that holds such a component;
+  // every other component (pictures, sounds, animations, game logic) lets it pass.
+  virtual bool receivesPointer() const { return false; }
   virtual void onPointerDown(const PointerEvent&) {}
   virtual void onDrag(const PointerEvent&) {}
   virtual void onPointerUp(const PointerEvent&) {}

@@ -13,6 +13,7 @@ class Image;
 class Button : public Component {
   ENG_COMPONENT(Button)
  public:
+  bool receivesPointer() const override { return true; }
   bool interactable = true;
   EventList onClick;
   // Press state, for the tint while held.

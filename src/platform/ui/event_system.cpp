@@ -3,30 +3,17 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/ui/animator.h"
-#include "platform/ui/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/particle_system.h"
-#include "platform/ui/rect_mask.h"
-#include "platform/ui/renderers.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace eng {
 namespace {
 
-// Components that only show or play something; every other component handles the pointer.
-bool passive(Component* c) {
-  return dynamic_cast<Graphic*>(c) || dynamic_cast<Canvas*>(c) || dynamic_cast<Camera*>(c) || dynamic_cast<RectMask2D*>(c) ||
-         dynamic_cast<Animator*>(c) || dynamic_cast<AudioSource*>(c) || dynamic_cast<ParticleSystem*>(c) ||
-         dynamic_cast<Renderer*>(c);
-}
-
 bool handlesPointer(const GameObject& g) {
   for (auto& c : g.components())
-    if (!c->destroying() && !passive(c.get())) return true;
+    if (!c->destroying() && c->receivesPointer()) return true;
   return false;
 }
 

@@ -15,6 +15,7 @@ class Text;
 class InputField : public Component {
   ENG_COMPONENT(InputField)
  public:
+  bool receivesPointer() const override { return true; }
   Ref<Text> textComponent;
   Ref<Text> placeholder;
   int characterLimit = 16;

@@ -14,6 +14,7 @@ namespace eng {
 class ScrollRect : public Component {
   ENG_COMPONENT(ScrollRect)
  public:
+  bool receivesPointer() const override { return true; }
   Ref<GameObject> content;
   Ref<GameObject> viewport;  // optional: the object whose rectangle bounds the content
   bool horizontal = true;
