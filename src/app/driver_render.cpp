@@ -67,13 +67,14 @@ eng::Json drag(Driver& d, const std::vector<std::string>& args, const std::strin
   return eng::Json{{"from", point(from)}, {"to", point(to)}};
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+// Called once, from the driver.
+void addRenderCommands() {
   Driver::addCommand("screenshot", "screenshot FILE", screenshot);
   Driver::addCommand("draw", "draw", draw);
   Driver::addCommand("tap", "tap X Y", tap);
   Driver::addCommand("drag", "drag ADDRESS X Y", drag);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace app

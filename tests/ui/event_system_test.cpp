@@ -41,6 +41,7 @@ class PointerRecorder : public eng::Component {
   eng::Vec2 lastDrag{};
 };
 ENG_REGISTER_COMPONENT(PointerRecorder)
+TEST_REGISTER_COMPONENT(PointerRecorder)
 void PointerRecorder::reflect(eng::Reflect<PointerRecorder>& r) {
   r.field("logDrags", &PointerRecorder::logDrags);
   r.field("logStays", &PointerRecorder::logStays);
