@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "app/register_types.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/scene_file.h"
@@ -43,6 +44,7 @@ std::string benchScene() {
 
 std::unique_ptr<eng::Engine> makeEngine(bool draws) {
   eng::Log::setStderr(false);
+  app::registerTypes();
   auto engine = std::make_unique<eng::Engine>();
   static const std::string text = benchScene();
   engine->scenes.setBuildList({"Bench"});

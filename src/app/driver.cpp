@@ -124,7 +124,15 @@ bool parseIndex(const std::string& seg, size_t& i, size_t& out) {
 
 }  // namespace
 
-Driver::Driver(eng::Engine& engine, float step) : engine_(engine), step_(step > 0 ? step : 1.0f / 60) {}
+void addRenderCommands();
+void addMonkeyCommands();
+void addAdCommands();
+
+Driver::Driver(eng::Engine& engine, float step) : engine_(engine), step_(step > 0 ? step : 1.0f / 60) {
+  // The commands that live in other files join once per process.
+  static const bool extras = (addRenderCommands(), addMonkeyCommands(), addAdCommands(), true);
+  (void)extras;
+}
 
 void Driver::addCommand(const std::string& name, const std::string& usage, Command fn) {
   extraCommands()[name] = {usage, std::move(fn)};

@@ -93,10 +93,11 @@ eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string
   throw DriverError(usage);
 }
 
-[[maybe_unused]] const bool registered = [] {
-  Driver::addCommand("ads", "ads fill all|none|finish|close|viewer V|seconds KIND S|status", ads);
-  return true;
-}();
-
 }  // namespace
+
+// Called once, from the driver.
+void addAdCommands() {
+  Driver::addCommand("ads", "ads fill all|none|finish|close|viewer V|seconds KIND S|status", ads);
+}
+
 }  // namespace app

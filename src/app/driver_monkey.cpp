@@ -92,10 +92,11 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
                    {"minCoins", minCoins},   {"saveFile", saveState}};
 }
 
-[[maybe_unused]] const bool registered = [] {
-  Driver::addCommand("monkey", "monkey STEPS SEED", monkey);
-  return true;
-}();
-
 }  // namespace
+
+// Called once, from the driver.
+void addMonkeyCommands() {
+  Driver::addCommand("monkey", "monkey STEPS SEED", monkey);
+}
+
 }  // namespace app

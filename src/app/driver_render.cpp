@@ -122,14 +122,15 @@ eng::Json reveal(Driver& d, const std::vector<std::string>& args, const std::str
   throw DriverError("reveal: swiping the scroll view does not bring all of '" + g.path() + "' into view");
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+// Called once, from the driver.
+void addRenderCommands() {
   Driver::addCommand("screenshot", "screenshot FILE", screenshot);
   Driver::addCommand("draw", "draw", draw);
   Driver::addCommand("tap", "tap X Y", tap);
   Driver::addCommand("drag", "drag ADDRESS X Y", drag);
   Driver::addCommand("reveal", "reveal ADDRESS", reveal);
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace app

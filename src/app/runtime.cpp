@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/register_types.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/io/assets.h"
@@ -17,6 +18,7 @@ std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEver
 std::unique_ptr<eng::InteractionSystem> makeInteraction();
 
 std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
+  registerTypes();
   if (options.quiet) eng::Log::setStderr(false);
   if (!options.assetsDir.empty()) eng::Assets::setRoot(options.assetsDir);
   if (options.dataDir) eng::Paths::setDataDir(*options.dataDir);

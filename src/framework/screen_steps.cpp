@@ -9,7 +9,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "screens/log_events.h"
+#include "services/log_events.h"
 #include "state/save_data.h"
 
 namespace game::screen {

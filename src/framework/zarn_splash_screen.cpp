@@ -7,8 +7,8 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "screens/bg_sound_controller.h"
-#include "screens/ga_manager.h"
+#include "services/bg_sound_controller.h"
+#include "services/ga_manager.h"
 #include "state/game_manager.h"
 #include "state/zarn_save_load.h"
 

@@ -1,9 +1,9 @@
 #include "screens/main_menu.h"
 
-#include "framework/loading_bar.h"
+#include "services/loading_bar.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "screens/ga_manager.h"
+#include "services/ga_manager.h"
 
 namespace game {
 

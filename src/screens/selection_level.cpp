@@ -1,7 +1,7 @@
 #include "screens/selection_level.h"
 
 #include "ads/my_ads_manager.h"
-#include "framework/loading_bar.h"
+#include "services/loading_bar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/audio_source.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "platform/ui/particle_system.h"
-#include "screens/ga_manager.h"
+#include "services/ga_manager.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/particle_system.h"
-#include "screens/coins_adder.h"
+#include "services/coins_adder.h"
 #include "shows/dress_up_show.h"
 #include "shows/item_info.h"
 

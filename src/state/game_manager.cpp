@@ -21,9 +21,6 @@ std::unique_ptr<GameManager>& slot() {
   static std::unique_ptr<GameManager> s;
   return s;
 }
-[[maybe_unused]] const bool registered = (eng::Registry::addSingleton("GameManager", GameManager::staticType(),
-                                                                      [] { return static_cast<void*>(&GameManager::Instance()); }),
-                                          true);
 }  // namespace
 
 GameManager& GameManager::Instance() {

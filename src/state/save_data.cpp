@@ -69,9 +69,6 @@ std::unique_ptr<SaveData>& slot() {
   static std::unique_ptr<SaveData> s;
   return s;
 }
-[[maybe_unused]] const bool registered = (eng::Registry::addSingleton("SaveData", SaveData::staticType(),
-                                                                      [] { return static_cast<void*>(&SaveData::Instance()); }),
-                                          true);
 }  // namespace
 
 SaveData& SaveData::Instance() {

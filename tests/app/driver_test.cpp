@@ -30,6 +30,7 @@ class Tally : public eng::Component {
 };
 ENG_ENUM_NAMES(Tally::Mood, {0, "calm"}, {1, "happy"})
 ENG_REGISTER_COMPONENT(Tally)
+TEST_REGISTER_COMPONENT(Tally)
 void Tally::reflect(eng::Reflect<Tally>& r) {
   r.field("count", &Tally::count).field("list", &Tally::list).field("buttons", &Tally::buttons);
   r.field("panel", &Tally::panel).field("mood", &Tally::mood);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/register_types.h"
 #include "app/driver.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -24,6 +25,7 @@ const char* kScene = R"({"objects": [
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::unique_ptr<eng::Engine> engine = [] {
     eng::Log::setStderr(false);
+    app::registerTypes();
     auto e = std::make_unique<eng::Engine>();
     e->scenes.setBuildList({"Fuzz"});
     e->scenes.setLoader([](const std::string&, eng::Scene& into, std::string& error) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/register_types.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/scene_file.h"
@@ -11,6 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::unique_ptr<eng::Engine> engine = [] {
     eng::Log::setStderr(false);
+    app::registerTypes();
     return std::make_unique<eng::Engine>();
   }();
   eng::Scene scene("Fuzz", 0);

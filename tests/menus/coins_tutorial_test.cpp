@@ -8,7 +8,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
-#include "screens/coins_adder.h"
+#include "services/coins_adder.h"
 #include "screens/game_tutorial.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"

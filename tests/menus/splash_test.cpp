@@ -7,7 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
-#include "screens/bg_sound_controller.h"
+#include "services/bg_sound_controller.h"
 #include "state/game_manager.h"
 #include "support/engine_fixture.h"
 

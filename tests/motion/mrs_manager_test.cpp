@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/io/reflection.h"
+#include "platform/routine/scheduler.h"
 #include "platform/tween/tween.h"
 #include "support/engine_fixture.h"
 

@@ -32,6 +32,7 @@ class Rearranger : public eng::Component {
   }
 };
 ENG_REGISTER_COMPONENT(Rearranger)
+TEST_REGISTER_COMPONENT(Rearranger)
 void Rearranger::reflect(eng::Reflect<Rearranger>& r) {
   r.field("action", &Rearranger::action);
   r.field("target", &Rearranger::target);

@@ -46,6 +46,7 @@ class Stepper : public eng::Component {
   }
 };
 ENG_REGISTER_COMPONENT(Stepper)
+TEST_REGISTER_COMPONENT(Stepper)
 void Stepper::reflect(eng::Reflect<Stepper>&) {}
 
 class Doomed : public eng::Component {
@@ -54,6 +55,7 @@ class Doomed : public eng::Component {
   void onDestroy() override { steps().push_back("8 destroy"); }
 };
 ENG_REGISTER_COMPONENT(Doomed)
+TEST_REGISTER_COMPONENT(Doomed)
 void Doomed::reflect(eng::Reflect<Doomed>&) {}
 
 using FrameOrder = testing_support::EngineTest;

@@ -28,6 +28,7 @@ class Recorder : public eng::Component {
   bool logUpdates = false;
 };
 ENG_REGISTER_COMPONENT(Recorder)
+TEST_REGISTER_COMPONENT(Recorder)
 void Recorder::reflect(eng::Reflect<Recorder>& r) { r.field("logUpdates", &Recorder::logUpdates); }
 
 class LifecycleTest : public testing_support::EngineTest {

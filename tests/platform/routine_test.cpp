@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/scheduler.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -90,6 +91,7 @@ class Sequencer : public eng::Component {
   }
 };
 ENG_REGISTER_COMPONENT(Sequencer)
+TEST_REGISTER_COMPONENT(Sequencer)
 void Sequencer::reflect(eng::Reflect<Sequencer>& r) {
   r.field("calls", &Sequencer::calls);
   r.method("Ping", &Sequencer::Ping);

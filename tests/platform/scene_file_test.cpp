@@ -21,6 +21,7 @@ class Counter : public eng::Component {
   void Add(int times) { total += step * times; }
 };
 ENG_REGISTER_COMPONENT(Counter)
+TEST_REGISTER_COMPONENT(Counter)
 void Counter::reflect(eng::Reflect<Counter>& r) {
   r.field("label", &Counter::label).field("step", &Counter::step).field("total", &Counter::total);
   r.method("Add", &Counter::Add);
@@ -35,6 +36,7 @@ class Board : public eng::Component {
   eng::Ref<eng::GameObject> spare;
 };
 ENG_REGISTER_COMPONENT(Board)
+TEST_REGISTER_COMPONENT(Board)
 void Board::reflect(eng::Reflect<Board>& r) {
   r.field("first", &Board::first).field("firstCounter", &Board::firstCounter);
   r.field("cards", &Board::cards).field("spare", &Board::spare);

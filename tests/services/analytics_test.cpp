@@ -7,7 +7,7 @@
 
 #include "platform/io/settings.h"
 #include "platform/sdk/analytics.h"
-#include "screens/ga_manager.h"
+#include "services/ga_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"
-#include "screens/bg_sound_controller.h"
-#include "screens/ga_manager.h"
-#include "screens/log_events.h"
+#include "services/bg_sound_controller.h"
+#include "services/ga_manager.h"
+#include "services/log_events.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/register_types.h"
 #include "platform/io/assets.h"
 #include "platform/io/paths.h"
 #include "platform/io/prefs.h"
@@ -61,6 +62,7 @@ TempDir::~TempDir() {
 }
 
 void EngineTest::SetUp() {
+  app::registerTypes();
   eng::Log::setStderr(false);
   log = std::make_unique<LogCapture>();
   dataDir = std::make_unique<TempDir>();

@@ -42,6 +42,7 @@ class PointerRecorder : public eng::Component {
   eng::Vec2 lastDrag{};
 };
 ENG_REGISTER_COMPONENT(PointerRecorder)
+TEST_REGISTER_COMPONENT(PointerRecorder)
 void PointerRecorder::reflect(eng::Reflect<PointerRecorder>& r) {
   r.field("logDrags", &PointerRecorder::logDrags);
   r.field("logStays", &PointerRecorder::logStays);
@@ -54,6 +55,7 @@ class Wobble : public eng::Component {
   float amount = 1;
 };
 ENG_REGISTER_COMPONENT(Wobble)
+TEST_REGISTER_COMPONENT(Wobble)
 void Wobble::reflect(eng::Reflect<Wobble>& r) { r.field("amount", &Wobble::amount); }
 
 class EventSystemTest : public testing_support::EngineTest {

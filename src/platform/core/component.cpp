@@ -3,8 +3,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/scheduler.h"
+#include "platform/tween/tween.h"
 
 namespace eng {
 

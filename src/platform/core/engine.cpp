@@ -4,13 +4,20 @@
 #include <exception>
 
 #include "platform/core/log.h"
+#include "platform/routine/scheduler.h"
+#include "platform/tween/tween.h"
 
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : backend_(std::make_unique<LogicOnlyBackend>()) {
+Engine::Engine()
+    : scheduler_(std::make_unique<Scheduler>()),
+      tweens_(std::make_unique<tween::Runner>()),
+      scheduler(*scheduler_),
+      tweens(*tweens_),
+      backend_(std::make_unique<LogicOnlyBackend>()) {
   static uint64_t engines = 0;
   serial_ = ++engines;
   if (g_current) Log::warning("a second engine replaces the current one");

@@ -25,10 +25,13 @@
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
-#include "platform/routine/scheduler.h"
-#include "platform/tween/tween.h"
 
 namespace eng {
+
+class Scheduler;
+namespace tween {
+class Runner;
+}
 
 struct AudioState {
   bool paused = false;  // global audio pause
@@ -36,6 +39,10 @@ struct AudioState {
 };
 
 class Engine {
+  // Held by pointer so that this header does not include theirs (they include it back).
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<tween::Runner> tweens_;
+
  public:
   Engine();
   ~Engine();
@@ -52,8 +59,8 @@ class Engine {
   Input input;
   AudioState audio;
   SceneManager scenes;
-  Scheduler scheduler;
-  tween::Runner tweens;
+  Scheduler& scheduler;  // platform/routine/scheduler.h
+  tween::Runner& tweens;  // platform/tween/tween.h
 
   void setBackend(std::unique_ptr<Backend> b);
   Backend& backend() { return *backend_; }

@@ -5,7 +5,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
+#include "platform/routine/scheduler.h"
+#include "platform/tween/tween.h"
 
 namespace eng {
 namespace {

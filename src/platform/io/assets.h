@@ -9,13 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace eng {
+#include "platform/core/asset.h"
 
-struct Asset {
-  virtual ~Asset() = default;
-  std::string path;      // relative to the assets folder, as written in scene files
-  bool missing = false;  // the file could not be found or read
-};
+namespace eng {
 
 struct Sprite : Asset {
   float width = 100;   // natural size in canvas pixels (SVG width/height or viewBox, PNG size)

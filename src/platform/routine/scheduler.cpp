@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
 namespace {

@@ -3,7 +3,7 @@
 // the loading bar.
 #pragma once
 
-#include "framework/loading_bar.h"
+#include "services/loading_bar.h"
 #include "motion/mrs_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/optional_refs.h"
-#include "screens/ga_manager.h"
+#include "services/ga_manager.h"
 #include "shows/dress_up_show.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"

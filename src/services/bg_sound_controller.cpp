@@ -1,4 +1,4 @@
-#include "screens/bg_sound_controller.h"
+#include "services/bg_sound_controller.h"
 
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"

@@ -1,4 +1,4 @@
-#include "screens/coins_adder.h"
+#include "services/coins_adder.h"
 
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"

@@ -1,4 +1,4 @@
-#include "screens/log_events.h"
+#include "services/log_events.h"
 
 #include "platform/core/engine.h"
 

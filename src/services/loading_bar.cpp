@@ -1,4 +1,4 @@
-#include "framework/loading_bar.h"
+#include "services/loading_bar.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"

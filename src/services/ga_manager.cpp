@@ -1,4 +1,4 @@
-#include "screens/ga_manager.h"
+#include "services/ga_manager.h"
 
 #include "platform/core/engine.h"
 #include "platform/sdk/analytics.h"

@@ -1,10 +1,13 @@
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 #include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "platform/core/engine.h"
+#include "platform/core/event_list.h"
+#include "platform/core/reflect.h"
+#include "platform/core/type_codec.h"
 #include "platform/core/log.h"
 
 namespace eng {
@@ -369,14 +372,21 @@ Json floatJson(float f) {
   return d;
 }
 
+namespace {
+AssetLoader& assetLoader() {
+  static AssetLoader loader = nullptr;
+  return loader;
+}
+}  // namespace
+
+void setAssetLoader(AssetLoader loader) { assetLoader() = loader; }
+
 std::shared_ptr<Asset> loadAsset(std::string_view path, const std::type_info& kind) {
-  if (kind == typeid(Sprite)) return Assets::sprite(path);
-  if (kind == typeid(AudioClip)) return Assets::audio(path);
-  if (kind == typeid(Texture)) return Assets::texture(path);
-  auto a = std::make_shared<TextAsset>();
-  a->path = std::string(path);
-  if (auto t = Assets::readText(path)) a->text = *t; else a->missing = true;
-  return a;
+  if (!assetLoader()) {
+    Log::error("asset '" + std::string(path) + "' not loaded: no asset loader is installed");
+    return nullptr;
+  }
+  return assetLoader()(path, kind);
 }
 
 GameObject* resolveRef(ReadContext& ctx, const Json& j) {

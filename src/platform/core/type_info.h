@@ -1,0 +1,173 @@
+// Type information: what a reflected type is made of, found by name.
+//
+//   ReadContext, CopyContext   where a read or a copy happens and how references resolve
+//   TypeKind, FieldInfo, MethodInfo, TypeInfo   the description of one type
+//   Registry           component types by name, and the driver's named singletons
+//   ENG_ENUM_NAMES, enumName   names of an enum's values
+//   typeOf<T>()        the description of a C++ type (defined in type_codec.h)
+//   ENG_COMPONENT, ENG_RECORD  declare a type's reflection hooks inside its class
+//
+// A field name appears once per type (base types included) and a component type name once
+// per process; breaking either is a programming error reported when the type is built or
+// registered, naming both.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/json.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+class Object;
+class TypeInfo;
+
+// Where a read happens and how to resolve references while reading.
+class ReadContext {
+ public:
+  bool strict = true;
+  // Object that relative reference paths start from; nullptr for none.
+  const GameObject* self = nullptr;
+  // Resolves a reference path ("/Root/A", "Child/B", ".", "../X"); nullptr when missing.
+  std::function<GameObject*(const GameObject* self, std::string_view path)> resolve;
+
+  // JSON pointer of the value being read, for messages.
+  std::vector<std::string> location;
+  std::string pointer() const;
+  // Records a problem. Strict: an error that fails the read. Lenient: a warning.
+  void problem(const std::string& message);
+  bool failed() const { return !errors.empty(); }
+  std::vector<std::string> errors;    // strict problems
+  std::vector<std::string> warnings;  // lenient problems
+
+  struct Scope {
+    ReadContext& ctx;
+    Scope(ReadContext& c, std::string part) : ctx(c) { ctx.location.push_back(std::move(part)); }
+    ~Scope() { ctx.location.pop_back(); }
+  };
+};
+
+// Maps originals to copies while a template object is copied.
+struct CopyContext {
+  std::function<Object*(Object*)> remap;  // copy of an object inside the copied subtree, or the object itself
+};
+
+enum class TypeKind { Bool, Int, Float, String, Enum, Vec2, Vec3, Color, Record, Component, List, Ref, Asset, Event };
+
+struct FieldInfo {
+  std::string name;
+  const TypeInfo* type = nullptr;
+  std::function<void*(void*)> access;  // owner address -> field address
+};
+
+struct MethodInfo {
+  std::string name;
+  std::vector<const TypeInfo*> params;
+  // Calls the method on `self` with JSON arguments; returns its result (null for none).
+  // Throws std::invalid_argument when an argument does not convert.
+  std::function<Json(void* self, const std::vector<Json>& args)> call;
+};
+
+class TypeInfo {
+ public:
+  TypeInfo(std::string n, TypeKind k) : name(std::move(n)), kind(k) {}
+  virtual ~TypeInfo() = default;
+
+  std::string name;
+  TypeKind kind;
+  const TypeInfo* base = nullptr;  // component base type, whose fields come first
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+  std::vector<std::pair<int, std::string>> enumValues;
+  const TypeInfo* element = nullptr;  // list element or referenced type
+
+  // Value as JSON (references as paths, assets as their path).
+  virtual Json toJson(const void* value) const = 0;
+  // Reads JSON into the value; problems go to ctx. Returns false when the value was not set.
+  virtual bool fromJson(void* value, const Json& j, ReadContext& ctx) const = 0;
+  // Copies src into dst (references remapped through ctx).
+  virtual void copy(void* dst, const void* src, const CopyContext& ctx) const = 0;
+
+  // Lists.
+  virtual size_t size(const void*) const { return 0; }
+  virtual void* at(void*, size_t) const { return nullptr; }
+  // References: the object or component referred to, or nullptr.
+  virtual Object* target(const void*) const { return nullptr; }
+  // Components: a new instance of the type.
+  virtual std::unique_ptr<Component> create() const { return nullptr; }
+
+  bool isA(std::string_view typeName) const;
+  const FieldInfo* findField(std::string_view fieldName) const;
+  // A method by name; with arity >= 0 only one taking that many arguments.
+  const MethodInfo* findMethod(std::string_view methodName, int arity = -1) const;
+  // Fields including those of the base types, base first.
+  std::vector<const FieldInfo*> allFields() const;
+};
+
+// ------------------------------------------------------------------ registry
+
+namespace Registry {
+void addComponentType(const TypeInfo& t);
+const TypeInfo* componentType(std::string_view name);
+std::vector<const TypeInfo*> componentTypes();
+// Plain objects reachable by name from the driver ("SaveData", "GameManager").
+void addSingleton(std::string name, const TypeInfo& type, std::function<void*()> instance);
+struct Singleton {
+  const TypeInfo* type;
+  std::function<void*()> instance;
+};
+const Singleton* singleton(std::string_view name);
+}  // namespace Registry
+
+// ------------------------------------------------------------------ enums
+
+struct EnumEntry {
+  int value;
+  const char* name;
+};
+
+// Declares the names of an enum's values (at namespace scope, after the enum):
+//   ENG_ENUM_NAMES(FancyDressSelectedItem, {0, "BallDress"}, {1, "Frock"})
+#define ENG_ENUM_NAMES(E, ...)                                          \
+  inline std::span<const ::eng::EnumEntry> enumEntries(E) {             \
+    static const ::eng::EnumEntry entries[] = {__VA_ARGS__};            \
+    return entries;                                                     \
+  }                                                                     \
+  inline const char* enumTypeName(E) { return #E; }
+
+// Name of an enum value, or its number as text when it has no name.
+template <class E>
+std::string enumName(E v) {
+  for (auto& e : enumEntries(E{}))
+    if (e.value == static_cast<int>(v)) return e.name;
+  return std::to_string(static_cast<int>(v));
+}
+
+template <class T>
+const TypeInfo& typeOf();
+
+template <class T>
+class Reflect;
+
+}  // namespace eng
+
+// Inside a component class: declares its reflection hooks.
+#define ENG_COMPONENT(T)                                  \
+ public:                                                  \
+  static const ::eng::TypeInfo& staticType();             \
+  const ::eng::TypeInfo& typeInfo() const override;       \
+  static void reflect(::eng::Reflect<T>& r);
+
+// Inside a plain serialisable record.
+#define ENG_RECORD(T)                         \
+ public:                                      \
+  static const ::eng::TypeInfo& staticType(); \
+  static void reflect(::eng::Reflect<T>& r);
+

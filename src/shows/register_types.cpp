@@ -1,0 +1,19 @@
+#include "shows/register_types.h"
+
+#include "shows/capture_screenshot_mgr.h"
+#include "shows/item_info.h"
+#include "shows/show_screens.h"
+#include "platform/io/reflection.h"
+
+namespace game::shows {
+
+void registerTypes() {
+  auto add = [](const eng::TypeInfo& t) { eng::Registry::addComponentType(t); };
+  add(ItemInfo::staticType());
+  add(CaptureScreenshotMgr::staticType());
+  add(FancyDressShow::staticType());
+  add(CasualLook::staticType());
+  add(BoneFireLook::staticType());
+}
+
+}  // namespace game::shows
