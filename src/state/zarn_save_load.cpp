@@ -101,7 +101,11 @@ std::string Zarn_SaveLoad::StampRecord() {
 }
 
 bool Zarn_SaveLoad::SaveProgress() {
-  if (refusal()) return false;  // said once, when it was found
+  if (refusal()) {
+    // Logged once, when it was found; the player is reminded whenever progress goes unsaved.
+    eng::PlayerNotice::show("Progress cannot be saved: " + *refusal());
+    return false;
+  }
   std::string text = StampRecord();
   std::string error;
   if (!eng::DataLock::confirm(&error)) {

@@ -25,7 +25,7 @@ class Zarn_SaveLoad {
   static void LoadProgress();
   // Stamps the digest and writes the record, making the data folder again if it was
   // removed. Returns false (with a warning) when the file could not be written, and at once
-  // (without a word or a write) when saving is refused in this run.
+  // (no write, no log line, the notice shown again) when saving is refused in this run.
   static bool SaveProgress();
   // Lowercase hexadecimal SHA-256 of the UTF-8 text.
   static std::string HashGenerator(const std::string& saveContent);

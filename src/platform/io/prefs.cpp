@@ -89,7 +89,11 @@ void deleteKey(std::string_view key) { data().erase(std::string(key)); }
 
 bool save() {
   data();
-  if (refusal()) return false;  // said once, when it was found
+  if (refusal()) {
+    // Logged once, when it was found; the player is reminded whenever a setting goes unsaved.
+    PlayerNotice::show("Settings cannot be saved: " + *refusal());
+    return false;
+  }
   std::string error;
   if (!DataLock::confirm(&error)) {
     refuseSaving(error);

@@ -18,8 +18,8 @@ void setInt(std::string_view key, int value);
 std::string getString(std::string_view key, std::string_view fallback = {});
 void setString(std::string_view key, std::string_view value);
 void deleteKey(std::string_view key);
-// Writes the store to its file; false (with a warning) when that fails, and at once (without
-// a word or a write) when saving is refused in this run.
+// Writes the store to its file; false (with a warning) when that fails, and at once (no write,
+// no log line, the notice shown again) when saving is refused in this run.
 bool save();
 // True when the file could not be read, so that this run does not save the store.
 bool savingRefused();
