@@ -103,13 +103,17 @@ TEST_F(NewFileTest, TemporariesLeftByAnInterruptedWriteAreRemovedByTheNextOne) {
   fs::create_directories(folder);
   const fs::path stale = folder / (std::string(eng::kNewFileTemporaryPrefix) + "0123456789abcdef");
   const fs::path fresh = folder / (std::string(eng::kNewFileTemporaryPrefix) + "fedcba9876543210");
+  const fs::path older = folder / "..Screenshot_2024.jpg.new-4242-0.tmp-4242-1";  // an earlier version's
   std::ofstream(stale) << std::string(1000, 'j');
+  std::ofstream(older) << std::string(1000, 'j');
   std::ofstream(fresh) << "another copy of the game is writing this one";
   fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  fs::last_write_time(older, fs::file_time_type::clock::now() - std::chrono::hours(50));
   std::ofstream(folder / ".hidden_of_the_player") << "mine";
   fs::last_write_time(folder / ".hidden_of_the_player", fs::file_time_type::clock::now() - std::chrono::hours(5));
   ASSERT_TRUE(eng::writeNewFile(folder / "b.jpg", "picture"));
   EXPECT_FALSE(fs::exists(stale)) << "left by a write cut short";
+  EXPECT_FALSE(fs::exists(older));
   EXPECT_TRUE(fs::exists(fresh)) << "may be another copy's write going on";
   EXPECT_TRUE(fs::exists(folder / ".hidden_of_the_player")) << "not one of the game's temporaries";
   EXPECT_EQ(readFile(folder / "b.jpg"), "picture");

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <regex>
 #include <system_error>
 
 #include "platform/io/atomic_file.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr std::time_t kStaleSeconds = 60;
 
+// Earlier versions named their temporaries ".<name>.new-<pid>-<n>" and
+// "..<name>.new-<pid>-<n>.tmp-<pid>-<m>".
+bool earlierTemporary(const std::string& name) {
+  static const std::regex pattern(R"(^\..+\.new-[0-9]+-[0-9]+(\.tmp-[0-9]+-[0-9]+)?$)");
+  return std::regex_match(name, pattern);
+}
+
 // Removes temporaries that a write cut short left in the folder; fresh ones may belong to a
 // write going on in another copy of the game and are left alone.
 void removeStale(const std::filesystem::path& folder) {
@@ -24,7 +32,8 @@ void removeStale(const std::filesystem::path& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
-    if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 && !earlierTemporary(name)) continue;
     struct stat st {};
     if (::lstat(it->path().c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
     if (now - st.st_mtime >= kStaleSeconds) ::unlink(it->path().c_str());

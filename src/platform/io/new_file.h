@@ -9,8 +9,9 @@
 
 namespace eng {
 
-// Hidden temporaries of these writes start with this; one older than a minute is left over
-// from a write that was cut short and is removed by the next write in its folder.
+// Hidden temporaries of these writes start with this; one older than a minute (or one named
+// the way earlier versions named theirs) is left over from a write that was cut short and is
+// removed by the next write in its folder.
 inline constexpr const char* kNewFileTemporaryPrefix = ".dressup-new-";
 
 // Writes `bytes` to `target`, creating missing folders. Returns false and fills `error` when
