@@ -1,5 +1,6 @@
 // Driver commands that see and touch the screen:
-//   screenshot FILE      draws the loaded scenes and writes the frame as PNG (folders made)
+//   screenshot FILE      draws the loaded scenes and writes the frame as PNG (folders made;
+//                        only a regular file at FILE is replaced)
 //   draw                 draws the loaded scenes once, writing nothing (for timing)
 //   tap X Y              presses and releases at a canvas point, over two frames
 //   drag ADDRESS X Y     presses on the centre of the object's visible part, moves to X Y
@@ -39,6 +40,10 @@ eng::Json screenshot(Driver& d, const std::vector<std::string>& args, const std:
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
   std::filesystem::path file(name);
   std::error_code ec;
+  // Only a regular file is replaced: a device, folder, FIFO or symbolic link at the name stays.
+  auto kind = std::filesystem::symlink_status(file, ec).type();
+  if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular && !ec)
+    throw DriverError("screenshot: " + file.string() + " exists and is not a regular file; nothing written");
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::string error;
   if (!eng::writeFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error))

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/io/assets.h"
+#include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/prefs.h"
 #include "platform/io/scene_file.h"
@@ -22,6 +23,12 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   if (options.quiet) eng::Log::setStderr(false);
   if (!options.assetsDir.empty()) eng::Assets::setRoot(options.assetsDir);
   if (options.dataDir) eng::Paths::setDataDir(*options.dataDir);
+  // One copy of the game per data folder, settled before anything in it is read or written.
+  std::string busy;
+  if (!eng::DataLock::acquire(eng::Paths::persistentDataPath(), &busy)) {
+    eng::Log::error(busy);
+    return nullptr;
+  }
   game::Zarn_SaveLoad::ResetPath();
   eng::Prefs::reload();
   eng::Settings::reload();

@@ -24,7 +24,9 @@ struct RuntimeOptions {
   bool quiet = false;  // no log lines on standard error
 };
 
-// Creates and wires an engine; nullptr (with a logged error) when the build list cannot be read.
+// Creates and wires an engine; nullptr (with a logged error) when another copy of the game
+// runs with the same data folder (its lock is held for the rest of the process) or the build
+// list cannot be read.
 std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options);
 
 // True when a display is available for a window.

@@ -78,24 +78,20 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   }
   const std::string folder = GalleryFolder();
   const std::filesystem::path wanted(name);
-  std::string path, error;
-  for (int n = 1; n <= kMaxSuffix; ++n) {
-    std::string file = n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string();
-    std::string candidate = eng::Paths::join(folder, file);
-    bool existed = false;
-    std::string_view bytes(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
-    if (eng::writeNewFile(candidate, bytes, &error, &existed)) {
-      path = candidate;
-      _name = file;
-      break;
-    }
-    if (!existed) break;
-  }
-  if (path.empty()) {
-    eng::Log::warning(std::string(kFailed) + ": " + (error.empty() ? "no free name" : error));
+  std::string error;
+  // The picture is written once; the first free name of Screenshot_<time>.jpg,
+  // Screenshot_<time>_2.jpg, ... is then taken by linking.
+  std::string file = eng::writeNewFileFirstFree(
+      folder,
+      [&](int n) { return n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string(); },
+      kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), &error);
+  if (file.empty()) {
+    eng::Log::warning(std::string(kFailed) + ": " + error);
     tell(kFailed);
     co_return;
   }
+  _name = file;
+  const std::string path = eng::Paths::join(folder, file);
   lastPath_ = path;
   eng::Log::info(std::string(kSaved) + ": " + path);
   tell(kSaved);

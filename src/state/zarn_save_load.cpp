@@ -3,12 +3,15 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
+#include "platform/ui/notice.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -17,6 +20,20 @@ namespace {
 std::optional<std::string>& pathSlot() {
   static std::optional<std::string> p;
   return p;
+}
+
+// Set when the save file is there but cannot be read, nor moved aside: the run goes on
+// without saving, so that the player's file is never replaced by the progress in memory.
+std::optional<std::string>& refusal() {
+  static std::optional<std::string> r;
+  return r;
+}
+
+void refuseSaving(const std::string& path, const std::string& reason) {
+  refusal() = reason;
+  eng::Log::warning("The save file " + path + " cannot be used (" + reason +
+                    "); it is left as it is and progress is not saved in this run");
+  eng::PlayerNotice::show("Progress cannot be saved: " + reason);
 }
 
 // The save file's pretty form: four spaces per level, "/" unescaped, UTF-8 kept as it is
@@ -32,7 +49,12 @@ const std::string& Zarn_SaveLoad::filePath() {
   return *pathSlot();
 }
 
-void Zarn_SaveLoad::ResetPath() { pathSlot().reset(); }
+void Zarn_SaveLoad::ResetPath() {
+  pathSlot().reset();
+  refusal().reset();
+}
+
+bool Zarn_SaveLoad::SavingRefused() { return refusal().has_value(); }
 
 std::string Zarn_SaveLoad::HashGenerator(const std::string& saveContent) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -79,8 +101,20 @@ std::string Zarn_SaveLoad::StampRecord() {
 }
 
 bool Zarn_SaveLoad::SaveProgress() {
+  if (refusal()) {
+    // Logged once, when it was found; the player is reminded whenever progress goes unsaved.
+    eng::PlayerNotice::show("Progress cannot be saved: " + *refusal());
+    return false;
+  }
   std::string text = StampRecord();
   std::string error;
+  if (!eng::DataLock::confirm(&error)) {
+    refuseSaving(filePath(), error);
+    return false;
+  }
+  // The data folder may have been removed during the run: it is made again.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(filePath()).parent_path(), ec);
   if (!eng::writeFileAtomic(filePath(), text, &error)) {
     eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
     return false;
@@ -90,26 +124,33 @@ bool Zarn_SaveLoad::SaveProgress() {
 
 void Zarn_SaveLoad::LoadProgress() {
   const std::string& path = filePath();
+  refusal().reset();
   eng::removeStaleTemporaries(path);  // left by a save that was cut short
-  if (!eng::fileExists(path)) {
+  using Status = eng::DataFileRead::Status;
+  eng::DataFileRead file = eng::readDataFile(path);
+  if (file.status == Status::Missing) {
     eng::Log::info("New Game Creation Successful --> " + path);
     SaveProgress();
     return;
   }
-  auto text = eng::readWholeFile(path);
-  if (!text) {
-    eng::Log::warning("The save file " + path + " cannot be read; the game goes on with the progress in memory");
+  if (file.status == Status::Unreadable) {
+    refuseSaving(path, "the save file cannot be read: " + file.reason);
     return;
   }
-  if (!ReadRecord(*text, path)) {
-    auto aside = eng::setAside(path);
-    eng::Log::warning("The save file " + path + " is damaged; it was kept as " +
-                      (aside.empty() ? std::string("(it could not be moved)") : aside.string()) +
-                      " and a new one is written from the progress in memory");
-    if (!aside.empty()) SaveProgress();
+  std::string damage = file.reason;
+  if (file.status == Status::Read && !ReadRecord(file.text, path)) damage = "it is not a JSON object";
+  if (damage.empty()) {
+    eng::Log::info("Game Load Successful --> " + path);
     return;
   }
-  eng::Log::info("Game Load Successful --> " + path);
+  auto aside = eng::setAside(path);
+  if (aside.empty()) {
+    refuseSaving(path, "the save file is damaged (" + damage + ") and cannot be moved aside");
+    return;
+  }
+  eng::Log::warning("The save file " + path + " is damaged (" + damage + "); it was kept as " + aside.string() +
+                    " and a new one is written from the progress in memory");
+  SaveProgress();
 }
 
 bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label) {
@@ -123,6 +164,7 @@ bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label
 }
 
 void Zarn_SaveLoad::DeleteProgress() {
+  if (refusal()) return;  // a file that could not be read is not deleted either
   eng::removeFile(filePath());
 }
 

@@ -4,8 +4,12 @@
 //
 // Robustness: a file that is not valid JSON (or whose root is not an object) is moved
 // aside as "SavedGame.json.corrupt-<timestamp>" and a fresh file is written from the record;
-// a member of the wrong type is skipped with a warning; a save that fails logs a warning
-// and leaves the previous file as it was.
+// so is anything that is not a regular file (a folder, FIFO, device, symbolic link) or is
+// larger than eng::kMaxDataFileBytes; a member of the wrong type is skipped with a warning;
+// a save that fails logs a warning and leaves the previous file as it was. A file that is
+// there but cannot be read (permission, I/O error), or a damaged one that cannot be moved
+// aside, is never overwritten or deleted: the run goes on without saving (one warning and a
+// notice to the player), and the file is read again at the next start.
 #pragma once
 
 #include <string>
@@ -19,13 +23,16 @@ class Zarn_SaveLoad {
   static const std::string& filePath();
   // Loads the file over the record, or writes a new file from the record when there is none.
   static void LoadProgress();
-  // Stamps the digest and writes the record. Returns false (with a warning) when the file
-  // could not be written.
+  // Stamps the digest and writes the record, making the data folder again if it was
+  // removed. Returns false (with a warning) when the file could not be written, and at once
+  // (no write, no log line, the notice shown again) when saving is refused in this run.
   static bool SaveProgress();
   // Lowercase hexadecimal SHA-256 of the UTF-8 text.
   static std::string HashGenerator(const std::string& saveContent);
-  // Removes the file if it exists.
+  // Removes the file if it exists (not when saving is refused).
   static void DeleteProgress();
+  // True when the loaded file could not be read, so that this run does not save.
+  static bool SavingRefused();
 
   // The record's text as written to the file (the pretty JSON form).
   static std::string SerializeRecord();
@@ -34,7 +41,7 @@ class Zarn_SaveLoad {
   static bool ReadRecord(const std::string& text, const std::string& label);
   // Stamps the record with its digest and returns the text a save writes.
   static std::string StampRecord();
-  // Forgets the fixed path (a new data folder in tests).
+  // Forgets the fixed path and a refusal to save (a new data folder in tests).
   static void ResetPath();
 };
 

@@ -1,6 +1,12 @@
 // Reading the frame back and encoding it: PNG and JPEG round trips, the capture used by the
 // game, and the driver's screenshot command.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
 
 #include "app/driver.h"
 #include "picture_fixture.h"
@@ -105,6 +111,40 @@ TEST_F(CaptureTest, TheScreenshotCommandWritesThePngOfTheCurrentStateIntoNewFold
   EXPECT_EQ(refused["ok"], false);
   EXPECT_NE(refused["error"].get<std::string>().find("not available"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dataDir->path() / "two.png"));
+}
+
+TEST_F(CaptureTest, TheScreenshotCommandReplacesOnlyARegularFile) {
+  namespace fs = std::filesystem;
+  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image"}]})"));
+  app::Driver driver(*engine, step);
+  const fs::path dir = dataDir->path(), victim = dir / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  struct Case {
+    const char* name;
+    std::function<int(const fs::path&)> plant;
+    fs::file_type kind;
+  };
+  const Case cases[] = {
+      {"symlink", [&](const fs::path& f) { return ::symlink(victim.c_str(), f.c_str()); }, fs::file_type::symlink},
+      {"FIFO", [](const fs::path& f) { return ::mkfifo(f.c_str(), 0644); }, fs::file_type::fifo},
+      {"folder", [](const fs::path& f) { return ::mkdir(f.c_str(), 0755); }, fs::file_type::directory},
+      // A node like /dev/full; only root can make one.
+      {"device", [](const fs::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0644, makedev(1, 7)); },
+       fs::file_type::character},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dest = dir / (std::string(c.name) + ".png");
+    if (c.plant(dest) != 0) continue;  // not allowed here
+    eng::Json answer = driver.run("screenshot " + dest.string());
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_NE(answer.value("error", "").find("not a regular file"), std::string::npos) << answer.dump();
+    EXPECT_EQ(fs::symlink_status(dest).type(), c.kind) << "left as it was";
+  }
+  EXPECT_EQ(testing_support::readFile(victim), "keep me");
+  std::ofstream(dir / "old.png") << "an older picture";
+  EXPECT_EQ(driver.run("screenshot " + (dir / "old.png").string())["ok"], true) << "a regular file is replaced";
+  EXPECT_EQ(testing_support::readFile(dir / "old.png").substr(0, 4), "\x89PNG");
 }
 
 TEST_F(CaptureTest, OnDemandDrawingDrawsWhenThePixelsAreRead) {

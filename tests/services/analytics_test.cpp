@@ -2,7 +2,11 @@
 // settings and never in the log.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/io/settings.h"
@@ -77,6 +81,27 @@ TEST_F(AnalyticsTest, NoManagerNoEvent) {
   loadScene(R"({"objects": []})");
   game::GAManager::LogSceneEvent();
   EXPECT_FALSE(std::filesystem::exists(eng::analytics::eventsFile()));
+}
+
+TEST_F(AnalyticsTest, EventsAreNeverWrittenThroughALinkOrIntoAFifoAtTheFilesName) {
+  namespace fs = std::filesystem;
+  const fs::path victim = dataDir->path() / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  struct Case {
+    const char* name;
+    std::function<int(const fs::path&)> plant;
+  };
+  for (const Case& c : {Case{"link", [&](const fs::path& f) { return ::symlink(victim.c_str(), f.c_str()); }},
+                        Case{"FIFO", [](const fs::path& f) { return ::mkfifo(f.c_str(), 0644); }}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(eng::analytics::eventsFile());
+    ASSERT_EQ(c.plant(eng::analytics::eventsFile()), 0);
+    loadScene(kAnalyticsScene);
+    game::GAManager::Instance()->LogDesignEvent("Coins:Spent");  // returns: a FIFO is not waited on
+    EXPECT_EQ(testing_support::readFile(victim), "keep me");
+    EXPECT_NE(fs::symlink_status(eng::analytics::eventsFile()).type(), fs::file_type::regular) << "left in place";
+  }
+  EXPECT_EQ(log->count("design events are lost"), 1) << "said once while the writes keep failing";
 }
 
 }  // namespace

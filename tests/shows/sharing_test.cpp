@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "platform/io/new_file.h"
 #include "platform/io/paths.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/sdl_backend.h"
@@ -191,6 +193,19 @@ TEST_F(SharingTest, GalleryScreenshotsAreNamedByTheClockAndNeverReplaceOneAnothe
   // The notice goes after two seconds.
   seconds(2.1f);
   EXPECT_FALSE(capture->noticePanel->activeSelf());
+}
+
+TEST_F(SharingTest, AScreenshotRemovesTheTemporariesOfOneThatWasCutShort) {
+  fs::create_directories(gallery());
+  const fs::path left = gallery() / (std::string(eng::kNewFileTemporaryPrefix) + "00112233aabbccdd");
+  std::ofstream(left) << std::string(100000, 'j');  // a full-size picture never named
+  fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  capture->CaptureScreenshot();
+  frames(2);
+  EXPECT_TRUE(fs::exists(gallery() / "Screenshot_202411231459.jpg"));
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(gallery())) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Screenshot_202411231459.jpg"}) << "nothing hidden is left";
 }
 
 TEST_F(SharingTest, AFailedWriteSaysSoInsteadOfClaimingSuccess) {

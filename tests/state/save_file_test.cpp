@@ -1,17 +1,29 @@
 // The progress record's save file: its exact form, the digest, the reading rules and the
 // behaviour with damaged files and failing disks.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <openssl/sha.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "app/driver.h"
+#include "platform/io/atomic_file.h"
+#include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
+#include "platform/io/prefs.h"
 #include "platform/io/reflection.h"
+#include "platform/ui/notice.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -203,6 +215,48 @@ TEST_F(SaveFileTest, OutOfRangeNumbersAreSkippedNotWrapped) {
   EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
 }
 
+TEST_F(SaveFileTest, NumbersBeyondSixtyFourBitsAreSkippedNotWrapped) {
+  // Above 2^63 the JSON reader holds an unsigned number, which used to wrap to a small one.
+  for (const char* n : {"18446744073709551615", "18446744073709551614", "9223372036854775808", "4294967295",
+                        "2147483648"}) {
+    SCOPED_TRACE(n);
+    SaveData::ResetInstance();
+    log->clear();
+    writeFile(file(), std::string(R"({"Coins": )") + n + R"(, "LevelsUnlocked": 3})");
+    Zarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, 2000) << "skipped";
+    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 3) << "the rest loads";
+    EXPECT_TRUE(log->contains("/Coins")) << "with a warning naming it";
+  }
+  // The driver's `set` reads by the same rule.
+  app::Driver driver(*engine, step);
+  for (const char* n : {"18446744073709551615", "9223372036854775808"}) {
+    eng::Json answer = driver.run(std::string("set @SaveData.Coins ") + n);
+    EXPECT_EQ(answer["ok"], false) << n;
+  }
+  EXPECT_EQ(SaveData::Instance().Coins, 2000);
+  EXPECT_EQ(driver.run("set @SaveData.Coins 2147483647")["ok"], true);
+  EXPECT_EQ(SaveData::Instance().Coins, 2147483647);
+}
+
+TEST_F(SaveFileTest, ASaveMakesTheDataFolderAgainWhenItWasRemovedDuringTheRun) {
+  Zarn_SaveLoad::LoadProgress();
+  eng::Prefs::setInt("IsFirstTime", 1);
+  ASSERT_TRUE(eng::Prefs::save());
+  std::filesystem::remove_all(dataDir->path());
+  SaveData::Instance().Coins = 55;
+  EXPECT_TRUE(Zarn_SaveLoad::SaveProgress());
+  EXPECT_EQ(fileJson()["Coins"], 55);
+  eng::Prefs::setInt("IsFirstTime", 2);
+  EXPECT_TRUE(eng::Prefs::save());
+  EXPECT_EQ(eng::Json::parse(readFile(dataDir->path() / "prefs.json"))["IsFirstTime"], 2);
+  // The folder is this copy's again: its lock is held on the new lock file.
+  int fd = ::open((dataDir->path() / eng::DataLock::kFileName).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << "the lock file is made again";
+  EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "and held";
+  ::close(fd);
+}
+
 TEST_F(SaveFileTest, NonAsciiProfileNamesAreWrittenAsUtf8AndInvalidBytesNeverFailTheSave) {
   SaveData::Instance().ProfileName = "ÅSA/Ü";
   ASSERT_TRUE(Zarn_SaveLoad::SaveProgress());
@@ -278,3 +332,228 @@ TEST_F(SaveFileTest, NewGameInAnUnwritableFolderStillStartsWithTheNewRecord) {
 }
 
 }  // namespace
+
+namespace hostile {
+
+namespace fs = std::filesystem;
+
+// The two data files of the game, each with a way to load it, to save a change, and to tell
+// whether a written file holds that change.
+struct DataFile {
+  const char* name;
+  std::function<fs::path()> path;
+  std::function<void()> load;
+  std::function<bool()> save;           // saves a change marked 4321
+  std::function<bool(const eng::Json&)> holdsChange;
+  std::function<int()> loadedMarker;    // the marker value in memory (-1: none)
+};
+
+DataFile saveFile() {
+  return {"SavedGame.json",
+          [] { return fs::path(Zarn_SaveLoad::filePath()); },
+          [] { Zarn_SaveLoad::LoadProgress(); },
+          [] {
+            SaveData::Instance().Coins = 4321;
+            return Zarn_SaveLoad::SaveProgress();
+          },
+          [](const eng::Json& j) { return j.value("Coins", 0) == 4321; },
+          [] { return SaveData::Instance().Coins == 777 ? 777 : -1; }};
+}
+
+DataFile prefsFile() {
+  return {"prefs.json",
+          [] { return eng::Paths::persistentDataPath() / "prefs.json"; },
+          [] { (void)eng::Prefs::hasKey("Marker"); },
+          [] {
+            eng::Prefs::setInt("Marker", 4321);
+            return eng::Prefs::save();
+          },
+          [](const eng::Json& j) { return j.value("Marker", 0) == 4321; },
+          [] { return eng::Prefs::getInt("Marker", -1) == 777 ? 777 : -1; }};
+}
+
+// A valid file of either kind holding the marker 777.
+std::string validText() { return R"({"Coins": 777, "Marker": 777})"; }
+
+void PrintTo(const DataFile& f, std::ostream* os) { *os << f.name; }
+
+std::vector<fs::path> keptAside(const fs::path& file) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(file.parent_path()))
+    if (e.path().filename().string().rfind(file.filename().string() + ".corrupt-", 0) == 0) out.push_back(e.path());
+  return out;
+}
+
+bool anyTemporary(const fs::path& dir) {
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".tmp-") != std::string::npos) return true;
+  return false;
+}
+
+// Something put where a data file should be; `check` (may be empty) tells afterwards that
+// whatever it pointed at or held is as it was.
+struct Planted {
+  const char* name;
+  // Puts the thing at `file`; false when this machine cannot make it (the case is skipped).
+  std::function<bool(const fs::path& file, const fs::path& outside)> plant;
+  std::function<fs::file_type()> kind;
+};
+
+std::vector<Planted> plantedThings() {
+  return {
+      {"FIFO", [](const fs::path& f, const fs::path&) { return ::mkfifo(f.c_str(), 0644) == 0; },
+       [] { return fs::file_type::fifo; }},
+      {"folder",
+       [](const fs::path& f, const fs::path&) {
+         fs::create_directories(f / "inside");
+         std::ofstream(f / "inside" / "note") << "kept";
+         return true;
+       },
+       [] { return fs::file_type::directory; }},
+      {"symlink to /dev/null", [](const fs::path& f, const fs::path&) { return ::symlink("/dev/null", f.c_str()) == 0; },
+       [] { return fs::file_type::symlink; }},
+      {"symlink to a valid file elsewhere",
+       [](const fs::path& f, const fs::path& outside) {
+         writeFile(outside, validText());
+         return ::symlink(outside.c_str(), f.c_str()) == 0;
+       },
+       [] { return fs::file_type::symlink; }},
+      {"character device",
+       [](const fs::path& f, const fs::path&) { return ::mknod(f.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0; },
+       [] { return fs::file_type::character; }},
+      {"valid JSON over 16 MB",
+       [](const fs::path& f, const fs::path&) {
+         std::string big = R"({"Coins": 777, "Marker": 777, "pad": ")";
+         big.append(eng::kMaxDataFileBytes, 'x');
+         writeFile(f, big + "\"}");
+         return true;
+       },
+       [] { return fs::file_type::regular; }},
+  };
+}
+
+struct HostileCase {
+  DataFile file;
+  Planted thing;
+};
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.file.name << " / " << c.thing.name; }
+
+std::vector<HostileCase> hostileCases() {
+  std::vector<HostileCase> out;
+  for (auto f : {saveFile(), prefsFile()})
+    for (auto& t : plantedThings()) out.push_back({f, t});
+  return out;
+}
+
+class HostileFileTest : public SaveFileTest, public ::testing::WithParamInterface<HostileCase> {};
+
+// Anything but a regular file within the size limit is never read: it is kept aside like a
+// damaged file, untouched, and a fresh file takes its name.
+TEST_P(HostileFileTest, IsKeptAsideUnreadAndAFreshFileTakesItsName) {
+  const DataFile& f = GetParam().file;
+  const fs::path file = f.path(), outside = dataDir->path() / "elsewhere.json";
+  if (!GetParam().thing.plant(file, outside)) GTEST_SKIP() << "this machine cannot make a " << GetParam().thing.name;
+  f.load();  // never hangs on a FIFO nor reads a device or an oversize file
+  EXPECT_EQ(f.loadedMarker(), -1) << "nothing was read from it";
+  auto aside = keptAside(file);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(fs::symlink_status(aside[0]).type(), GetParam().thing.kind()) << "kept as it was";
+  EXPECT_TRUE(log->contains("damaged")) << "a warning says so";
+  ASSERT_TRUE(f.save());
+  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+  EXPECT_TRUE(f.holdsChange(eng::Json::parse(readFile(file))));
+  if (fs::exists(outside)) {
+    EXPECT_EQ(readFile(outside), validText()) << "what a link pointed at is untouched";
+  }
+  EXPECT_EQ(fs::symlink_status("/dev/null").type(), fs::file_type::character);
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, HostileFileTest, ::testing::ValuesIn(hostileCases()), [](const auto& info) {
+  std::string n = std::string(info.param.file.name) + "_" + info.param.thing.name;
+  for (auto& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
+
+class UnmovableHostileFileTest : public SaveFileTest, public ::testing::WithParamInterface<DataFile> {};
+
+// A damaged file that cannot be moved aside (its folder refuses changes) is not replaced
+// either: the run goes on without saving that file.
+TEST_P(UnmovableHostileFileTest, RefusesSavingWhenADamagedFileCannotBeMovedAside) {
+  const fs::path file = GetParam().path();
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  ReadOnlyFolder ro(file.parent_path());
+  if (!ro.ok()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+  GetParam().load();
+  ro.undo();
+  EXPECT_FALSE(GetParam().save()) << "the folder is writable again, yet this run does not save";
+  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
+  EXPECT_TRUE(keptAside(file).empty());
+  EXPECT_NE(eng::PlayerNotice::last().find("cannot be saved"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnmovableHostileFileTest, ::testing::Values(saveFile(), prefsFile()),
+                         [](const auto& info) { return info.index == 0 ? "SaveFile" : "PrefsFile"; });
+
+// Runs `body` in a child process that cannot read a file its owner may not read, even when
+// the tests run as root (the child then becomes an unprivileged user), and returns its exit
+// code (-1 when it did not exit).
+int withoutPrivilege(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                             ::setresuid(65534, 65534, 65534) != 0))
+      ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class UnreadableFileTest : public SaveFileTest, public ::testing::WithParamInterface<DataFile> {};
+
+TEST_P(UnreadableFileTest, IsNeverOverwrittenOrDeletedAndLoadsOnceReadableAgain) {
+  const DataFile& f = GetParam();
+  const fs::path file = f.path();
+  writeFile(file, validText());
+  fs::permissions(file, fs::perms::none);
+  // The folder would take a new file from anyone: only the game's own refusal keeps it.
+  fs::permissions(file.parent_path(), fs::perms::all);
+  const std::string warned = f.name == std::string("prefs.json") ? "preference file" : "save file";
+  int code = withoutPrivilege([&] {
+    if (::open(file.c_str(), O_RDONLY) >= 0) return 10;  // the case would prove nothing
+    log->clear();
+    f.load();
+    if (f.loadedMarker() != -1) return 11;
+    if (f.save() || f.save() || f.save()) return 12;  // every save is refused ...
+    game::Zarn_SaveLoad::DeleteProgress();            // ... and so is deleting the progress
+    if (log->count("cannot be used") != 1 || log->count(warned) != 1) return 13;  // one warning
+    if (eng::PlayerNotice::showing().rfind(std::string(f.name == std::string("prefs.json") ? "Settings" : "Progress") +
+                                               " cannot be saved: ",
+                                           0) != 0)
+      return 14;  // and the player sees why
+    return 0;
+  });
+  ASSERT_NE(code, 100) << "could not become an unprivileged user";
+  ASSERT_NE(code, 10) << "this process can read any file; the case proves nothing";
+  EXPECT_EQ(code, 0) << "11: read anyway, 12: a save was not refused, 13: not one warning, 14: no notice";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readFile(file), validText()) << "the file is as it was";
+  EXPECT_TRUE(keptAside(file).empty());
+  EXPECT_FALSE(anyTemporary(file.parent_path()));
+
+  // The player fixes the permission and starts again: nothing was lost.
+  Zarn_SaveLoad::ResetPath();
+  SaveData::ResetInstance();
+  eng::Prefs::reload();
+  f.load();
+  EXPECT_EQ(f.loadedMarker(), 777);
+  EXPECT_TRUE(f.save());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFileTest, ::testing::Values(saveFile(), prefsFile()),
+                         [](const auto& info) { return info.index == 0 ? "SaveFile" : "PrefsFile"; });
+
+}  // namespace hostile

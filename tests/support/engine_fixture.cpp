@@ -10,6 +10,7 @@
 
 #include "app/register_types.h"
 #include "platform/io/assets.h"
+#include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/prefs.h"
 #include "platform/io/scene_file.h"
@@ -68,6 +69,7 @@ void EngineTest::SetUp() {
   dataDir = std::make_unique<TempDir>();
   eng::Assets::setRoot(DRESSUP_SOURCE_ASSETS);
   eng::Paths::setDataDir(dataDir->path());
+  ASSERT_TRUE(eng::DataLock::acquire(dataDir->path())) << "as the game does at start-up";
   game::Zarn_SaveLoad::ResetPath();
   game::SaveData::ResetInstance();
   game::GameManager::ResetInstance();
@@ -86,6 +88,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
   engine.reset();
   log.reset();
+  eng::DataLock::release();
   dataDir.reset();
 }
 

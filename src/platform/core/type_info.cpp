@@ -133,6 +133,10 @@ class ScalarType final : public TypeInfo {
     if constexpr (std::is_same_v<V, bool>) {
       if (j.is_boolean()) return (x = j.get<bool>()), true;
     } else if constexpr (std::is_same_v<V, int>) {
+      if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) {
+        ctx.problem("number " + std::to_string(j.get<uint64_t>()) + " does not fit a 32-bit integer");
+        return false;
+      }
       if (j.is_number_integer()) {
         auto wide = j.get<int64_t>();
         if (wide < INT32_MIN || wide > INT32_MAX) {

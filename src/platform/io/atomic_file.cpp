@@ -1,14 +1,18 @@
 #include "platform/io/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <random>
+#include <sstream>
 
 namespace eng {
 namespace {
@@ -18,7 +22,86 @@ bool fail(std::string* error, const std::string& what) {
   return false;
 }
 
+// Sixteen hexadecimal digits from the system's random source: temporary names no one can
+// guess ahead.
+std::string randomSuffix() {
+  uint64_t r = 0;
+  if (::getrandom(&r, sizeof r, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof r)) {
+    std::random_device rd;
+    r = (static_cast<uint64_t>(rd()) << 32) ^ rd();
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(r));
+  return hex;
+}
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+DataFileRead notRead(DataFileRead::Status status, std::string reason) {
+  DataFileRead r;
+  r.status = status;
+  r.reason = std::move(reason);
+  return r;
+}
+
+std::string tooLarge(std::uintmax_t size, std::uintmax_t limit) {
+  return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " a data file may";
+}
+
 }  // namespace
+
+DataFileRead readDataFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  using S = DataFileRead::Status;
+  // Looked at before it is opened: a device or FIFO is never even opened.
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0)
+    return errno == ENOENT ? notRead(S::Missing, "") : notRead(S::Unreadable, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return notRead(S::NotRegular, std::string("it is ") + kindOf(st.st_mode));
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return notRead(S::TooLarge, tooLarge(st.st_size, maxBytes));
+  // Something may have been put in its place since: no link is followed, no FIFO waited on.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return notRead(S::Missing, "");
+    if (errno == ELOOP) return notRead(S::NotRegular, "it is a symbolic link");
+    return notRead(S::Unreadable, std::strerror(errno));
+  }
+  DataFileRead r;
+  if (::fstat(fd, &st) != 0) {
+    r = notRead(S::Unreadable, std::strerror(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    r = notRead(S::NotRegular, std::string("it is ") + kindOf(st.st_mode));
+  } else {
+    r.status = S::Read;
+    // One byte more than the limit tells a file that grew past it since the check.
+    std::string text(static_cast<size_t>(std::min<std::uintmax_t>(st.st_size, maxBytes)) + 1, '\0');
+    size_t have = 0;
+    while (r.status == S::Read) {
+      if (have == text.size()) {
+        if (text.size() > maxBytes) break;
+        text.resize(std::min<std::uintmax_t>(text.size() * 2, maxBytes + 1));
+      }
+      ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) r = notRead(S::Unreadable, std::strerror(errno));
+      if (n <= 0) break;
+      have += static_cast<size_t>(n);
+    }
+    if (r.status == S::Read && have > maxBytes) r = notRead(S::TooLarge, tooLarge(have, maxBytes));
+    if (r.status == S::Read) {
+      text.resize(have);
+      r.text = std::move(text);
+    }
+  }
+  ::close(fd);
+  return r;
+}
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -39,42 +122,49 @@ void removeFile(const std::filesystem::path& file) {
   std::filesystem::remove(file, ec);
 }
 
-bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path dir = target.parent_path();
-  if (dir.empty()) dir = ".";
-  std::filesystem::path tmp =
-      dir / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(error, "cannot create " + tmp.string());
+std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std::string& prefix, std::string_view bytes,
+                                     std::string* error) {
+  std::filesystem::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = dir / (prefix + randomSuffix());
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return fail(error, "cannot create " + tmp.string()), std::filesystem::path();
   const char* p = bytes.data();
   size_t left = bytes.size();
-  while (left > 0) {
+  const char* step = nullptr;
+  while (left > 0 && !step) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      errno = saved;
-      return fail(error, "cannot write " + tmp.string());
+      if (errno != EINTR) step = "cannot write ";
+      continue;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    int saved = errno;
-    ::close(fd);
+  if (!step && ::fsync(fd) != 0) step = "cannot flush ";
+  int saved = errno;
+  if (::close(fd) != 0 && !step) {
+    step = "cannot close ";
+    saved = errno;
+  }
+  if (step) {
     ::unlink(tmp.c_str());
     errno = saved;
-    return fail(error, "cannot flush " + tmp.string());
+    return fail(error, step + tmp.string()), std::filesystem::path();
   }
-  if (::close(fd) != 0) {
-    int saved = errno;
-    ::unlink(tmp.c_str());
-    errno = saved;
-    return fail(error, "cannot close " + tmp.string());
-  }
+  return tmp;
+}
+
+bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+  std::filesystem::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  std::filesystem::path tmp = writeTemporary(dir, "." + target.filename().string() + ".tmp-", bytes, error);
+  if (tmp.empty()) return false;
+  // rename() replaces whatever is at the target's name (a symbolic link included) and never
+  // writes through it.
   if (::rename(tmp.c_str(), target.c_str()) != 0) {
     int saved = errno;
     ::unlink(tmp.c_str());
@@ -109,7 +199,7 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
   base += std::string(".corrupt-") + stamp;
   std::filesystem::path dest = base;
   std::error_code exists;
-  for (int i = 2; std::filesystem::exists(dest, exists); ++i) {
+  for (int i = 2; std::filesystem::exists(std::filesystem::symlink_status(dest, exists)); ++i) {
     dest = base;
     dest += "-" + std::to_string(i);
   }

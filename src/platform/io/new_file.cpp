@@ -1,39 +1,94 @@
 #include "platform/io/new_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <regex>
 #include <system_error>
 
 #include "platform/io/atomic_file.h"
 
 namespace eng {
+namespace {
+
+constexpr std::time_t kStaleSeconds = 60;
+
+// Earlier versions named their temporaries ".<name>.new-<pid>-<n>" and
+// "..<name>.new-<pid>-<n>.tmp-<pid>-<m>".
+bool earlierTemporary(const std::string& name) {
+  static const std::regex pattern(R"(^\..+\.new-[0-9]+-[0-9]+(\.tmp-[0-9]+-[0-9]+)?$)");
+  return std::regex_match(name, pattern);
+}
+
+// Removes temporaries that a write cut short left in the folder; fresh ones may belong to a
+// write going on in another copy of the game and are left alone.
+void removeStale(const std::filesystem::path& folder) {
+  const std::string prefix = kNewFileTemporaryPrefix;
+  const std::time_t now = std::time(nullptr);
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 && !earlierTemporary(name)) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (now - st.st_mtime >= kStaleSeconds) ::unlink(it->path().c_str());
+  }
+}
+
+}  // namespace
+
+std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std::function<std::string(int)>& nameFor,
+                                  int tries, std::string_view bytes, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    if (error) *error = "cannot create " + folder.string() + ": " + ec.message();
+    return {};
+  }
+  removeStale(folder);
+  std::filesystem::path staged = writeTemporary(folder, kNewFileTemporaryPrefix, bytes, error);
+  if (staged.empty()) return {};
+  std::string chosen;
+  int failure = EEXIST;
+  for (int n = 1; n <= tries && chosen.empty(); ++n) {
+    std::string name = nameFor(n);
+    // link() gives the complete file its name only if that name is free, in one step.
+    if (::link(staged.c_str(), (folder / name).c_str()) == 0) {
+      chosen = name;
+    } else {
+      failure = errno;
+      if (failure != EEXIST) break;
+    }
+  }
+  ::unlink(staged.c_str());
+  if (chosen.empty()) {
+    if (error) *error = failure == EEXIST ? "no free name" : "cannot create " + (folder / nameFor(1)).string() + ": " + std::strerror(failure);
+    errno = failure;
+    return {};
+  }
+  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return chosen;
+}
 
 bool writeNewFile(const std::filesystem::path& target, std::string_view bytes, std::string* error, bool* existed) {
-  static std::atomic<unsigned> counter{0};
   if (existed) *existed = false;
-  std::error_code ec;
-  if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), ec);
-  if (ec) {
-    if (error) *error = "cannot create " + target.parent_path().string() + ": " + ec.message();
-    return false;
-  }
-  // The bytes go to a private name first; link() then gives the complete file its real name
-  // only if that name is free, in one step.
-  std::filesystem::path staged = target.parent_path() / ("." + target.filename().string() + ".new-" +
-                                                         std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  if (!writeFileAtomic(staged, bytes, error)) return false;
-  int linked = ::link(staged.c_str(), target.c_str());
-  int saved = errno;
-  ::unlink(staged.c_str());
-  if (linked != 0) {
-    if (existed) *existed = saved == EEXIST;
-    if (error) *error = "cannot create " + target.string() + ": " + std::strerror(saved);
-    return false;
-  }
-  return true;
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string name = target.filename().string();
+  std::string local;
+  if (!writeNewFileFirstFree(folder, [&](int) { return name; }, 1, bytes, &local).empty()) return true;
+  if (existed) *existed = errno == EEXIST;
+  if (error) *error = errno == EEXIST ? "cannot create " + target.string() + ": " + std::strerror(EEXIST) : local;
+  return false;
 }
 
 }  // namespace eng

@@ -4,8 +4,10 @@
 
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
+#include "platform/ui/notice.h"
 
 namespace eng::Prefs {
 namespace {
@@ -15,20 +17,46 @@ std::optional<Json>& store() {
   return s;
 }
 
+// Set when the file is there but cannot be read (nor moved aside): the store then is not
+// saved in this run, so that the file is never replaced by an empty store.
+std::optional<std::string>& refusal() {
+  static std::optional<std::string> r;
+  return r;
+}
+
 std::filesystem::path file() { return Paths::persistentDataPath() / "prefs.json"; }
+
+void refuseSaving(const std::string& reason) {
+  refusal() = reason;
+  Log::warning("the preference file " + file().string() + " cannot be used (" + reason +
+               "); it is left as it is and preferences are not saved in this run");
+  PlayerNotice::show("Settings cannot be saved: " + reason);
+}
 
 Json& data() {
   auto& s = store();
   if (s) return *s;
   s = Json::object();
+  refusal().reset();
   removeStaleTemporaries(file());
-  auto text = readWholeFile(file());
-  if (!text) return *s;
-  std::optional<Json> j = parseJsonObject(*text);
+  using Status = DataFileRead::Status;
+  DataFileRead read = readDataFile(file());
+  if (read.status == Status::Missing) return *s;
+  if (read.status == Status::Unreadable) {
+    refuseSaving("the preference file cannot be read: " + read.reason);
+    return *s;
+  }
+  std::optional<Json> j;
+  if (read.status == Status::Read) j = parseJsonObject(read.text);
   if (!j) {
+    std::string damage = read.status == Status::Read ? std::string("it is not a JSON object") : read.reason;
     auto aside = setAside(file());
-    Log::warning("the preference file " + file().string() + " is damaged; it was moved to " +
-                 (aside.empty() ? std::string("(could not be moved)") : aside.string()) + " and preferences start empty");
+    if (aside.empty()) {
+      refuseSaving("the preference file is damaged (" + damage + ") and cannot be moved aside");
+      return *s;
+    }
+    Log::warning("the preference file " + file().string() + " is damaged (" + damage + "); it was moved to " +
+                 aside.string() + " and preferences start empty");
     return *s;
   }
   *s = std::move(*j);
@@ -60,7 +88,17 @@ void setString(std::string_view key, std::string_view value) { data()[std::strin
 void deleteKey(std::string_view key) { data().erase(std::string(key)); }
 
 bool save() {
+  data();
+  if (refusal()) {
+    // Logged once, when it was found; the player is reminded whenever a setting goes unsaved.
+    PlayerNotice::show("Settings cannot be saved: " + *refusal());
+    return false;
+  }
   std::string error;
+  if (!DataLock::confirm(&error)) {
+    refuseSaving(error);
+    return false;
+  }
   std::string text = data().dump(4, ' ', false, Json::error_handler_t::replace);
   if (!writeFileAtomic(file(), text, &error)) {
     Log::warning("preferences not saved: " + error);
@@ -69,6 +107,14 @@ bool save() {
   return true;
 }
 
-void reload() { store().reset(); }
+void reload() {
+  store().reset();
+  refusal().reset();
+}
+
+bool savingRefused() {
+  data();
+  return refusal().has_value();
+}
 
 }  // namespace eng::Prefs

@@ -1,6 +1,10 @@
 // The key-value preference store, kept as a JSON file ("prefs.json") in the persistent
 // data folder. Values are read from the file on first use; `save` replaces the file
-// atomically. A damaged file is set aside with a warning and the store starts empty.
+// atomically (making the data folder again if it was removed). A damaged file (not JSON, not
+// a regular file, or over eng::kMaxDataFileBytes) is set aside with a warning and the store
+// starts empty. A file that is there but cannot be read, or a damaged one that cannot be
+// moved aside, is never replaced: the store starts empty and is not saved in this run (one
+// warning and a notice to the player).
 #pragma once
 
 #include <string>
@@ -14,8 +18,11 @@ void setInt(std::string_view key, int value);
 std::string getString(std::string_view key, std::string_view fallback = {});
 void setString(std::string_view key, std::string_view value);
 void deleteKey(std::string_view key);
-// Writes the store to its file; false (with a warning) when that fails.
+// Writes the store to its file; false (with a warning) when that fails, and at once (no write,
+// no log line, the notice shown again) when saving is refused in this run.
 bool save();
+// True when the file could not be read, so that this run does not save the store.
+bool savingRefused();
 // Forgets what was read, so the next use reads the file again (a new data folder, tests).
 void reload();
 

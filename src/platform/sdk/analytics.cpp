@@ -1,6 +1,10 @@
 #include "platform/sdk/analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -23,6 +27,28 @@ struct State {
 };
 
 State& state() { return sdk::perEngine<State>(); }
+
+// Appends to the events file only if it is a regular file of its own: a symbolic link, FIFO
+// or device planted at its name is not written through.
+bool appendLine(const std::filesystem::path& file, const std::string& text) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const char* p = text.data();
+  size_t left = text.size();
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  ::close(fd);
+  return ok;
+}
 
 }  // namespace
 
@@ -63,10 +89,8 @@ void addDesignEvent(const std::string& eventId) {
     old += ".1";
     std::filesystem::rename(file, old, ec);
   }
-  std::ofstream out(file, std::ios::app | std::ios::binary);
-  out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out) {
+  const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  if (!appendLine(file, text)) {
     if (!s.writeWarned) Log::warning("analytics: cannot write " + file.string() + "; design events are lost");
     s.writeWarned = true;
     return;
