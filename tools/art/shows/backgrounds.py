@@ -284,12 +284,12 @@ def ballroom(doc, wall, accent, floor2, night=True, variant=0):
         column(doc, x, 260, 1290, 90, light(wall, 0.55))
     doc.rect(0, 200, W, 60, doc.lin([(0, light(accent, 0.3)), (1, dark(accent, 0.2))]), dark(accent, 0.3), 2)
     floor_tiles(doc, 1290, light(wall, 0.25), floor2)
-    # The chandeliers hang to the sides: the model's head stands in the middle of the picture.
-    for x in (170, 910):
-        chandelier(doc, x, 262, 0.72 if variant == 2 else 0.6, accent)
     if variant == 1:
         curtain(doc, -1, mix(wall, "#8c1c3a", 0.5), 1450)
         curtain(doc, 1, mix(wall, "#8c1c3a", 0.5), 1450)
+    # The chandeliers hang in the room to the sides: the model's head stands in the middle.
+    for x in (170, 910):
+        chandelier(doc, x, 262, 0.72 if variant == 2 else 0.6, accent)
     sparkles(doc, 40, 7 + variant, 0, 1250)
 
 
@@ -312,11 +312,11 @@ def staircase(doc, wall, carpet, accent, variant=0):
             doc.line(x, y, x, y - 80, accent, 4)
         doc.circle(540 + s * 590, 1320, 18, accent)
     floor_tiles(doc, 1344, light(wall, 0.2), dark(wall, 0.1))
-    for x in (170, 910):
-        chandelier(doc, x, 120, 0.7, accent)
     if variant:
         curtain(doc, -1, carpet, 1400, 180)
         curtain(doc, 1, carpet, 1400, 180)
+    for x in (170, 910):
+        chandelier(doc, x, 190, 0.62, accent)
     sparkles(doc, 30, 21 + variant, 0, 1300)
 
 
@@ -608,7 +608,7 @@ def lakeside(doc, top, mid, water, variant=0):
              doc.lin([(0, "#5a6a3a"), (1, "#2a3320")], 0, 0, 0, 1))
     for x in (80, 1000):
         pine(doc, x, 1320, 1.6, "#1f2a1a")
-    tent(doc, 180, 1450, 0.9, "#d69a2d" if variant != 2 else "#2e6f73")
+    tent(doc, 170, 1292, 0.8, "#d69a2d" if variant != 2 else "#2e6f73")
     bonfire(doc, 880, FIRE_Y, 0.75)
     fairy_lights(doc, 1260, 50, 9 + variant)
 
@@ -620,8 +620,9 @@ def camp(doc, top, bottom, canvas, variant=0):
     doc.path("M-100 900 Q400 300 1200 100 L1200 300 Q500 500 -100 1100 Z", "#ffffff", op=0.06)
     hills(doc, 1230, 120, dark(bottom, 0.4), 5 + variant)
     doc.rect(0, 1250, W, H - 1250, doc.lin([(0, dark(bottom, 0.5)), (1, "#1a120c")], 0, 0, 0, 1))
-    tent(doc, 200, 1420, 1.0, canvas)
-    tent(doc, 900, 1400, 0.8, mix(canvas, "#ffffff", 0.3))
+    # the tents stand on the ground line, in view above the wardrobe
+    tent(doc, 190, 1264, 0.9, canvas)
+    tent(doc, 1010, 1256, 0.6, mix(canvas, "#ffffff", 0.3))
     fairy_lights(doc, 300, 90, 13 + variant)
     bonfire(doc, 870, FIRE_Y, 0.75)
     for x in (320, 760):
