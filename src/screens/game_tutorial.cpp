@@ -81,18 +81,29 @@ void GameTutorial::update() {
 }
 
 void GameTutorial::ShowInstruction(int count) {
-  if (!nextMsg_ || count != x_) return;
+  if (count != x_) return;
+  if (!nextMsg_) {
+    // Done before its instruction came up: that instruction is skipped, the next one follows.
+    if (pending_) {
+      x_ = count + 1;
+      eng::Time::setTimeScale(1);
+    }
+    return;
+  }
   x_ = count + 1;
   eng::Time::setTimeScale(1);
   eng::refs::setActive(MsgPanel, false);
   if (count >= 1 && static_cast<size_t>(count) <= Instruction.size())
     eng::refs::setActive(Instruction[static_cast<size_t>(count - 1)], false);
   nextMsg_ = false;
+  pending_ = true;
   startRoutine(ShowNextMsg(count));
 }
 
 eng::Routine GameTutorial::ShowNextMsg(int x) {
   co_await eng::waitSeconds(3);
+  pending_ = false;
+  if (x_ - 1 > x) x = x_ - 1;  // steps done while this one waited
   if (x >= 0 && static_cast<size_t>(x) != Instruction.size()) showPanel(static_cast<size_t>(x));
 }
 

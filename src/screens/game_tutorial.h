@@ -27,7 +27,7 @@ class GameTutorial : public eng::Component {
   eng::Ref<eng::GameObject> MsgPanel;                   // the frame behind the current one
 
   // Called by the action that instruction `count` (1-based) asks for; ignored unless that
-  // instruction is the one showing.
+  // instruction is the one showing or the one about to show (then it is skipped).
   void ShowInstruction(int count);
   eng::Routine ShowNextMsg(int x);
 
@@ -44,6 +44,7 @@ class GameTutorial : public eng::Component {
   // True when no trigger is hooked to the waiting step or one of its buttons can be tapped.
   bool actionPossible() const;
   bool nextMsg_ = false;
+  bool pending_ = false;  // the next instruction is on its way
   int x_ = 0;
   std::vector<eng::Ref<TutorialTrigger>> triggers_;
   bool triggersFound_ = false;

@@ -169,6 +169,33 @@ TEST_F(TutorialTest, InstructionsFollowTheirActionsThreeSecondsApart) {
   EXPECT_FALSE(frameShown());
 }
 
+TEST_F(TutorialTest, AnActionDoneBeforeItsInstructionSkipsIt) {
+  open();
+  tutorial()->ShowInstruction(1);
+  seconds(1);
+  tutorial()->ShowInstruction(3);  // two steps ahead: ignored
+  tutorial()->ShowInstruction(2);  // the item picked before its hint came up
+  EXPECT_EQ(tutorial()->expected(), 3);
+  seconds(2.1f);
+  EXPECT_EQ(showing(), "001") << "the hint of the step done is skipped";
+  EXPECT_TRUE(frameShown());
+  tutorial()->ShowInstruction(3);
+  seconds(1);
+  tutorial()->ShowInstruction(4);  // past the last one: nothing waits
+  seconds(3);
+  EXPECT_EQ(showing(), "000");
+  EXPECT_FALSE(frameShown());
+  // Every step done at once: nothing shows after the wait.
+  open();
+  tutorial()->ShowInstruction(1);
+  tutorial()->ShowInstruction(2);
+  tutorial()->ShowInstruction(3);
+  seconds(3.5f);
+  EXPECT_EQ(showing(), "000");
+  EXPECT_FALSE(frameShown());
+  EXPECT_EQ(tutorial()->expected(), 4);
+}
+
 TEST_F(TutorialTest, AnActionSetsNormalSpeed) {
   open();
   eng::Time::setTimeScale(0);

@@ -198,6 +198,11 @@ def bunting(doc, y, sag, colours, seed=1):
                      dark(c, 0.25), 1.4)
 
 
+# Base of the campfire's logs: on the ground beside the model, just above the wardrobe's category
+# row (which covers the picture from y 1280 down), so the fire shows in the full view.
+FIRE_Y = 1248
+
+
 def bonfire(doc, x, y, s=1.0):
     doc.ellipse(x, y - 60 * s, 420 * s, 300 * s, doc.rad([(0, "#ffb347", 0.55), (0.5, "#ff7b2a", 0.18),
                                                           (1, "#ff7b2a", 0)]))
@@ -279,13 +284,12 @@ def ballroom(doc, wall, accent, floor2, night=True, variant=0):
         column(doc, x, 260, 1290, 90, light(wall, 0.55))
     doc.rect(0, 200, W, 60, doc.lin([(0, light(accent, 0.3)), (1, dark(accent, 0.2))]), dark(accent, 0.3), 2)
     floor_tiles(doc, 1290, light(wall, 0.25), floor2)
-    chandelier(doc, 540, 170, 1.1, accent)
     if variant == 1:
         curtain(doc, -1, mix(wall, "#8c1c3a", 0.5), 1450)
         curtain(doc, 1, mix(wall, "#8c1c3a", 0.5), 1450)
-    if variant == 2:
-        chandelier(doc, 180, 120, 0.6, accent)
-        chandelier(doc, 900, 120, 0.6, accent)
+    # The chandeliers hang in the room to the sides: the model's head stands in the middle.
+    for x in (170, 910):
+        chandelier(doc, x, 262, 0.72 if variant == 2 else 0.6, accent)
     sparkles(doc, 40, 7 + variant, 0, 1250)
 
 
@@ -308,10 +312,11 @@ def staircase(doc, wall, carpet, accent, variant=0):
             doc.line(x, y, x, y - 80, accent, 4)
         doc.circle(540 + s * 590, 1320, 18, accent)
     floor_tiles(doc, 1344, light(wall, 0.2), dark(wall, 0.1))
-    chandelier(doc, 540, 150, 1.0, accent)
     if variant:
         curtain(doc, -1, carpet, 1400, 180)
         curtain(doc, 1, carpet, 1400, 180)
+    for x in (170, 910):
+        chandelier(doc, x, 190, 0.62, accent)
     sparkles(doc, 30, 21 + variant, 0, 1300)
 
 
@@ -546,7 +551,7 @@ def beach(doc, top, bottom, sea, sand, variant=0):
             doc.path("M%s %s Q%s %s %s %s" % (f(px), f(py), f(px + 120 * math.cos(t)), f(py + 60 * math.sin(t) - 60),
                                               f(px + 200 * math.cos(t)), f(py + 100 * math.sin(t) + 40)), None,
                      "#24351f", 16)
-    bonfire(doc, 830 if variant != 2 else 250, 1500, 0.9)
+    bonfire(doc, 880 if variant != 2 else 200, FIRE_Y, 0.75)
     fairy_lights(doc, 1180, 60, 3 + variant) if variant == 2 else None
 
 
@@ -568,7 +573,7 @@ def forest(doc, top, bottom, trees, ground, variant=0, autumn=False):
                 pine(doc, x, 1100 + layer * 80, s, c)
     doc.path("M0 1250 Q540 1200 1080 1250 L1080 1920 L0 1920 Z",
              doc.lin([(0, light(ground, 0.1)), (1, dark(ground, 0.35))], 0, 0, 0, 1))
-    bonfire(doc, 540 if variant == 2 else 860, 1560, 0.8)
+    bonfire(doc, 190 if variant == 2 else 880, FIRE_Y, 0.75)
     for _ in range(26):
         doc.circle(r.uniform(0, W), r.uniform(800, 1500), r.uniform(2, 4), "#fff59a", op=r.uniform(0.4, 0.9))
     if autumn:
@@ -603,8 +608,8 @@ def lakeside(doc, top, mid, water, variant=0):
              doc.lin([(0, "#5a6a3a"), (1, "#2a3320")], 0, 0, 0, 1))
     for x in (80, 1000):
         pine(doc, x, 1320, 1.6, "#1f2a1a")
-    tent(doc, 180, 1450, 0.9, "#d69a2d" if variant != 2 else "#2e6f73")
-    bonfire(doc, 860, 1560, 0.8)
+    tent(doc, 170, 1292, 0.8, "#d69a2d" if variant != 2 else "#2e6f73")
+    bonfire(doc, 880, FIRE_Y, 0.75)
     fairy_lights(doc, 1260, 50, 9 + variant)
 
 
@@ -615,10 +620,11 @@ def camp(doc, top, bottom, canvas, variant=0):
     doc.path("M-100 900 Q400 300 1200 100 L1200 300 Q500 500 -100 1100 Z", "#ffffff", op=0.06)
     hills(doc, 1230, 120, dark(bottom, 0.4), 5 + variant)
     doc.rect(0, 1250, W, H - 1250, doc.lin([(0, dark(bottom, 0.5)), (1, "#1a120c")], 0, 0, 0, 1))
-    tent(doc, 200, 1420, 1.0, canvas)
-    tent(doc, 900, 1400, 0.8, mix(canvas, "#ffffff", 0.3))
+    # the tents stand on the ground line, in view above the wardrobe
+    tent(doc, 190, 1264, 0.9, canvas)
+    tent(doc, 1010, 1256, 0.6, mix(canvas, "#ffffff", 0.3))
     fairy_lights(doc, 300, 90, 13 + variant)
-    bonfire(doc, 540, 1640, 0.7)
+    bonfire(doc, 870, FIRE_Y, 0.75)
     for x in (320, 760):
         doc.rect(x - 90, 1740, 180, 40, doc.lin([(0, "#8a5a32"), (1, "#4a2e1a")]), "#3a2212", 2, rx=18)
 

@@ -85,8 +85,9 @@ def locks(doc, c, length=520, wave=0.0, width=1.0, curls=False, sides=(-1, 1), s
         while y > 430:
             inner.append((226 + 12 * (1 - width) + wave * math.sin(y / 34.0 + 1.2) * 8, y))
             y -= 50
-        inner += [(238 + 6 * (1 - width), 390), (244, 330), (240, 292), (228, 262), (218, 232), (212, 200),
-                  (211, 170)]
+        # tucked behind the ear: the ear's lobe stays free for an earring
+        inner += [(238 + 6 * (1 - width), 390), (244, 330), (240, 292), (230, 266), (216, 250), (201, 238),
+                  (193, 214), (195, 184), (203, 150)]
         pts = outer + [tip] + inner
         if s > 0:
             pts = mirror_pts(pts)
@@ -115,7 +116,8 @@ def bob(doc, c, length=292, flip=False):
     for s in (-1, 1):
         tip_y = length
         pts = [(204, 120), (190, 170), (184, 230), (186, tip_y - 20), (200 if not flip else 180, tip_y),
-               (224, tip_y - 4), (236, tip_y - 14), (226, 252), (216, 226), (212, 196), (211, 168)]
+               (224, tip_y - 4), (236, tip_y - 14), (228, 262), (212, 248), (198, 236), (192, 212), (195, 184),
+               (203, 150)]
         if s > 0:
             pts = mirror_pts(pts)
         doc.path(smooth(pts, closed=True, k=0.35), _paint(doc, c), dark(c, 0.35), 2.4)
@@ -147,7 +149,7 @@ def tail(doc, c, side=1, high=True, length=420, curl=False):
     return tx, ty
 
 
-def braid(doc, c, side=-1, length=560, x0=214, y0=210):
+def braid(doc, c, side=-1, length=560, x0=210, y0=222):
     n = int((length - y0) / 30)
     for k in range(n):
         y = y0 + k * 30
@@ -177,12 +179,13 @@ def volume(doc, c, length=330, puff=26):
     # keep the face free: the cloud is drawn, then the curls along its edge
     cloud = [(p[0], p[1]) for p in pts]
     lower_l = [(p) for p in cloud]
-    left = [(300 - 126 - puff, 176), (178 - puff, 250), (188, length), (226, length - 10), (222, 250), (211, 190)]
+    left = [(300 - 126 - puff, 176), (178 - puff, 250), (188, length), (226, length - 10), (226, 268), (208, 248),
+            (194, 226), (196, 192)]
     right = mirror_pts(left)
     top = [(300 + (126 + puff) * math.cos(math.radians(a)), 176 + (126 + puff) * math.sin(math.radians(a)))
            for a in range(180, 361, 15)]
     shape = list(reversed(left)) + top[1:-1] + right
-    shape = [(211, 190)] + list(reversed(left[:-1])) + top[1:-1] + right[:-1] + [(389, 190)] + list(
+    shape = [left[-1]] + list(reversed(left[:-1])) + top[1:-1] + right[:-1] + [right[-1]] + list(
         reversed(mirror_pts(HAIRLINE[:-1]))) + [(300, 90)] + list(reversed(HAIRLINE[1:-1]))
     doc.path(smooth(shape, closed=True, k=0.3), _paint(doc, c), dark(c, 0.35), 2.4)
     for i, (x, y) in enumerate(top[1:-1] + [left[1], left[2], right[1], right[2]]):
@@ -365,7 +368,7 @@ def style(doc, name, c, acc=None):
         fringe(doc, c, "curtain")
     elif name == "pixie":
         for s in (-1, 1):
-            pts = [(204, 120), (196, 170), (198, 216), (212, 214), (214, 176)]
+            pts = [(204, 120), (196, 170), (194, 198), (204, 202), (212, 172)]
             if s > 0:
                 pts = mirror_pts(pts)
             doc.path(smooth(pts, closed=True, k=0.4), _paint(doc, c), dark(c, 0.35), 2.2)

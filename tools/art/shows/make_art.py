@@ -26,7 +26,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 OUT = os.path.join(ROOT, "assets", "sprites", "shows")
 
 # Layer rects in figure space (x, y, w, h) and stacking order. Shoes sit under every garment so hems and
-# trouser legs fall over them; make-up sits under the hair's fringe; earrings hang over the hair.
+# trouser legs fall over them; make-up sits under the hair's fringe; earrings hang over the hair, and
+# every style leaves the ear lobes free (long hair is tucked behind the ears), so they hang from the ear.
 Z = {"Shoes": 10, "Lower": 20, "Top": 24, "Dress": 30, "BallDress": 30, "Frock": 30, "Maxi": 30,
      "ShalwarQameez": 30, "ShortDress": 30, "NeckLace": 40, "Bangels": 50, "Juice": 55, "Clutch": 55,
      "Flower": 55, "EyeShades": 60, "BlushOn": 61, "Lipstick": 62, "Hair": 70, "EarRings": 80, "BackGround": -1}
@@ -62,6 +63,74 @@ RECTS = {
     "bonfire": {"Dress": (90, 268, 420, 1124), "ShortDress": (100, 268, 400, 560), "Maxi": (100, 268, 400, 1100),
                 "Shoes": (226, 940, 148, 458)},
 }
+
+# What an item's wardrobe button shows, in figure space: a crop of its layer where the layer holds a
+# pair far apart (one bangle stack, one cheek, one earring) or a small thing in a large rect. Missing
+# categories show their whole rect.
+THUMBS = {
+    "Bangels": (105, 634, 76, 76),
+    "BlushOn": (214, 192, 68, 68),
+    "EarRings": (166, 198, 92, 100),
+    "EyeShades": (226, 150, 78, 60),
+    "Shoes": (230, 1266, 140, 134),
+    "Clutch": (66, 756, 150, 150),
+    "Juice": (80, 600, 130, 200),
+}
+SHOW_THUMBS = {"bonfire": {"Shoes": (200, 1060, 200, 340)}}
+
+
+# Categories whose items differ much in size (a stud and a chandelier earring, an espadrille and a
+# knee boot): each item's button is cropped to what that item draws, on the viewer's left side.
+FIT_THUMBS = {"EarRings": {"x_max": 300, "min": 40}, "Shoes": {"x_max": 300, "min": 40}}
+
+
+def thumb_of(show, cat):
+    return SHOW_THUMBS.get(show, {}).get(cat) or THUMBS.get(cat)
+
+
+_ATTR = re.compile(r'\b(cx|cy|r|rx|ry|x|y|width|height|x1|y1|x2|y2)="(-?[\d.]+)"')
+_TOKEN = re.compile(r"[A-Za-z]|-?\d*\.?\d+(?:e-?\d+)?")
+
+
+def _points(element):
+    """Rough outline points of one SVG element (absolute path commands, circles, ellipses, rects, lines)."""
+    a = {k: float(v) for k, v in _ATTR.findall(element)}
+    if element.startswith("<circle") or element.startswith("<ellipse"):
+        rx, ry = a.get("rx", a.get("r", 0)), a.get("ry", a.get("r", 0))
+        return [(a["cx"] - rx, a["cy"] - ry), (a["cx"] + rx, a["cy"] + ry)]
+    if element.startswith("<rect"):
+        return [(a["x"], a["y"]), (a["x"] + a["width"], a["y"] + a["height"])]
+    if element.startswith("<line"):
+        return [(a["x1"], a["y1"]), (a["x2"], a["y2"])]
+    m = re.search(r'\bd="([^"]+)"', element)
+    if not m:
+        return []
+    out, cmd, nums = [], None, []
+    for tok in _TOKEN.findall(m.group(1)) + ["Z"]:
+        if tok.isalpha():
+            if cmd is not None and cmd in "MLCQST":
+                out += list(zip(nums[0::2], nums[1::2]))
+            elif cmd == "A":
+                out += [(nums[i + 5], nums[i + 6]) for i in range(0, len(nums) - 6, 7)]
+            elif cmd is not None and cmd not in "Zz":
+                return []  # relative or one-axis commands: too rough to follow
+            cmd, nums = tok, []
+        else:
+            nums.append(float(tok))
+    return out
+
+
+def fitted_thumb(doc, x_max, least):
+    """The box around what the item draws left of x_max, with a margin and at least `least` on each side,
+    in figure space."""
+    pts = [(x, y) for el in doc.items for x, y in _points(el) if x <= x_max]
+    if not pts:
+        return None
+    x0, x1 = min(p[0] for p in pts), max(p[0] for p in pts)
+    y0, y1 = min(p[1] for p in pts), max(p[1] for p in pts)
+    w, h = max(x1 - x0 + 10, least), max(y1 - y0 + 10, least)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return [round(cx - w / 2, 1), round(cy - h / 2, 1), round(w, 1), round(h, 1)]
 
 
 def rect_of(show, cat):
@@ -147,11 +216,16 @@ def main(argv):
         for cat in cats:
             x, y, w, h = rect_of(show, cat)
             fns = items_of(show, cat)
+            fitted = []
             for i, fn in enumerate(fns):
                 prefix = "%s%s%d_" % (SHORT[show], cat, i + 1)
                 origin = (0, 0) if cat == "BackGround" else (x, y)
                 doc = svg.Doc(w, h, prefix, origin)
                 fn(doc)
+                if cat in FIT_THUMBS and not check_only:
+                    fit = fitted_thumb(doc, FIT_THUMBS[cat]["x_max"], FIT_THUMBS[cat]["min"])
+                    if fit:
+                        fitted.append(fit)
                 if cat != "BackGround":
                     n = out_of_rect(doc)
                     if n:
@@ -159,6 +233,10 @@ def main(argv):
                 if not check_only:
                     write(os.path.join(OUT, show, cat, "%02d.svg" % (i + 1)), doc.text())
             layout["shows"][show][cat] = {"rect": [x, y, w, h], "count": len(fns), "z": Z[cat]}
+            if thumb_of(show, cat):
+                layout["shows"][show][cat]["thumb"] = list(thumb_of(show, cat))
+            if fitted and len(fitted) == len(fns):
+                layout["shows"][show][cat]["thumbs"] = fitted
         if not check_only:
             doc = svg.Doc(1080, 1920, "%ssub_" % SHORT[show])
             bgs.submit_bg(show)(doc)

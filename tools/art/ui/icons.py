@@ -312,6 +312,19 @@ def i_gift(svg):
   svg.rect(20, 42, 26, 8, rx=4, fill=WHITE, fill_opacity=0.4)
 
 
+@icon('ad')
+def i_ad(svg):
+  """What the show's ad button does: a play badge marked AD (it plays an ad and gives nothing)."""
+  svg.path(round_rect_path(6, 30, 116, 74, 18), fill=PLUM, fill_opacity=0.25)
+  svg.path(round_rect_path(6, 24, 116, 74, 18), fill=svg.lin([lighter(GOLD, 0.35), GOLD, darker(GOLD, 0.08)]),
+           stroke=outline_of(GOLD), stroke_width=5)
+  svg.path(round_rect_path(14, 30, 100, 22, 10), fill=WHITE, fill_opacity=0.35)
+  svg.path(play_triangle(31, 61, 13), fill=WHITE, stroke=PLUM, stroke_width=4, stroke_linejoin='round')
+  letters = ['M50 80 L62 42 L74 80', 'M55 67 L69 67', 'M84 42 L84 80 L92 80 Q110 80 110 61 Q110 42 92 42 Z']
+  for d in letters:
+    svg.path(d, fill='none', stroke=PLUM, stroke_width=9, stroke_linecap='round', stroke_linejoin='round')
+
+
 @icon('retry')
 def i_retry(svg):
   cx, cy, r = 60, 70, 36

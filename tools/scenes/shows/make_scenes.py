@@ -75,11 +75,11 @@ UNLOCKS = {
 SHOWS = [
     # scene, component, art folder, categories, reference record fields, opponent body, title
     {"scene": "FancyDressShow", "component": "FancyDressShow", "art": "fancy", "categories": FANCY,
-     "opponent": "body_2", "hands": 0, "title": "Fancy Dress Ball", "tutorial": True},
+     "opponent": "body_2", "title": "Fancy Dress Ball", "tutorial": True},
     {"scene": "CasualCulture", "component": "CasualLook", "art": "casual", "categories": CASUAL,
-     "opponent": "body_3", "hands": 1, "title": "Casual Culture"},
+     "opponent": "body_3", "title": "Casual Culture"},
     {"scene": "BoneFireDressUp", "component": "BoneFireLook", "art": "bonfire", "categories": BONFIRE,
-     "opponent": "body_2", "hands": 0, "title": "Bonfire Night"},
+     "opponent": "body_2", "title": "Bonfire Night"},
 ]
 
 # Categories whose wardrobe camera is the close-up (shown larger in their buttons' order).
@@ -97,8 +97,8 @@ CATEGORY_LABELS = {
 # scales the figures' x and y (not their depth) and sits so that in full view the whole
 # figure stands between the top bar and the category row, feet above the wardrobe, and in
 # close-up the face fills the upper screen. The bottom BANNER pixels stay free for the banner.
-FIGURE_SCALE = 0.8
-STAGE_Y = 245
+FIGURE_SCALE = 0.78
+STAGE_Y = 255
 FIGURE_W, FIGURE_H = 600, 1400
 BANNER = 170
 STRIP_H = 300
@@ -109,6 +109,7 @@ TOP_Y = 875
 BOTTOM_BAR_Y = -960 + BANNER + 100  # results and submit buttons, just above the banner
 ITEM = 220         # item button frame
 ITEM_STEP = 240    # item spacing in the strip
+THUMB = 176        # the item picture's window in the button
 CATEGORY_STEP = 150
 
 
@@ -157,8 +158,13 @@ def unlock(show_art, index):
 
 # ----------------------------------------------------------------------------- pieces
 
-def figure(show, manifest, name, body, hands, layer_field, player):
-    """A model figure: the body with one image layer per category, stacked as the manifest says."""
+def opponent_body(show):
+    return "sprites/shows/model/%s.svg" % show["opponent"]
+
+
+def figure(show, manifest, player):
+    """A model figure: the body with one image layer per category, stacked as the manifest says. The
+    extra layers (the hands) are the ones drawn in the figure's own skin tone."""
     art = show["art"]
     rects = manifest["shows"][art]
     layers = []
@@ -175,27 +181,53 @@ def figure(show, manifest, name, body, hands, layer_field, player):
                                        active=worn)))
     for extra in manifest["model"].get("extra", []):
         pos, size = layer_rect(extra["rect"])
-        sprite = extra["player"] if player else extra["opponents"][hands % len(extra["opponents"])]
+        if player:
+            sprite = extra["player"]
+        else:
+            tone = manifest["model"]["opponents"].index(opponent_body(show))
+            sprite = extra["opponents"][tone]
         layers.append((extra["z"], node(extra["name"], pos, size, [image(sprite, raycast=False)])))
     layers.sort(key=lambda zl: zl[0])
     children = [l for _, l in layers]
     return children
 
 
-def item_strip(show, cat, count):
+def thumb_icon(info, index):
+    """The item icon's transform inside its window: the layer's picture scaled and moved so that the
+    manifest's thumbnail crop (the item's own, else its category's) fills the window, which takes the
+    crop's shape; the window's mask cuts off the rest. Returns the window's and the icon's transforms,
+    None when the whole layer fits the window as it is."""
+    thumbs = info.get("thumbs", [])
+    crop = thumbs[index] if index < len(thumbs) else info.get("thumb")
+    if not crop:
+        return None
+    x, y, w, h = info["rect"]
+    tx, ty, tw, th = crop
+    s = THUMB / max(tw, th)
+    cx, cy = tx + tw / 2 - x, ty + th / 2 - y
+    return ({"size": [round(tw * s, 1), round(th * s, 1)]},
+            {"position": [round((w / 2 - cx) * s, 1), round((cy - h / 2) * s, 1)],
+             "size": [round(w * s, 1), round(h * s, 1)]})
+
+
+def item_strip(show, cat, count, info):
     enum, scroller = cat[0], cat[1]
     items = []
     for i in range(count):
         route = unlock(show["art"], i)
-        info = {"type": "ItemInfo"}
+        item_info = {"type": "ItemInfo"}
         if route == "video":
-            info.update({"isLocked": True, "videoUnlock": True})
+            item_info.update({"isLocked": True, "videoUnlock": True})
         elif isinstance(route, tuple):
-            info.update({"isLocked": True, "coinsUnlock": True, "requiredCoins": route[1]})
+            item_info.update({"isLocked": True, "coinsUnlock": True, "requiredCoins": route[1]})
         x = -540 + 20 + ITEM / 2 + i * ITEM_STEP
-        items.append({"name": "Item%02d" % (i + 1), "template": "ShowItem",
-                      "transform": {"position": [x + 540, 0], "anchor": [0, 0.5]},
-                      "components": [info]})
+        item = {"name": "Item%02d" % (i + 1), "template": "ShowItem",
+                "transform": {"position": [x + 540, 0], "anchor": [0, 0.5]},
+                "components": [item_info]}
+        icon = thumb_icon(info, i)
+        if icon:
+            item["override"] = {"Window": {"transform": icon[0]}, "Window/Icon": {"transform": icon[1]}}
+        items.append(item)
     width = 40 + count * ITEM_STEP
     content = node("Content", (0, 0), (width, ITEM + 40), [], items, anchor=[0, 0.5], pivot=[0, 0.5])
     return node(scroller, (0, 0), (1080, STRIP_H),
@@ -256,16 +288,15 @@ def build_scene(show, manifest):
                  active=False)
     model = node("Model", (0, -50, 200), (FIGURE_W, FIGURE_H),
                  [image(manifest["model"]["player"], raycast=False), {"type": "MRS_Manager"}],
-                 figure(show, manifest, "Model", None, 0, 2, True) + [sparkle("ItemSparkle", (0, 150), True, False)])
-    opponent_body = "sprites/shows/model/%s.svg" % show["opponent"]
+                 figure(show, manifest, True) + [sparkle("ItemSparkle", (0, 150), True, False)])
     opponent = node("Opponent", (250, -150, 0), (FIGURE_W, FIGURE_H),
-                    [image(opponent_body, raycast=False), {"type": "MRS_Manager"}],
-                    figure(show, manifest, "Opponent", None, show["hands"] + 1, 5, False), active=False)
+                    [image(opponent_body(show), raycast=False), {"type": "MRS_Manager"}],
+                    figure(show, manifest, False), active=False)
     stage_area = node("StageArea", (0, STAGE_Y), (1080, 1920), [], [model, opponent],
                       scale=[FIGURE_SCALE, FIGURE_SCALE, 1])
 
     # --- wardrobe
-    strips = [item_strip(show, cat, counts[cat[0]]) for cat in cats]
+    strips = [item_strip(show, cat, counts[cat[0]], rects[cat[0]]) for cat in cats]
     # The wardrobe UI (aLLScrollers): hidden while the look is submitted and judged.
     top_bar = node("TopBar", (0, TOP_Y), (1080, 170), [image(UI + "topbar.svg")], [
         node("Coins", (-330, 0), (300, 96), [image(UI + "coin_pill.svg"), {"type": "CoinsAdder", "coins": "Amount"}], [
@@ -274,7 +305,7 @@ def build_scene(show, manifest):
         icon_button("CoinsVideo", (-110, 0), "video.svg", [call(S, comp, "GetRewardedCoins")],
                     "button_round_purple.svg", (110, 110)),
         label("Title", show["title"], (130, 0), (400, 80), 38, WHITE, outline=True, bestFit=True),
-        icon_button("AdButton", (370, 0), "gift.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
+        icon_button("AdButton", (370, 0), "ad.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
                     (110, 110)),
         icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
                     "button_round_white.svg", (100, 100)),
@@ -284,11 +315,20 @@ def build_scene(show, manifest):
     # and stays under the search panel and the dialogs.
     tutorial = []
     if show.get("tutorial") and os.path.exists(os.path.join(ASSETS, "templates", "MenuTutorial.json")):
-        tutorial.append({"name": "Tutorial", "template": "MenuTutorial", "override": {
-            "Panel": {"transform": {"position": [-90, CATEGORY_Y + CATEGORY_H / 2 + 95]}},
+        # The hint stands at the left, beside the model's legs and above the category row, so it
+        # never covers the model's feet or the wardrobe.
+        hint_w, hint_h = 300, 280
+        hint = {"Panel": {"transform": {"position": [-540 + 12 + hint_w / 2, CATEGORY_Y + CATEGORY_H / 2 + 14 + hint_h / 2],
+                                        "size": [hint_w, hint_h]}}}
+        for n in (1, 2, 3):
+            step = "Panel/Instruction%d" % n
+            hint[step] = {"transform": {"size": [hint_w, hint_h]}}
+            hint[step + "/Icon"] = {"transform": {"position": [0, 84], "size": [80, 80]}}
+            hint[step + "/Text"] = {"transform": {"position": [0, -40], "size": [hint_w - 40, 150]}}
+        tutorial.append({"name": "Tutorial", "template": "MenuTutorial", "override": dict(hint, **{
             "Steps/Category": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/CategoryBar"]}},
             "Steps/Item": {"TutorialTrigger": {"within": [C + "/GamePanel/Wardrobe/Strips"]}},
-            "Steps/Ready": {"TutorialTrigger": {"buttons": [C + "/GamePanel/Ready"]}}}})
+            "Steps/Ready": {"TutorialTrigger": {"buttons": [C + "/GamePanel/Ready"]}}})})
     wardrobe_ui = node("Wardrobe", None, None, [], [
         top_bar,
         icon_button("ZoomIn", (460, 640), "zoom_in.svg", [call(S, comp, "zoomIn")], "button_round_white.svg"),
@@ -405,12 +445,14 @@ def build_scene(show, manifest):
         stage,
         stage_area,
         judge_band,
+        # The confetti falls over the stage and the scores, behind the winner ribbon, the result
+        # buttons and their notices.
+        confetti(),
         wardrobe,
         submit,
         wait,
         winner,
         level_complete,
-        confetti(),
         vs_group,
         search,
         not_enough,
@@ -487,11 +529,12 @@ def item_template():
         "components": [
             image(UI + "item_frame.svg"),
             {"type": "Button"},
-            {"type": "ItemInfo", "itemBtn": ".", "itemIcon": "Icon", "btnBG": ".", "LockIcon": "Lock",
+            {"type": "ItemInfo", "itemBtn": ".", "itemIcon": "Window/Icon", "btnBG": ".", "LockIcon": "Lock",
              "videoBtn": "Video", "coinSlot": "Coin", "unlockCoins": "Coin/Price"},
         ],
         "children": [
-            node("Icon", (0, 0), (176, 176), [image(raycast=False, preserve=True)]),
+            node("Window", (0, 0), (THUMB, THUMB), [{"type": "RectMask2D"}], [
+                node("Icon", (0, 0), (THUMB, THUMB), [image(raycast=False, preserve=True)])]),
             node("Lock", (-70, 70), (64, 64), [image(UI + "badge_lock.svg", raycast=False)], active=False),
             node("Video", (62, 72), (90, 70), [image(UI + "badge_video.svg", raycast=False)], active=False),
             node("Coin", (0, -78), (170, 60), [image(UI + "badge_coin.svg", raycast=False)], [

@@ -4,7 +4,7 @@
     python3 tools/scenes/shows/take_screenshots.py [--all] [path/to/dressup] [output folder]
 
 Defaults: build/dressup and docs/screenshots/shows. Each show is shot at its start, with a
-full look on, in close-up and with each of its panels open; the competition (search, versus,
+full look on, with its earrings' and bangles' buttons, in close-up and with each of its panels open; the competition (search, versus,
 submit, judging, winner, results) is shot in the first show, or in every show with --all.
 Python 3 standard library only.
 """
@@ -17,7 +17,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_scenes  # noqa: E402
 
-ROOT = make_scenes.ROOT
+from scene_kit import ROOT  # noqa: E402
 W = "/Canvas/GamePanel/Wardrobe"
 
 # A full look per show: (category, item index), all items free or bought on the way.
@@ -53,6 +53,9 @@ def script(show, out, competition):
     for cat, i in LOOKS[art]:
         lines += pick(cat, i)
     lines += ["wait 1", shot("look")]
+    # The wardrobe buttons of the small things, each cropped to its item.
+    for cat in ("EarRings", "Bangels"):
+        lines += ["click %s/CategoryBar/Content/Cat_%s" % (W, cat), "wait 0.7", shot("items_" + cat.lower())]
     lines += ["call @%s.zoomIn" % comp, "wait 0.7", shot("closeup"), "call @%s.zoomOut" % comp, "wait 0.7"]
     lines += ["set @SaveData.Coins 10"] + pick(first, first_index(art, "coins")) + ["frames 2", shot("not_enough"),
                                                                                   "click /Canvas/NotEnoughPanel/Card/Ok"]
