@@ -7,6 +7,7 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/notice.h"
 #include "platform/ui/particle_system.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/renderers.h"
@@ -35,6 +36,7 @@ void registerTypes() {
   add(Graphic::staticType());
   add(Image::staticType());
   add(Text::staticType());
+  add(PlayerNotice::staticType());
 }
 
 }  // namespace eng::ui
