@@ -7,7 +7,9 @@
 #include <iostream>
 #include <thread>
 
+#include "app/describe_types.h"
 #include "app/driver.h"
+#include "app/register_types.h"
 #include "app/runtime.h"
 #include "platform/core/log.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   float step = 1.0f / 60;
   float seconds = 10;
   bool drawEveryFrame = false;
+  bool describe = false;
   cli.add_flag("--headless", headless, "Run without a window (off-screen)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and cache");
   cli.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; }, "Seed of the random generator");
@@ -29,7 +32,14 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assets, "Assets folder to use (default: the project's own)");
   cli.add_flag("--draw-every-frame", drawEveryFrame, "Headless: draw every frame, not only those that are read");
   cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
+  cli.add_flag("--describe-types", describe, "Print the component types and the shows' tables as JSON, then exit");
   CLI11_PARSE(cli, argc, argv);
+  if (describe) {
+    // Nothing is read or written: no data folder, no window.
+    app::registerTypes();
+    std::cout << app::describeTypes().dump(2) << "\n";
+    return 0;
+  }
 
   app::RuntimeOptions options;
   if (!assets.empty()) options.assetsDir = assets;

@@ -5,61 +5,37 @@
 
 Reads the art manifest assets/sprites/shows/layout.json (layer rectangles on the 600 x 1400
 figure and their stacking order) and writes assets/scenes/FancyDressShow.json,
-CasualCulture.json, BoneFireDressUp.json and assets/templates/ShowItem.json. The per-show
-data below (field names, category order, unlock routes and prices) stands side by side for
-the three shows. Python 3 standard library only.
+CasualCulture.json, BoneFireDressUp.json and assets/templates/ShowItem.json. The shows'
+categories, their order and field names are the game's own (`dressup --describe-types`, from
+build/dressup or $DRESSUP); the unlock routes and prices below stand side by side for the
+three shows. Python 3 standard library only.
 """
 
 import json
 import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, image, label, node, sound,  # noqa: E402
-                       write_json)
+from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
+                       node, sound, write_json)
 
 
 # ----------------------------------------------------------------------------- show data
 
-# Field names per category: scroller, model layer, sprite list, item list, opponent layer. A
-# category that stands in several shows has the same names in each.
-CATEGORY_FIELDS = {
-    "BallDress": ("BallDressScroller", "BallDressImage", "ballDressSprites", "ballDressList", "oppoBallDressImage"),
-    "Frock": ("FrockScroller", "FrockImage", "FrockSprites", "FrockList", "oppoFrockImage"),
-    "Maxi": ("MaxiScroller", "MaxiImage", "MaxiSprites", "MaxiList", "oppoMaxiImage"),
-    "Top": ("TopScroller", "TopImage", "TopSprites", "TopList", "oppoTopImage"),
-    "Lower": ("LowerScroller", "LowerImage", "LowerSprites", "LowerList", "opplowerImage"),
-    "Dress": ("DressScroller", "DressImage", "DressSprites", "DressList", "oppoDressImage"),
-    "ShalwarQameez": ("ShalwarQameezScroller", "ShalwarQameezImage", "ShalwarQameezSprites", "ShalwarQameezList",
-                      "oppoShalwarQameezImage"),
-    "ShortDress": ("ShortDressScroller", "ShortDressImage", "ShortDressSprites", "ShortDressList",
-                   "oppoShortDressImage"),
-    "Hair": ("hairScrolleer", "hairImage", "hairSprites", "hairList", "oppohairImage"),
-    "EyeShades": ("EyeShadesScroller", "EyeShadesImage", "EyeShadesSprites", "EyeShadesList", "oppoeyeShadesImage"),
-    "BlushOn": ("BlushOnScroller", "BlushOnImage", "BlushOnSprites", "BlushOnList", "OppoBlushOnImage"),
-    "Lipstick": ("lipstickScroller", "lipstickImage", "lipsTickSprites", "lipstickList", "oppolipstickImage"),
-    "Bangels": ("BangelsScroller", "BangelsImage", "BangelsSprites", "BangelsList", "oppobangelImage"),
-    "NeckLace": ("necklaceScroller", "neckLaceImage", "necklaceSprites", "neckLaceList", "opponeckLaceImage"),
-    "EarRings": ("earRingScroller", "earRingsImage", "earRingsSprites", "earRingsList", "oppoEarRingImage"),
-    "Flower": ("FlowerScroller", "FlowerImage", "FlowerSprites", "FlowerList", "oppoFlowerImage"),
-    "Juice": ("JuiceScroller", "JuiceImage", "JuiceSprites", "JuiceList", "oppoJuiceImage"),
-    "Clutch": ("ClutchScroller", "ClutchImage", "ClutchSprites", "ClutchList", "oppoClutchImage"),
-    "Shoes": ("shoeScroller", "shoesImage", "ShoesSprites", "ShoesList", "opposhoesImage"),
-    "BackGround": ("BgScroller", "BgImage", "backgroundSprites", "backgroundList", None),
-}
+# The shows' categories come from the game itself: their value order, the field names bound to
+# each (scroller, model layer, sprite list, item list, opponent layer) and their captions.
+GAME_SHOWS = {show["component"]: show for show in game_description()["shows"]}
 
 
-def categories(*names):
+def categories(component):
     """A show's categories in value order (the argument of the category buttons), each as
     enumerator, scroller, model layer, sprite list, item list, opponent layer."""
-    return [(name, *CATEGORY_FIELDS[name]) for name in names]
+    return [(c["name"], c["scroller"], c["layer"], c["sprites"], c["items"], c["oppoLayer"])
+            for c in GAME_SHOWS[component]["categories"]]
 
 
-FANCY = categories("BallDress", "Frock", "Maxi", "Top", "Lower", "Hair", "EyeShades", "BlushOn", "Lipstick",
-                   "Bangels", "NeckLace", "EarRings", "Juice", "Shoes", "BackGround")
-CASUAL = categories("Dress", "ShalwarQameez", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels", "NeckLace",
-                    "Flower", "EarRings", "Clutch", "Shoes", "BackGround")
-BONFIRE = categories("Dress", "ShortDress", "Maxi", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels",
-                     "NeckLace", "EarRings", "Clutch", "Shoes", "BackGround")
+FANCY = categories("FancyDressShow")
+CASUAL = categories("CasualLook")
+BONFIRE = categories("BoneFireLook")
 
 # Unlock route per item index: "free", ("coins", price) or "video". Items past the end of a
 # pattern repeat its last four entries. Each show has its own prices.
@@ -82,13 +58,8 @@ SHOWS = [
      "opponent": "body_2", "title": "Bonfire Night"},
 ]
 
-# Categories whose wardrobe camera is the close-up (shown larger in their buttons' order).
-CATEGORY_LABELS = {
-    "BallDress": "Ball Gown", "Frock": "Frock", "Maxi": "Maxi", "Top": "Top", "Lower": "Lower", "Hair": "Hair",
-    "EyeShades": "Eyes", "BlushOn": "Blush", "Lipstick": "Lips", "Bangels": "Bangles", "NeckLace": "Necklace",
-    "EarRings": "Earrings", "Juice": "Juice", "Shoes": "Shoes", "BackGround": "Scene", "Dress": "Dress",
-    "ShalwarQameez": "Qameez", "Flower": "Flowers", "Clutch": "Clutch", "ShortDress": "Short",
-}
+# The caption under each category's button.
+CATEGORY_LABELS = {c["name"]: c["caption"] for show in GAME_SHOWS.values() for c in show["categories"]}
 
 # ----------------------------------------------------------------------------- layout
 
