@@ -3,6 +3,7 @@
 // (dress_up_show.h) is written once against this shape.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -63,7 +64,8 @@ struct LookTable {
   float lastJudgingWait = 0.5f;
   eng::Vec3 winnerCentre;
 
-  // Declaration order of the per-category fields (the order of the JSON form).
+  // Declaration order of the per-category fields (the order of the JSON form); a category
+  // left out of one is declared after the listed ones, in table order.
   std::vector<Category> scrollerFields, layerFields, spriteFields, itemFields, rankFields, oppoLayerFields;
   // Names of the two unread badge fields of the wardrobe references.
   const char* coinSlotField = "coinSlot";
@@ -74,14 +76,21 @@ struct LookTable {
 };
 
 // Registers one field per category of `order` (a declaration order of the table), named
-// nameOf(row of the category) and bound to element [category] of the array `member`.
+// nameOf(row of the category) and bound to element [category] of the array `member`; then the
+// categories the order leaves out, in table order, so a new category needs no place in it. A
+// category whose name is empty (no rank, no opponent layer) has no such field.
 template <class R, class Table, class Order, class NameOf, class Member>
 void reflectPerCategory(eng::Reflect<R>& r, const Table& t, const Order& order, NameOf nameOf, Member member) {
   using F = std::remove_reference_t<decltype((std::declval<R&>().*member)[0])>;
-  for (auto c : order) {
+  auto declare = [&](auto c) {
+    const std::string name = nameOf(t.row(c));
+    if (name.empty()) return;
     const size_t i = static_cast<size_t>(c);
-    r.template field<F>(std::string(nameOf(t.row(c))).c_str(), [member, i](R& x) -> F& { return (x.*member)[i]; });
-  }
+    r.template field<F>(name.c_str(), [member, i](R& x) -> F& { return (x.*member)[i]; });
+  };
+  for (auto c : order) declare(c);
+  for (const auto& row : t.categories)
+    if (std::find(order.begin(), order.end(), row.category) == order.end()) declare(row.category);
 }
 
 }  // namespace game

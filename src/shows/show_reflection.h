@@ -34,11 +34,11 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.field("fillBar", &B::fillBar).field("CharactorMover", &B::CharactorMover).field("OpponentMover", &B::OpponentMover);
   r.field("coinsAdder", &B::coinsAdder).field("VsAnim", &B::VsAnim).field("TotalCoins", &B::TotalCoins);
   r.field("oppoWaitText", &B::oppoWaitText);
-  reflectPerCategory(r, t, t.spriteFields, [](const auto& row) { return row.sprites; }, &B::sprites);
+  reflectPerCategory(r, t, t.spriteFields, [](const auto& row) { return std::string(row.sprites); }, &B::sprites);
   r.field("selectionImage", &B::selectionImage).field("countryImage", &B::countryImage);
   r.field("selectionSprites", &B::selectionSprites).field("countrySprites", &B::countrySprites);
   r.field("botSprites", &B::botSprites).field("SubmitBGSprites", &B::SubmitBGSprites);
-  reflectPerCategory(r, t, t.itemFields, [](const auto& row) { return row.items; }, &B::items);
+  reflectPerCategory(r, t, t.itemFields, [](const auto& row) { return std::string(row.items); }, &B::items);
   r.field("tempItem", &B::tempItem).field("itemSelectSFX", &B::itemSelectSFX).field("purchaseSFX", &B::purchaseSFX);
   r.field("CategorySFX", &B::CategorySFX).field("CoinsSFX", &B::CoinsSFX).field("winSFX", &B::winSFX);
   r.field("LoseSFX", &B::LoseSFX).field("Confetti", &B::Confetti).field("ItemPartical", &B::ItemPartical);
@@ -48,10 +48,12 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.field("ADTime", &B::ADTime).field("IsDressTrue", &B::IsDressTrue).field("IsHairTrue", &B::IsHairTrue);
   r.field("IsBangleTrue", &B::IsBangleTrue).field("IsNecklacetrue", &B::IsNecklacetrue);
   r.field("canShowInterstitial", &B::canShowInterstitial);
-  reflectPerCategory(r, t, t.rankFields, [](const auto& row) { return std::string(row.rank); }, &B::rank);
-  reflectPerCategory(r, t, t.rankFields, [](const auto& row) { return "oppo" + std::string(row.rank); }, &B::oppoRank);
-  reflectPerCategory(
-      r, t, t.rankFields, [](const auto& row) { return "total" + std::string(row.rank); }, &B::totalRank);
+  auto rankNamed = [](const char* prefix) {
+    return [prefix](const auto& row) { return row.rank ? prefix + std::string(row.rank) : std::string(); };
+  };
+  reflectPerCategory(r, t, t.rankFields, rankNamed(""), &B::rank);
+  reflectPerCategory(r, t, t.rankFields, rankNamed("oppo"), &B::oppoRank);
+  reflectPerCategory(r, t, t.rankFields, rankNamed("total"), &B::totalRank);
   r.field("rewardType", &B::rewardType);
 
   r.method("SelectedCatagory", &B::SelectedCatagory).method("zoomIn", &B::zoomIn).method("zoomOut", &B::zoomOut);

@@ -12,12 +12,12 @@ template <class Rec, class Table>
 void reflectUiElements(eng::Reflect<Rec>& r) {
   const auto& t = Table::get();
   r.field("AdPenl", &Rec::AdPenl).field("aLLScrollers", &Rec::aLLScrollers).field("ItemsScroller", &Rec::ItemsScroller);
-  reflectPerCategory(r, t, t.scrollerFields, [](const auto& row) { return row.scroller; }, &Rec::scroller);
+  reflectPerCategory(r, t, t.scrollerFields, [](const auto& row) { return std::string(row.scroller); }, &Rec::scroller);
   r.field("sheIsReady", &Rec::sheIsReady).field("notEnoughPanel", &Rec::notEnoughPanel);
   r.field("videoNotAvalible", &Rec::videoNotAvalible);
   r.field(t.coinSlotField, &Rec::coinSlot).field(t.videoSlotField, &Rec::videoSlot);
   r.field("LevelComplete", &Rec::LevelComplete);
-  reflectPerCategory(r, t, t.layerFields, [](const auto& row) { return row.layer; }, &Rec::layer);
+  reflectPerCategory(r, t, t.layerFields, [](const auto& row) { return std::string(row.layer); }, &Rec::layer);
 }
 
 template <class Rec, class Table>
@@ -30,7 +30,7 @@ void reflectOpponent(eng::Reflect<Rec>& r) {
   r.field("BotInJudge", &Rec::BotInJudge).field("IdTextvspanel", &Rec::IdTextvspanel);
   r.field("BotIdTextAnim", &Rec::BotIdTextAnim).field("playerVoteText", &Rec::playerVoteText);
   r.field("oppoVoteText", &Rec::oppoVoteText);
-  reflectPerCategory(r, t, t.oppoLayerFields, [](const auto& row) { return row.oppoLayer; }, &Rec::layer);
+  reflectPerCategory(r, t, t.oppoLayerFields, [](const auto& row) { return row.oppoLayer ? std::string(row.oppoLayer) : std::string(); }, &Rec::layer);
   r.field("LetsStartBtn", &Rec::LetsStartBtn);
 }
 
