@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
@@ -15,8 +16,8 @@ namespace game {
 namespace {
 
 std::optional<std::string>& pathSlot() {
-  static std::optional<std::string> p;
-  return p;
+  struct SavePath;
+  return eng::context().get<std::optional<std::string>, SavePath>();
 }
 
 // The save file's pretty form: four spaces per level, "/" unescaped, UTF-8 kept as it is

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
@@ -11,8 +12,8 @@ namespace eng::Prefs {
 namespace {
 
 std::optional<Json>& store() {
-  static std::optional<Json> s;
-  return s;
+  struct PrefsStore;
+  return context().get<std::optional<Json>, PrefsStore>();
 }
 
 std::filesystem::path file() { return Paths::persistentDataPath() / "prefs.json"; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/context.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -281,8 +282,7 @@ struct TemplateStore {
 };
 
 TemplateStore& store() {
-  static TemplateStore s;
-  return s;
+  return context().get<TemplateStore>();
 }
 
 }  // namespace
