@@ -255,11 +255,18 @@ Target Driver::resolve(const std::string& address, bool allowMethod) {
     if (!name.empty()) {
       if (t.type == &eng::typeOf<eng::GameObject>()) {
         auto* g = static_cast<eng::GameObject*>(t.value);
-        eng::Component* c = g->getComponent(name);
-        if (!c) throw DriverError("object '" + g->path() + "' has no component " + name);
-        t.type = &c->typeInfo();
-        t.value = c;
-        t.component = c;
+        if (name == eng::Transform::staticType().name) {  // built into every object
+          t.type = &eng::Transform::staticType();
+          t.value = &g->transform();
+          t.object = g;
+          t.component = nullptr;
+        } else {
+          eng::Component* c = g->getComponent(name);
+          if (!c) throw DriverError("object '" + g->path() + "' has no component " + name);
+          t.type = &c->typeInfo();
+          t.value = c;
+          t.component = c;
+        }
       } else if (const eng::FieldInfo* f = t.type->findField(name)) {
         t.value = f->access(t.value);
         t.type = f->type;

@@ -8,33 +8,36 @@
 #include "platform/io/assets.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
-#include "platform/io/prefs.h"
 #include "platform/io/scene_file.h"
-#include "platform/io/settings.h"
-#include "state/zarn_save_load.h"
 
 namespace app {
 
 std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame);
 std::unique_ptr<eng::InteractionSystem> makeInteraction();
 
+void setUpContext(eng::Engine& engine, const RuntimeOptions& options) {
+  if (!eng::Engine::exists() || &eng::Engine::current() != &engine) {
+    eng::Log::error("setUpContext: the engine is not the current one; its context is left as it is");
+    return;
+  }
+  // Everything else (the record, run state, preferences, settings, templates, the SDK
+  // stand-ins) starts empty with the engine and loads from these folders when first used.
+  if (!options.assetsDir.empty()) eng::Assets::setRoot(options.assetsDir);
+  if (options.dataDir) eng::Paths::setDataDir(*options.dataDir);
+  if (options.seed) eng::Random::seed(*options.seed);
+}
+
 std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   registerTypes();
   if (options.quiet) eng::Log::setStderr(false);
-  if (!options.assetsDir.empty()) eng::Assets::setRoot(options.assetsDir);
-  if (options.dataDir) eng::Paths::setDataDir(*options.dataDir);
+  auto engine = std::make_unique<eng::Engine>();
+  setUpContext(*engine, options);
   // One copy of the game per data folder, settled before anything in it is read or written.
   std::string busy;
   if (!eng::DataLock::acquire(eng::Paths::persistentDataPath(), &busy)) {
     eng::Log::error(busy);
     return nullptr;
   }
-  game::Zarn_SaveLoad::ResetPath();
-  eng::Prefs::reload();
-  eng::Settings::reload();
-  if (options.seed) eng::Random::seed(*options.seed);
-
-  auto engine = std::make_unique<eng::Engine>();
   std::vector<std::string> names;
   std::string error;
   if (!eng::SceneFile::readBuildList(names, error)) {

@@ -24,6 +24,11 @@ struct RuntimeOptions {
   bool quiet = false;  // no log lines on standard error
 };
 
+// Sets up the context of a new, current engine for a run: the assets and data folders and
+// the random seed (the rest of a run's state starts empty with the engine). createEngine
+// and the test fixture both build a run this way.
+void setUpContext(eng::Engine& engine, const RuntimeOptions& options);
+
 // Creates and wires an engine; nullptr (with a logged error) when another copy of the game
 // runs with the same data folder (its lock is held for the rest of the process) or the build
 // list cannot be read.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/context.h"
 #include "state/zarn_save_load.h"
 
 namespace game {
@@ -18,8 +19,7 @@ void GameManager::reflect(eng::Reflect<GameManager>& r) {
 
 namespace {
 std::unique_ptr<GameManager>& slot() {
-  static std::unique_ptr<GameManager> s;
-  return s;
+  return eng::context().get<std::unique_ptr<GameManager>>();  // the run's state
 }
 }  // namespace
 

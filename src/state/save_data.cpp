@@ -3,6 +3,8 @@
 #include <climits>
 #include <memory>
 
+#include "platform/core/context.h"
+
 namespace game {
 
 ENG_REGISTER_RECORD(PlayerProps)
@@ -66,8 +68,7 @@ void SaveData::reflect(eng::Reflect<SaveData>& r) {
 
 namespace {
 std::unique_ptr<SaveData>& slot() {
-  static std::unique_ptr<SaveData> s;
-  return s;
+  return eng::context().get<std::unique_ptr<SaveData>>();  // the run's record
 }
 }  // namespace
 

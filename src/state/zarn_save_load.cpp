@@ -6,34 +6,35 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
-#include "platform/ui/notice.h"
+#include "platform/core/player_notice_sink.h"
 #include "state/save_data.h"
 
 namespace game {
 namespace {
 
 std::optional<std::string>& pathSlot() {
-  static std::optional<std::string> p;
-  return p;
+  struct SavePath;
+  return eng::context().get<std::optional<std::string>, SavePath>();
 }
 
 // Set when the save file is there but cannot be read, nor moved aside: the run goes on
 // without saving, so that the player's file is never replaced by the progress in memory.
 std::optional<std::string>& refusal() {
-  static std::optional<std::string> r;
-  return r;
+  struct Refusal;
+  return eng::context().get<std::optional<std::string>, Refusal>();
 }
 
 void refuseSaving(const std::string& path, const std::string& reason) {
   refusal() = reason;
   eng::Log::warning("The save file " + path + " cannot be used (" + reason +
                     "); it is left as it is and progress is not saved in this run");
-  eng::PlayerNotice::show("Progress cannot be saved: " + reason);
+  eng::noticePlayer("Progress cannot be saved: " + reason);
 }
 
 // The save file's pretty form: four spaces per level, "/" unescaped, UTF-8 kept as it is
@@ -103,7 +104,7 @@ std::string Zarn_SaveLoad::StampRecord() {
 bool Zarn_SaveLoad::SaveProgress() {
   if (refusal()) {
     // Logged once, when it was found; the player is reminded whenever progress goes unsaved.
-    eng::PlayerNotice::show("Progress cannot be saved: " + *refusal());
+    eng::noticePlayer("Progress cannot be saved: " + *refusal());
     return false;
   }
   std::string text = StampRecord();

@@ -51,6 +51,24 @@ TEST_F(DriverNamesTest, ScenesAndTheDriverReachEveryShowFieldByItsName) {
   EXPECT_EQ(run(d, "get @BoneFireLook.selectedItem"), "Dress");
 }
 
+// The transform is read and written through its reflected description, under the field names
+// a scene file's short names stand for.
+TEST_F(DriverNamesTest, TheDriverReadsAndSetsAnObjectsTransform) {
+  useGameScenes();
+  app::Driver d(*engine, step);
+  run(d, "load FancyDressShow");
+  run(d, "frames 2");
+  EXPECT_EQ(run(d, "get /Canvas/StageArea/Model.Transform.localPosition"), eng::Json::parse("[0, -50, 200]"));
+  EXPECT_EQ(run(d, "get /Canvas/StageArea/Model.Transform.sizeDelta"), eng::Json::parse("[600, 1400]"));
+  EXPECT_EQ(run(d, "get /Canvas/StageArea/Model.Transform")["localScale"], eng::Json::parse("[1, 1, 1]"));
+  run(d, "set /Canvas/StageArea/Model.Transform.localPosition [5, 6, 7]");
+  eng::GameObject* model = eng::findByPath("/Canvas/StageArea/Model");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->transform().localPosition.y, 6);
+  eng::Json wrong = d.run("get /Canvas/StageArea/Model.Transform.position");
+  EXPECT_EQ(wrong["ok"], false) << "the driver uses the field names, not the scene file's short names";
+}
+
 TEST(ShowReflection, FieldsComeInTheirDeclarationOrder) {
   auto names = [](const eng::TypeInfo& t) {
     std::vector<std::string> out;

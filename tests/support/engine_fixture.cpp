@@ -9,15 +9,10 @@
 #include <sstream>
 
 #include "app/register_types.h"
-#include "platform/io/assets.h"
+#include "app/runtime.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
-#include "platform/io/prefs.h"
 #include "platform/io/scene_file.h"
-#include "platform/io/settings.h"
-#include "state/game_manager.h"
-#include "state/save_data.h"
-#include "state/zarn_save_load.h"
 
 namespace testing_support {
 
@@ -67,15 +62,12 @@ void EngineTest::SetUp() {
   eng::Log::setStderr(false);
   log = std::make_unique<LogCapture>();
   dataDir = std::make_unique<TempDir>();
-  eng::Assets::setRoot(DRESSUP_SOURCE_ASSETS);
-  eng::Paths::setDataDir(dataDir->path());
-  ASSERT_TRUE(eng::DataLock::acquire(dataDir->path())) << "as the game does at start-up";
-  game::Zarn_SaveLoad::ResetPath();
-  game::SaveData::ResetInstance();
-  game::GameManager::ResetInstance();
-  eng::Prefs::reload();
-  eng::Settings::reload();
   engine = std::make_unique<eng::Engine>();
+  app::RuntimeOptions run;
+  run.assetsDir = DRESSUP_SOURCE_ASSETS;
+  run.dataDir = dataDir->path();
+  app::setUpContext(*engine, run);
+  ASSERT_TRUE(eng::DataLock::acquire(dataDir->path())) << "as the game does at start-up";
   engine->scenes.setLoader([this](const std::string& name, eng::Scene& into, std::string& error) {
     for (auto& [n, text] : scenes_)
       if (n == name) return eng::SceneFile::loadFromText(text, "scene " + name, into, error);

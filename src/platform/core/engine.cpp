@@ -38,6 +38,11 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return g_current != nullptr; }
 
+Context& context() {
+  static Context process;  // for code that runs without an engine (tools, some tests)
+  return g_current ? g_current->context() : process;
+}
+
 void Engine::setBackend(std::unique_ptr<Backend> b) {
   backend_ = b ? std::move(b) : std::make_unique<LogicOnlyBackend>();
 }

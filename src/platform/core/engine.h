@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/core/context.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -39,6 +40,8 @@ struct AudioState {
 };
 
 class Engine {
+  // First member, so that it outlives everything else the engine owns.
+  Context context_;
   // Held by pointer so that this header does not include theirs (they include it back).
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<tween::Runner> tweens_;
@@ -54,6 +57,8 @@ class Engine {
   static bool exists();
   // A number no other engine of this process has (state kept per engine keys on it).
   uint64_t serial() const { return serial_; }
+  // Everything this run owns (see context.h); made empty with the engine.
+  Context& context() { return context_; }
 
   Clock clock;
   Input input;

@@ -3,12 +3,14 @@
 #include <random>
 #include <utility>
 
+#include "platform/core/context.h"
+
 namespace eng::Random {
 namespace {
-std::mt19937_64& generator() {
-  static std::mt19937_64 g(0x5eed);
-  return g;
-}
+struct Source {
+  std::mt19937_64 g{0x5eed};
+};
+std::mt19937_64& generator() { return context().get<Source>().g; }
 }  // namespace
 
 void seed(uint64_t s) { generator().seed(s); }

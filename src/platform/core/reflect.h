@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -35,13 +36,18 @@ class Reflect {
     static_assert(std::is_base_of_v<C, T>);
     t_.fields.push_back({name, &typeOf<F>(), [member](void* o) -> void* {
                            return &(static_cast<C&>(*static_cast<T*>(o)).*member);
-                         }});
+                         }, {}});
     return *this;
   }
   // A field reached through an accessor returning a reference (for table-driven fields).
   template <class F, class Accessor>
   Reflect& field(const char* name, Accessor accessor) {
-    t_.fields.push_back({name, &typeOf<F>(), [accessor](void* o) -> void* { return &accessor(*static_cast<T*>(o)); }});
+    t_.fields.push_back({name, &typeOf<F>(), [accessor](void* o) -> void* { return &accessor(*static_cast<T*>(o)); }, {}});
+    return *this;
+  }
+  // A second name for the field declared last, which scene files may use for it.
+  Reflect& alias(const char* name) {
+    t_.fields.back().alias = name;
     return *this;
   }
   // The component base type whose fields and methods this type inherits.
@@ -98,14 +104,18 @@ class Reflect {
 
 template <class T>
 void RecordType<T>::build() {
+  cppName = detail::cppTypeName(typeid(T));
   Reflect<T> r(*this);
   T::reflect(r);
+  checkFieldNames();
 }
 
 template <class T>
 void ComponentType<T>::build() {
+  cppName = detail::cppTypeName(typeid(T));
   Reflect<T> r(*this);
   T::reflect(r);
+  checkFieldNames();
 }
 
 }  // namespace eng

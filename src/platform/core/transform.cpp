@@ -3,8 +3,21 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/reflect.h"
 
 namespace eng {
+
+// Scene files write the first four under their short names.
+ENG_REGISTER_RECORD(Transform)
+void Transform::reflect(Reflect<Transform>& r) {
+  r.field("localPosition", &Transform::localPosition).alias("position");
+  r.field("localEulerAngles", &Transform::localEulerAngles).alias("rotation");
+  r.field("localScale", &Transform::localScale).alias("scale");
+  r.field("sizeDelta", &Transform::sizeDelta).alias("size");
+  r.field("anchorMin", &Transform::anchorMin);
+  r.field("anchorMax", &Transform::anchorMax);
+  r.field("pivot", &Transform::pivot);
+}
 namespace {
 
 Vec3 rotateZ(Vec3 p, float degrees) {

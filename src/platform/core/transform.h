@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
 
@@ -22,7 +23,11 @@ struct Rect {
   bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
 };
 
+// Reflected like a component under the name "Transform" (scene files, cloning and the
+// driver's "/Path.Transform.localPosition" use that one description), but every object has
+// exactly one, built in, so it is not in the object's component list.
 class Transform {
+  ENG_RECORD(Transform)
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 

@@ -48,6 +48,8 @@ const TypeInfo& colorType();
 const TypeInfo& eventListType();
 const TypeInfo& gameObjectType();
 
+// The readable name of a C++ type ("game::FancyDressShow"), for messages.
+std::string cppTypeName(const std::type_info& t);
 // Numbers as JSON with float noise removed (0.3f is written 0.3).
 Json floatJson(float f);
 // Loads the asset of that kind at that path through the installed loader (nullptr, with a

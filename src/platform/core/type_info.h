@@ -65,6 +65,7 @@ struct FieldInfo {
   std::string name;
   const TypeInfo* type = nullptr;
   std::function<void*(void*)> access;  // owner address -> field address
+  std::string alias;                   // a second name scene files may use ("position"), or empty
 };
 
 struct MethodInfo {
@@ -82,6 +83,7 @@ class TypeInfo {
 
   std::string name;
   TypeKind kind;
+  std::string cppName;  // the C++ type (records and components), for messages
   const TypeInfo* base = nullptr;  // component base type, whose fields come first
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -101,7 +103,7 @@ class TypeInfo {
   // References: the object or component referred to, or nullptr.
   virtual Object* target(const void*) const { return nullptr; }
   // Components: a new instance of the type.
-  virtual std::unique_ptr<Component> create() const { return nullptr; }
+  virtual std::unique_ptr<Component> create() const;  // nullptr unless overridden
 
   bool isA(std::string_view typeName) const;
   const FieldInfo* findField(std::string_view fieldName) const;
@@ -109,11 +111,16 @@ class TypeInfo {
   const MethodInfo* findMethod(std::string_view methodName, int arity = -1) const;
   // Fields including those of the base types, base first.
   std::vector<const FieldInfo*> allFields() const;
+  // Throws std::logic_error when two fields (base types included) share a name or an alias,
+  // naming both.
+  void checkFieldNames() const;
 };
 
 // ------------------------------------------------------------------ registry
 
 namespace Registry {
+// Adds a component type by name; adding the same one again does nothing. Throws
+// std::logic_error when another type already has the name, naming both.
 void addComponentType(const TypeInfo& t);
 const TypeInfo* componentType(std::string_view name);
 std::vector<const TypeInfo*> componentTypes();

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 
@@ -22,8 +23,7 @@ struct Cache {
 };
 
 Cache& cache() {
-  static Cache c;
-  return c;
+  return context().get<Cache>();
 }
 
 void warnOnce(const std::string& what, std::string_view path) {

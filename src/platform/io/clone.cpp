@@ -12,15 +12,7 @@ std::unique_ptr<GameObject> copyTree(const GameObject& src, std::map<const Objec
                                      std::vector<std::pair<const Component*, Component*>>& pairs) {
   auto dst = std::make_unique<GameObject>(src.name);
   dst->tag = src.tag;
-  const Transform& st = src.transform();
-  Transform& dt = dst->transform();
-  dt.localPosition = st.localPosition;
-  dt.localEulerAngles = st.localEulerAngles;
-  dt.localScale = st.localScale;
-  dt.anchorMin = st.anchorMin;
-  dt.anchorMax = st.anchorMax;
-  dt.pivot = st.pivot;
-  dt.sizeDelta = st.sizeDelta;
+  fieldsCopy(typeOf<Transform>(), &dst->transform(), &src.transform(), CopyContext{});
   map[&src] = dst.get();
   for (auto& c : src.components()) {
     if (c->destroying()) continue;

@@ -5,12 +5,14 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/core/context.h"
+
 namespace eng::Paths {
 namespace {
 
 std::optional<std::filesystem::path>& dataDirOverride() {
-  static std::optional<std::filesystem::path> p;
-  return p;
+  struct DataDir;
+  return context().get<std::optional<std::filesystem::path>, DataDir>();
 }
 
 std::filesystem::path home() {

@@ -2,26 +2,27 @@
 
 #include <optional>
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
-#include "platform/ui/notice.h"
+#include "platform/core/player_notice_sink.h"
 
 namespace eng::Prefs {
 namespace {
 
 std::optional<Json>& store() {
-  static std::optional<Json> s;
-  return s;
+  struct PrefsStore;
+  return context().get<std::optional<Json>, PrefsStore>();
 }
 
 // Set when the file is there but cannot be read (nor moved aside): the store then is not
 // saved in this run, so that the file is never replaced by an empty store.
 std::optional<std::string>& refusal() {
-  static std::optional<std::string> r;
-  return r;
+  struct Refusal;
+  return context().get<std::optional<std::string>, Refusal>();
 }
 
 std::filesystem::path file() { return Paths::persistentDataPath() / "prefs.json"; }
@@ -30,7 +31,7 @@ void refuseSaving(const std::string& reason) {
   refusal() = reason;
   Log::warning("the preference file " + file().string() + " cannot be used (" + reason +
                "); it is left as it is and preferences are not saved in this run");
-  PlayerNotice::show("Settings cannot be saved: " + reason);
+  noticePlayer("Settings cannot be saved: " + reason);
 }
 
 Json& data() {
@@ -91,7 +92,7 @@ bool save() {
   data();
   if (refusal()) {
     // Logged once, when it was found; the player is reminded whenever a setting goes unsaved.
-    PlayerNotice::show("Settings cannot be saved: " + *refusal());
+    noticePlayer("Settings cannot be saved: " + *refusal());
     return false;
   }
   std::string error;

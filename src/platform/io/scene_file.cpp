@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/core/context.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -142,21 +143,17 @@ class Builder {
     if (it == node.end()) return true;
     if (!it->is_object()) return fail(pointer + "/transform", "expected an object");
     Transform& t = obj.transform();
+    const TypeInfo& type = typeOf<Transform>();
     ReadContext ctx;
     for (auto f = it->begin(); f != it->end(); ++f) {
       ReadContext::Scope s(ctx, f.key());
       const std::string& k = f.key();
-      const TypeInfo& v3 = typeOf<Vec3>();
-      const TypeInfo& v2 = typeOf<Vec2>();
-      if (k == "position") v3.fromJson(&t.localPosition, f.value(), ctx);
-      else if (k == "rotation") v3.fromJson(&t.localEulerAngles, f.value(), ctx);
-      else if (k == "scale") v3.fromJson(&t.localScale, f.value(), ctx);
-      else if (k == "size") v2.fromJson(&t.sizeDelta, f.value(), ctx);
-      else if (k == "anchorMin") v2.fromJson(&t.anchorMin, f.value(), ctx);
-      else if (k == "anchorMax") v2.fromJson(&t.anchorMax, f.value(), ctx);
-      else if (k == "pivot") v2.fromJson(&t.pivot, f.value(), ctx);
+      const FieldInfo* field = nullptr;
+      for (const FieldInfo* candidate : type.allFields())
+        if (candidate->name == k || candidate->alias == k) field = candidate;
+      if (field) field->type->fromJson(field->access(&t), f.value(), ctx);
       else if (k == "anchor") {  // both anchors at one point
-        v2.fromJson(&t.anchorMin, f.value(), ctx);
+        typeOf<Vec2>().fromJson(&t.anchorMin, f.value(), ctx);
         t.anchorMax = t.anchorMin;
       } else if (k == "stretch") {  // fill the parent (true) with sizeDelta as margins
         if (!f.value().is_boolean()) ctx.problem("expected true or false");
@@ -285,8 +282,7 @@ struct TemplateStore {
 };
 
 TemplateStore& store() {
-  static TemplateStore s;
-  return s;
+  return context().get<TemplateStore>();
 }
 
 }  // namespace

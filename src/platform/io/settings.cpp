@@ -2,14 +2,15 @@
 
 #include <optional>
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 
 namespace eng::Settings {
 namespace {
 
 std::optional<Json>& cache() {
-  static std::optional<Json> c;
-  return c;
+  struct SettingsCache;
+  return context().get<std::optional<Json>, SettingsCache>();
 }
 
 Json& root() {

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "platform/sdk/per_engine.h"
+#include "platform/core/context.h"
 #include "platform/ui/canvas.h"
 
 namespace eng {
@@ -11,12 +11,10 @@ namespace {
 
 struct State {
   Ref<PlayerNotice> host;
+  std::string lastText;
 };
 
-std::string& lastText() {
-  static std::string s;
-  return s;
-}
+std::string& lastText() { return context().get<State>().lastText; }
 
 GameObject* child(GameObject& parent, const std::string& name) {
   GameObject* g = Engine::current().scenes.persistentScene().createRoot(name);
@@ -59,7 +57,7 @@ void PlayerNotice::reflect(Reflect<PlayerNotice>& r) { r.field("label", &PlayerN
 void PlayerNotice::show(const std::string& text) {
   lastText() = text;
   if (!Engine::exists()) return;
-  State& s = sdk::perEngine<State>();
+  State& s = context().get<State>();
   PlayerNotice* host = s.host.get();
   if (!host) s.host = host = makeHost();
   if (Text* t = host->label.get()) t->text = text;
@@ -71,7 +69,7 @@ const std::string& PlayerNotice::last() { return lastText(); }
 
 std::string PlayerNotice::showing() {
   if (!Engine::exists()) return {};
-  PlayerNotice* host = sdk::perEngine<State>().host.get();
+  PlayerNotice* host = context().get<State>().host.get();
   if (!host || !host->gameObject().activeInHierarchy()) return {};
   Text* t = host->label.get();
   return t ? t->text : std::string();

@@ -12,6 +12,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/renderers.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/core/player_notice_sink.h"
 #include "platform/io/reflection.h"
 
 namespace eng::ui {
@@ -37,6 +38,7 @@ void registerTypes() {
   add(Image::staticType());
   add(Text::staticType());
   add(PlayerNotice::staticType());
+  setPlayerNoticeSink(&PlayerNotice::show);
 }
 
 }  // namespace eng::ui
