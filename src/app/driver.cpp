@@ -335,7 +335,7 @@ Json Driver::run(const std::string& rawLine) {
   Json answer = Json::object();
   try {
     auto words = split(line);
-    if (words.empty()) return nullptr;  // cannot happen while trim and split agree; never index an empty line
+    if (words.empty()) return nullptr;  // only white space: nothing to run
     Json value = dispatch(words, line);
     answer["ok"] = true;
     if (!value.is_null() || words[0] == "get") answer["value"] = value;
