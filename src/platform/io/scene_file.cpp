@@ -10,8 +10,8 @@ namespace eng::SceneFile {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
-// Objects one file may expand to through its templates (the largest scene has a few
-// thousand): templates that instance each other many times over are refused, not built.
+// Objects one file may expand to through its templates (the largest scene has about 1400):
+// templates that instance each other many times over are refused, not built.
 constexpr size_t kMaxObjects = 100000;
 // Deeper object trees are refused: no scene needs them, and building walks them recursively.
 constexpr int kMaxNesting = 64;
