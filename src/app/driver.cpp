@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/parse_number.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
@@ -26,30 +27,34 @@ std::map<std::string, CommandEntry>& extraCommands() {
   return m;
 }
 
+// White space between words: the one definition trimming, splitting and comments share
+// (the C locale's: space, tab, newline, vertical tab, form feed, carriage return).
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 // Removes a trailing comment: '#' at the start or after white space, outside quotes.
 std::string stripComment(const std::string& line) {
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
     if (c == '"' && (i == 0 || line[i - 1] != '\\')) quoted = !quoted;
-    if (c == '#' && !quoted && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+    if (c == '#' && !quoted && (i == 0 || isBlank(line[i - 1]))) return line.substr(0, i);
   }
   return line;
 }
 
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r\n");
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r\n");
-  return s.substr(a, b - a + 1);
+  size_t a = 0, b = s.size();
+  while (a < b && isBlank(s[a])) ++a;
+  while (b > a && isBlank(s[b - 1])) --b;
+  return s.substr(a, b - a);
 }
 
 // Text after the first `n` words of a line.
 std::string restAfter(const std::string& line, size_t n) {
   size_t i = 0;
   for (size_t w = 0; w < n; ++w) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
   }
   return trim(line.substr(std::min(i, line.size())));
 }
@@ -117,7 +122,7 @@ bool parseIndex(const std::string& seg, size_t& i, size_t& out) {
   if (close == std::string::npos) return false;
   std::string num = seg.substr(i + 1, close - i - 1);
   if (num.empty() || num.find_first_not_of("0123456789") != std::string::npos) return false;
-  out = std::stoul(num);
+  if (!eng::parseNumber(num, out)) return false;  // too many digits for any list
   i = close + 1;
   return true;
 }
@@ -163,7 +168,7 @@ std::vector<std::string> Driver::split(const std::string& line) {
     } else if (c == ']' || c == '}') {
       depth = std::max(0, depth - 1);
       cur += c;
-    } else if (std::isspace(static_cast<unsigned char>(c)) && depth == 0) {
+    } else if (isBlank(c) && depth == 0) {
       if (!cur.empty()) out.push_back(std::move(cur));
       cur.clear();
     } else {
@@ -336,12 +341,8 @@ void Driver::dragAlong(eng::Vec2 from, eng::Vec2 to, int steps) {
 }
 
 float Driver::number(const std::string& word, const std::string& command) {
-  try {
-    size_t used = 0;
-    float v = std::stof(word, &used);
-    if (used == word.size() && std::isfinite(v)) return v;
-  } catch (...) {
-  }
+  float v = 0;
+  if (eng::parseNumber(word, v)) return v;
   throw DriverError(command + ": '" + word + "' is not a number");
 }
 
@@ -351,6 +352,7 @@ Json Driver::run(const std::string& rawLine) {
   Json answer = Json::object();
   try {
     auto words = split(line);
+    if (words.empty()) return nullptr;  // only white space: nothing to run
     Json value = dispatch(words, line);
     answer["ok"] = true;
     if (!value.is_null() || words[0] == "get") answer["value"] = value;
@@ -390,11 +392,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
   if (cmd == "frames") {
     need(1, "frames N");
     int n = 0;
-    try {
-      n = std::stoi(w[1]);
-    } catch (...) {
-      throw DriverError("frames: '" + w[1] + "' is not a number");
-    }
+    if (!eng::parseNumber(w[1], n)) throw DriverError("frames: '" + w[1] + "' is not a number");
     if (n < 0 || n > frameLimit_) throw DriverError("frames: N must be between 0 and " + std::to_string(frameLimit_));
     engine_.frames(n, step_);
     return nullptr;
@@ -402,11 +400,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
   if (cmd == "wait") {
     need(1, "wait SECONDS");
     float s = 0;
-    try {
-      s = std::stof(w[1]);
-    } catch (...) {
-      throw DriverError("wait: '" + w[1] + "' is not a number");
-    }
+    if (!eng::parseNumber(w[1], s)) throw DriverError("wait: '" + w[1] + "' is not a number");
     if (!(s >= 0) || s > 100000 || s / step_ > static_cast<float>(frameLimit_))
       throw DriverError("wait: SECONDS must be between 0 and " + std::to_string(std::min(100000.0f, frameLimit_ * step_)));
     advance(s);

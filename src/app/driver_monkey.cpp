@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/driver.h"
+#include "platform/core/parse_number.h"
 #include "platform/io/atomic_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
@@ -34,12 +35,8 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
   if (args.size() != 2) throw DriverError("usage: monkey STEPS SEED");
   int steps = 0;
   unsigned seed = 0;
-  try {
-    steps = std::stoi(args[0]);
-    seed = static_cast<unsigned>(std::stoul(args[1]));
-  } catch (...) {
+  if (!eng::parseNumber(args[0], steps) || !eng::parseNumber(args[1], seed))
     throw DriverError("monkey: STEPS and SEED are whole numbers");
-  }
   if (steps < 0 || steps > 100000) throw DriverError("monkey: STEPS must be between 0 and 100000");
   std::mt19937 rng(seed);
   auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };

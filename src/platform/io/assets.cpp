@@ -9,6 +9,7 @@
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"
+#include "platform/core/parse_number.h"
 #include "platform/io/atomic_file.h"
 
 namespace eng {
@@ -26,9 +27,10 @@ Cache& cache() {
   return context().get<Cache>();
 }
 
-void warnOnce(const std::string& what, std::string_view path) {
+void warnOnce(const std::string& what, std::string_view path, const char* problem = "is missing") {
   std::string key = what + ":" + std::string(path);
-  if (cache().warned.insert(key).second) Log::warning(what + " '" + std::string(path) + "' is missing; a placeholder is used");
+  if (cache().warned.insert(key).second)
+    Log::warning(what + " '" + std::string(path) + "' " + problem + "; a placeholder is used");
 }
 
 // File tests that never throw (an over-long name is simply not there).
@@ -36,6 +38,9 @@ bool isFile(const std::filesystem::path& p) {
   std::error_code ec;
   return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
+
+// Natural sizes beyond this are not real pictures (and would overflow pixel arithmetic).
+constexpr float kMaxNaturalSide = 65536;
 
 // Reads the natural size of an SVG (width/height, else viewBox) or a PNG.
 bool naturalSize(const std::filesystem::path& p, float& w, float& h) {
@@ -53,7 +58,7 @@ bool naturalSize(const std::filesystem::path& p, float& w, float& h) {
     };
     w = static_cast<float>(be32(16));
     h = static_cast<float>(be32(20));
-    return true;
+    return w <= kMaxNaturalSide && h <= kMaxNaturalSide;
   }
   size_t svg = s.find("<svg");
   if (svg == std::string::npos) return false;
@@ -61,14 +66,22 @@ bool naturalSize(const std::filesystem::path& p, float& w, float& h) {
   std::smatch m;
   static const std::regex width(R"re(\swidth\s*=\s*"([0-9.]+))re"), height(R"re(\sheight\s*=\s*"([0-9.]+))re"),
       viewBox(R"re(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))re");
-  bool gotW = std::regex_search(tag, m, width);
-  if (gotW) w = std::stof(m[1]);
-  bool gotH = std::regex_search(tag, m, height);
-  if (gotH) h = std::stof(m[1]);
-  if ((!gotW || !gotH) && std::regex_search(tag, m, viewBox)) {
-    w = std::stof(m[1]);
-    h = std::stof(m[2]);
+  // A size that is not a usable number ("." or too many digits) counts as absent.
+  auto size = [&m](size_t group, float& out) {
+    float v = 0;
+    if (!parseNumber(m[group].str(), v) || v > kMaxNaturalSide) return false;
+    out = v;
     return true;
+  };
+  bool gotW = std::regex_search(tag, m, width) && size(1, w);
+  bool gotH = std::regex_search(tag, m, height) && size(1, h);
+  if (!gotW || !gotH) {
+    float vw = 0, vh = 0;
+    if (std::regex_search(tag, m, viewBox) && size(1, vw) && size(2, vh)) {
+      w = vw;
+      h = vh;
+      return true;
+    }
   }
   return gotW && gotH;
 }
@@ -129,9 +142,12 @@ std::shared_ptr<Sprite> sprite(std::string_view path) {
   auto s = std::make_shared<Sprite>();
   s->path = std::string(path);
   auto file = resolve(path);
-  if (!isFile(file) || !naturalSize(file, s->width, s->height)) {
+  if (!isFile(file)) {
     s->missing = true;
     warnOnce("sprite", path);
+  } else if (!naturalSize(file, s->width, s->height)) {
+    s->missing = true;
+    warnOnce("sprite", path, "cannot be read (it is not a PNG or an SVG with a usable size)");
   }
   c.sprites.emplace(std::string(path), s);
   return s;

@@ -11,6 +11,9 @@ namespace eng::SceneFile {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Objects one file may expand to through its templates (the largest scene has about 1400):
+// templates that instance each other many times over are refused, not built.
+constexpr size_t kMaxObjects = 100000;
 // Deeper object trees are refused: no scene needs them, and building walks them recursively.
 constexpr int kMaxNesting = 64;
 
@@ -36,32 +39,55 @@ class Builder {
     return false;
   }
 
-  // Replaces template instances by their expanded content, recursively.
+  // Replaces template instances by their expanded content, recursively. Every object of the
+  // result is counted once, against kMaxObjects.
   bool expand(Json& node, const std::string& pointer, int depth, int nesting = 0) {
     if (!node.is_object()) return fail(pointer, "an object node must be a JSON object");
     if (nesting > kMaxNesting) return fail(pointer, "objects nest more than " + std::to_string(kMaxNesting) + " levels deep");
+    size_t expanded = 0;  // children that came expanded from the template
     if (node.contains("template")) {
       if (!node["template"].is_string()) return fail(pointer + "/template", "expected a template name");
       std::string name = node["template"].get<std::string>();
       if (depth > kMaxTemplateDepth)
         return fail(pointer, "templates nest too deeply (does template '" + name + "' include itself?)");
-      auto text = Assets::readText("templates/" + name + ".json");
-      if (!text) return fail(pointer + "/template", "unknown template '" + name + "'");
-      std::optional<Json> parsed = parseJsonObject(*text);
-      if (!parsed) return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
-      Json base = std::move(*parsed);
+      const Template& read = templateJson(name);
+      if (!read.found) return fail(pointer + "/template", "unknown template '" + name + "'");
+      if (!read.json) return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
+      Json base = *read.json;
       // Problems inside a template are reported at the instance, naming the template once.
       std::string inside = depth == 0 ? pointer + " (template " + name + ")" : pointer;
-      if (!expand(base, inside, depth + 1)) return false;
+      if (!expand(base, inside, depth + 1, nesting)) return false;
+      if (auto it = base.find("children"); it != base.end() && it->is_array()) expanded = it->size();
       if (!mergeInstance(base, node, pointer)) return false;
       node = std::move(base);
+    } else if (++objects_ > kMaxObjects) {
+      return fail(pointer, "the file expands to more than " + std::to_string(kMaxObjects) +
+                               " objects through its templates (do templates instance each other many times over?)");
     }
     if (auto it = node.find("children"); it != node.end()) {
       if (!it->is_array()) return fail(pointer + "/children", "expected an array of nodes");
-      for (size_t i = 0; i < it->size(); ++i)
+      for (size_t i = expanded; i < it->size(); ++i)
         if (!expand((*it)[i], pointer + "/children/" + std::to_string(i), depth, nesting + 1)) return false;
     }
     return true;
+  }
+
+  struct Template {
+    bool found = false;
+    std::optional<Json> json;  // nothing when it is not a JSON object
+  };
+  // A template file, read and parsed once per file being built.
+  const Template& templateJson(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+      Template t;
+      if (auto text = Assets::readText("templates/" + name + ".json")) {
+        t.found = true;
+        t.json = parseJsonObject(*text);
+      }
+      it = templates_.emplace(name, std::move(t)).first;
+    }
+    return it->second;
   }
 
   // Pass 1: objects, transforms and empty components.
@@ -259,6 +285,8 @@ class Builder {
   std::string label_;
   std::string error_;
   std::vector<PendingFields> pending_;
+  std::map<std::string, Template> templates_;
+  size_t objects_ = 0;
 };
 
 // Resolves reference paths inside the scene being built (and the loaded scenes).

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/render/picture_header.h"
 
 namespace eng {
 namespace {
@@ -94,6 +95,10 @@ bool decodeImage(const std::vector<uint8_t>& bytes, RgbImage& out) {
   if (bytes.empty()) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX)));
   if (!rw) return false;
+  if (!pictureDecodeRefusal(rw).empty()) {
+    SDL_RWclose(rw);
+    return false;
+  }
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
   if (!loaded) return false;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);

@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
+#include "platform/render/picture_header.h"
 #include "platform/render/sdl_surface.h"
 
 namespace eng {
@@ -81,7 +82,9 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
   if (file.empty()) {
     SDL_SetError("the path leaves the assets folder");
   } else if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
-    surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    std::string refusal = svg ? std::string() : pictureDecodeRefusal(rw);  // before any pixel is decoded
+    if (!refusal.empty()) SDL_SetError("%s", refusal.c_str());
+    else surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
   }
   RasterImage img;

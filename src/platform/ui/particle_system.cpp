@@ -1,8 +1,11 @@
 #include "platform/ui/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 
 namespace eng {
@@ -30,7 +33,14 @@ void ParticleSystem::play() {
 void ParticleSystem::stop() { particles_.clear(); }
 
 void ParticleSystem::emit() {
-  for (int i = 0; i < burstCount; ++i) {
+  int count = std::clamp(burstCount, 0, kMaxBurstCount);
+  if (count != burstCount && !warnedBurst_) {
+    warnedBurst_ = true;
+    Log::warning("ParticleSystem on '" + gameObject().path() + "': burstCount " + std::to_string(burstCount) +
+                 " is outside 0.." + std::to_string(kMaxBurstCount) + "; " + std::to_string(count) + " particles are emitted");
+  }
+  particles_.reserve(particles_.size() + static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
     Particle p;
     float angle = Random::range(0.0f, 6.2831853f);
     float v = speed * Random::range(0.4f, 1.0f);

@@ -16,7 +16,10 @@ class ParticleSystem : public Component {
  public:
   std::shared_ptr<Sprite> sprite;  // none: round dots
   std::vector<Color> colors{{1, 0.85f, 0.3f, 1}};
-  int burstCount = 24;
+  int burstCount = 24;  // at most kMaxBurstCount are emitted
+  // Largest burst: far above any effect, and small enough that a hostile scene file cannot
+  // exhaust memory with one number.
+  static constexpr int kMaxBurstCount = 2000;
   float lifetime = 1.2f;
   float speed = 600;   // canvas pixels per second
   float gravity = -900;
@@ -43,6 +46,7 @@ class ParticleSystem : public Component {
  private:
   void emit();
   std::vector<Particle> particles_;
+  bool warnedBurst_ = false;
 };
 
 }  // namespace eng
