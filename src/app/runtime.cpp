@@ -23,7 +23,11 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   game::Zarn_SaveLoad::ResetPath();
   eng::Prefs::reload();
   eng::Settings::reload();
-  if (options.seed) eng::Random::seed(*options.seed);
+  // Without a seed every launch draws differently (the first rival, its picture and dress).
+  if (options.seed)
+    eng::Random::seed(*options.seed);
+  else
+    eng::Log::info("random seed " + std::to_string(eng::Random::seedFromEntropy()) + " (from the system)");
 
   auto engine = std::make_unique<eng::Engine>();
   std::vector<std::string> names;
