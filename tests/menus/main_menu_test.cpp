@@ -134,6 +134,53 @@ TEST_F(MenuTest, ProfileNamesFollowTheInputAndThePlayersFirstProfile) {
   }
 }
 
+TEST_F(MenuTest, TheSavedNameAndAvatarShowOnEveryStartAndASaveKeepsThem) {
+  open();
+  typeName("mia");
+  menu()->SelectAvatar(1);
+  menu()->CreateProfile();
+  auto shownAvatar = [&](const std::string& path) { return picture(path)->sprite ? picture(path)->sprite->path : ""; };
+  const std::string second = "sprites/ui/avatars/avatar_02.svg";
+
+  // A return to the menu in the same run, then a new run of the process on the same data.
+  for (bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "relaunch" : "return to the menu");
+    if (relaunch) {
+      game::SaveData::ResetInstance();
+      game::GameManager::ResetInstance();
+    }
+    open();
+    EXPECT_EQ(label("/Canvas/MenuPanel/ProfileName")->text, "MIA");
+    EXPECT_EQ(shownAvatar("/Canvas/MenuPanel/Avatar"), second);
+    EXPECT_EQ(shownAvatar("/Canvas/ProfilePanel/Picture"), second);
+    menu()->ShowProfile();
+    EXPECT_EQ(label("/Canvas/ProfilePanel/NameField/Text")->text, "MIA") << "the field holds the stored name";
+    EXPECT_EQ(find("/Canvas/ProfilePanel/NameField")->getComponent<eng::InputField>()->text(), "MIA");
+  }
+
+  // Changing only the avatar keeps the name exactly as stored.
+  SaveData::Instance().ProfileName = "Mia-Rose";
+  menu()->ShowProfile();
+  menu()->SelectAvatar(0);
+  menu()->CreateProfile();
+  EXPECT_EQ(SaveData::Instance().ProfileName, "Mia-Rose");
+  EXPECT_EQ(savedJson()["ProfileName"], "Mia-Rose");
+  EXPECT_EQ(savedJson()["SelectedAvatar"], 0);
+  // An edit still counts, also one that empties the field.
+  menu()->ShowProfile();
+  typeName("");
+  menu()->CreateProfile();
+  EXPECT_EQ(savedJson()["ProfileName"], "");
+}
+
+TEST_F(MenuTest, ASavedAvatarWithoutAPictureLeavesTheSceneAvatarAndWarns) {
+  game::GameManager::Instance().Initialized = true;
+  SaveData::Instance().SelectedAvatar = 9;
+  open();
+  EXPECT_TRUE(log->contains("saved avatar 9"));
+  EXPECT_EQ(SaveData::Instance().SelectedAvatar, 9) << "the record is not changed by showing it";
+}
+
 TEST_F(MenuTest, TheSoundSwitchTwiceWritesTheFileTwiceAndRestoresTheState) {
   open();
   auto* click = find("/Click")->getComponent<eng::AudioSource>();

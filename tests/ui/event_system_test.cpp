@@ -235,6 +235,34 @@ TEST_F(EventSystemTest, APressElsewhereEndsTheEditingOfAFocusedInputField) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(EventSystemTest, AFocusedInputFieldBlinksItsCaretAfterTheText) {
+  loadScene(scene(R"(
+    {"name": "Field", "transform": {"size": [600, 100]},
+     "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "Text", "caret": "Caret"}],
+     "children": [{"name": "Text", "components": [{"type": "Text", "fontSize": 48, "font": "sans-bold"}]},
+                  {"name": "Caret", "active": false, "components": [{"type": "Text"}]}]},
+    {"name": "Away", "transform": {"position": [0, 500], "size": [600, 100]}, "components": [{"type": "Image"}]})"));
+  eng::GameObject* caret = find("/Canvas/Field/Caret");
+  frames(5);
+  EXPECT_FALSE(caret->activeSelf()) << "no caret before the field is pressed";
+  tap({0, 0});
+  engine->input.textTyped = "A<b>";
+  frames(1);
+  ASSERT_TRUE(caret->activeSelf());
+  auto* bar = caret->getComponent<eng::Text>();
+  // The typed text, drawn (almost) transparent and with no tag of its own, then the bar.
+  EXPECT_EQ(bar->text, "<color=#ffffff01>Axbx</color>|");
+  EXPECT_EQ(bar->fontSize, 48);
+  EXPECT_EQ(bar->font, "sans-bold");
+  seconds(0.55f);
+  EXPECT_FALSE(caret->activeSelf()) << "off for the second half second";
+  seconds(0.5f);
+  EXPECT_TRUE(caret->activeSelf()) << "and on again";
+  tap({0, 500});
+  frames(1);
+  EXPECT_FALSE(caret->activeSelf()) << "editing ended";
+}
+
 const char* kTriggerScene = R"({"objects": [
   {"name": "Zone", "transform": {"size": [200, 200]}, "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "PointerRecorder"}]},
   {"name": "Mover", "transform": {"position": [500, 0], "size": [100, 100]}, "components": [{"type": "BoxCollider2D"}, {"type": "PointerRecorder"}]},

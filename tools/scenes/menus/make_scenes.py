@@ -106,7 +106,7 @@ def dialog(name, title, message, buttons, card_size=(860, 620), active=False):
 def loading_panel(background, caption="Loading..."):
     return node("LoadingPanel", None, None, [image(UI + background)], [
         node("Logo", (0, 380), (600, 400), [image(UI + "logo.svg", raycast=False, preserve=True)]),
-        label("Label", caption, (0, 60), (800, 110), 72, PLUM),
+        label("Label", caption, (0, 60), (800, 110), 72, WHITE, outline=True),
         node("Bar", (0, -80), (800, 60), [image(UI + "loading_bar_bg.svg", raycast=False)], [
             node("Fill", (0, 0), (800, 60), [image(UI + "loading_bar_fill.svg", raycast=False, imageType="Filled",
                                                    fillMethod="Horizontal", fillAmount=0)]),
@@ -302,16 +302,21 @@ def main_menu_scene():
     for i, sprite in enumerate(AVATARS):
         x = -285 + 190 * (i % 4)
         y = -70 - 200 * (i // 4)
+        # The ring behind the chosen avatar (the menu shows the one of the saved avatar).
+        avatar_buttons.append(node("Ring%d" % (i + 1), (x, y), (206, 206),
+                                   [image(UI + "category_frame_selected.svg", raycast=False)], active=i == 0))
         avatar_buttons.append(node("Avatar%d" % (i + 1), (x, y), (170, 170),
                                    [image(sprite), button(call(M, "Zarn_MainMenu", "SelectAvatar", i))]))
     profile_panel = node("ProfilePanel", None, None, [image(color=DIM)], [
         node("Card", (0, 20), (900, 1300), [image(UI + "panel.svg")], [
             label("Title", "Your profile", (0, 560), (760, 90), 60, WHITE, outline=True),
             node("Picture", (0, 340), (230, 230), [image(AVATARS[0], raycast=False)]),
-            node("NameField", (0, 155), (660, 110), [image(UI + "tab_off.svg"), {
-                "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "characterLimit": 16}], [
+            node("NameField", (0, 155), (660, 110), [image(UI + "toast.svg"), {
+                "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+                "characterLimit": 16}], [
                 label("Text", "", (0, 2), (600, 80), 48, PLUM, richText=False),
                 label("Placeholder", "Type your name", (0, 2), (600, 80), 44, "#9a7aa8", font="sans"),
+                node("Caret", (0, 2), (600, 80), [text("", 48, PINK)], active=False),
             ]),
             label("Pick", "Pick your look", (0, 55), (700, 60), 40, SOFT, font="sans"),
         ] + avatar_buttons + [
@@ -379,11 +384,12 @@ def main_menu_scene():
         "HelpScreen": C + "/HelpScreen", "profilePanel": C + "/ProfilePanel", "menuPanel": C + "/MenuPanel",
         "ExitDialogue": C + "/ExitDialogue", "loadingPanel": C + "/LoadingPanel",
     }
+    rings = [C + "/ProfilePanel/Card/Ring%d" % (i + 1) for i in range(len(AVATARS))]
     components = [
         {"type": "MainMenu", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill"},
         {"type": "Zarn_MainMenu", "playerAvatars": AVATARS, "settingsProps": settings_props, "menu_UI": menu_ui,
          "bgMusic": "/Music", "defaultBtn_SFX": "/Sounds/Click", "playBtn_SFX": "/Sounds/Play",
-         "NextScene": "MyPlayerSelection"},
+         "NextScene": "MyPlayerSelection", "avatarRings": rings},
         {"type": "Zarn_CrossPromotion", "EnabePromotion": True, "Developr": "Pellmora", "PromoType": "Banner",
          "RepeatRate": 5, "PromotionPanel": C + "/MenuPanel/Promotion",
          "BannerPanel": C + "/MenuPanel/Promotion/Banner", "FramePanel": C + "/MenuPanel/Promotion/Frame",
