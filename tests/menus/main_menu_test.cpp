@@ -5,6 +5,8 @@
 
 #include "framework/zarn_main_menu.h"
 #include "platform/core/engine.h"
+#include "platform/io/assets.h"
+#include "platform/io/settings.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -363,6 +365,25 @@ TEST_F(MenuTest, UpperCaseKeepsWhatItCannotRead) {
   EXPECT_EQ(game::ToUpperUtf8("straße ąę дом ψ"), "STRAßE ĄĘ ДОМ Ψ");
   EXPECT_EQ(game::ToUpperUtf8(std::string("a\xff" "b")), std::string("A\xff" "B"));
   EXPECT_EQ(game::ToUpperUtf8("\xc3"), "\xc3") << "a cut-off character stays as it is";
+}
+
+}  // namespace
+
+namespace {
+
+// The shows draw the chosen avatar from the settings' list: it must be the menu's own.
+TEST_F(MenuTest, TheAvatarSettingListsTheMenusAvatarsInOrder) {
+  auto scene = eng::Json::parse(*eng::Assets::readText("scenes/MyMainMenu.json"), nullptr, false);
+  ASSERT_TRUE(scene.is_object());
+  eng::Json menuAvatars;
+  std::function<void(const eng::Json&)> walk = [&](const eng::Json& o) {
+    for (const auto& c : o.value("components", eng::Json::array()))
+      if (c.value("type", "") == "Zarn_MainMenu") menuAvatars = c["playerAvatars"];
+    for (const auto& child : o.value("children", eng::Json::array())) walk(child);
+  };
+  for (const auto& o : scene["objects"]) walk(o);
+  ASSERT_TRUE(menuAvatars.is_array());
+  EXPECT_EQ(eng::Settings::get("profile.avatars"), menuAvatars);
 }
 
 }  // namespace
