@@ -134,13 +134,15 @@ void DressUpShow<Table>::DisableScrollers() {
 
 template <class Table>
 void DressUpShow<Table>::SelectedCatagory(int index) {
-  // A button bound to a value outside the categories changes nothing (and hides nothing).
-  if (!isCategory(index)) {
-    eng::Log::warning(typeName() + ": there is no category " + std::to_string(index));
-    return;
-  }
   DisableScrollers();
   eng::refs::play(CategorySFX);
+  // A value outside the categories keeps the current category: every strip stays hidden
+  // and only the current category's items are refreshed.
+  if (!isCategory(index)) {
+    eng::Log::warning(typeName() + ": there is no category " + std::to_string(index) + "; the current one stays");
+    GetItemsInfo();
+    return;
+  }
   selectedItem = static_cast<Category>(index);
   eng::refs::setActive(uIElements.scroller[current()], true);
   moveModel(table().row(selectedItem).closeUp ? show_positions::kCloseUp : show_positions::kFullView,
