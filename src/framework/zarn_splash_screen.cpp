@@ -10,6 +10,7 @@
 #include "screens/bg_sound_controller.h"
 #include "screens/ga_manager.h"
 #include "state/game_manager.h"
+#include "state/save_data.h"
 #include "state/zarn_save_load.h"
 
 namespace game {
@@ -47,8 +48,15 @@ void Zarn_SplashScreen::start() {
   screen::ResumeTimeAndAudio();
   SplashProperties& p = splashProps;
   eng::refs::setFill(p.fillBar, 0);
+  // The record is read before the music starts: the player's music switch holds from the
+  // first frame. Music switched off leaves the source disabled (silent), as the menu's own
+  // switch does, so switching it on later starts it.
+  InitializeGame();
   if (auto* music = p.bgMusic.get(); p.playBgMusic && music) {
-    music->play();
+    if (SaveData::Instance().isMusic)
+      music->play();
+    else
+      music->setEnabled(false);
     if (p.sameBGMInNextScene) {
       auto* keeper = music->gameObject().getComponent<BgSoundController>();
       if (!keeper) keeper = music->gameObject().addComponent<BgSoundController>();
@@ -57,7 +65,6 @@ void Zarn_SplashScreen::start() {
   }
   splashDelay = p.blinkSpeed / (-223.0f) + alphaDifference * 3;
   coroutineDelay = splashDelay * (maxValue + (p.blinkSpeed / 223.0f) * 1000.0f);
-  InitializeGame();
   if (p.canBlink) {
     if (p.splashImage)
       startRoutine(BlinkManager());

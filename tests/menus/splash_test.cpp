@@ -9,6 +9,8 @@
 #include "platform/ui/graphic.h"
 #include "screens/bg_sound_controller.h"
 #include "state/game_manager.h"
+#include "state/save_data.h"
+#include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -141,6 +143,25 @@ TEST_F(SplashTest, MusicStaysBehindWithoutSameMusicInTheNextScene) {
   seconds(0.6f);
   ASSERT_EQ(sceneName(), "MyMainMenu");
   EXPECT_EQ(eng::findByPath("/Music"), nullptr);
+}
+
+TEST_F(SplashTest, MusicSwitchedOffInTheSaveNeverSoundsOnTheSplash) {
+  // A earlier run switched the music off and saved; this run starts afresh on that folder.
+  game::SaveData::Instance().isMusic = false;
+  game::Zarn_SaveLoad::SaveProgress();
+  game::SaveData::ResetInstance();
+  game::GameManager::ResetInstance();
+  start(R"("waitTime": 0.5, "playBgMusic": true, "bgMusic": "/Music", "sameBGMInNextScene": true)");
+  auto* music = find("/Music")->getComponent<eng::AudioSource>();
+  EXPECT_FALSE(game::SaveData::Instance().isMusic) << "the record was read before the music";
+  EXPECT_FALSE(music->isPlaying()) << "silent from the first frame";
+  EXPECT_FALSE(music->enabled()) << "left switched off, as the menu's switch leaves it";
+  ASSERT_NE(music->gameObject().getComponent<game::BgSoundController>(), nullptr) << "still handed on";
+  seconds(0.6f);
+  ASSERT_EQ(sceneName(), "MyMainMenu");
+  auto* carried = eng::findByPath("/Music");
+  ASSERT_NE(carried, nullptr);
+  EXPECT_FALSE(carried->getComponent<eng::AudioSource>()->isPlaying());
 }
 
 }  // namespace
