@@ -43,12 +43,14 @@ void Zarn_MainMenu::reflect(eng::Reflect<Zarn_MainMenu>& r) {
   r.field("bgMusic", &T::bgMusic).field("defaultBtn_SFX", &T::defaultBtn_SFX).field("playBtn_SFX", &T::playBtn_SFX);
   r.field("NextScene", &T::NextScene).field("SequenceID", &T::SequenceID).field("loadTime", &T::loadTime);
   r.field("loadNow", &T::loadNow).field("loadScene", &T::loadScene).field("avatarRings", &T::avatarRings);
+  r.field("muteButton", &T::muteButton).field("unmuteButton", &T::unmuteButton);
   r.method("PlayBtn", &T::PlayBtn).method("ShowProfile", &T::ShowProfile).method("SelectAvatar", &T::SelectAvatar);
   r.method("CreateProfile", &T::CreateProfile).method("AdjustSound", &T::AdjustSound);
   r.method("AdjustMusic", &T::AdjustMusic).method("AdjustVibration", &T::AdjustVibration);
   r.method("RightControls", &T::RightControls).method("LeftControls", &T::LeftControls);
   r.method("ResetSaveData", &T::ResetSaveData).method("Exit", &T::Exit).method("RateUs", &T::RateUs);
   r.method("MoreFunBtn", &T::MoreFunBtn).method("UpdateStatus", &T::UpdateStatus);
+  r.method("MuteAll", &T::MuteAll).method("UnmuteAll", &T::UnmuteAll);
 }
 
 namespace {
@@ -155,7 +157,20 @@ void Zarn_MainMenu::SettingsAdjustment() {
   showPair(s.musicOn, s.musicOff, data.isMusic);
 
   showPair(s.vibrationOn, s.vibrationOff, data.isVibration);
+  showPair(unmuteButton, muteButton, !data.isSound && !data.isMusic);
   Zarn_SaveLoad::SaveProgress();
+}
+
+void Zarn_MainMenu::MuteAll() {
+  SaveData::Instance().isSound = false;
+  SaveData::Instance().isMusic = false;
+  SettingsAdjustment();
+}
+
+void Zarn_MainMenu::UnmuteAll() {
+  SaveData::Instance().isSound = true;
+  SaveData::Instance().isMusic = true;
+  SettingsAdjustment();
 }
 
 void Zarn_MainMenu::ShowAds(int id) {

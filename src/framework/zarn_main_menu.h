@@ -65,6 +65,10 @@ class Zarn_MainMenu : public eng::Component {
   std::string loadScene;
   // One selection ring per avatar button, in avatar order: only the chosen one shows.
   std::vector<eng::Ref<eng::GameObject>> avatarRings;
+  // The menu's sound icon, one of the pair shown: `muteButton` while sound or music is on,
+  // `unmuteButton` while both are off. It switches both settings, so it always agrees with
+  // the settings panel.
+  eng::Ref<eng::GameObject> muteButton, unmuteButton;
 
   // Button handlers.
   void PlayBtn();
@@ -81,6 +85,8 @@ class Zarn_MainMenu : public eng::Component {
   void RateUs() {}
   void MoreFunBtn() {}
   void UpdateStatus() {}
+  void MuteAll();
+  void UnmuteAll();
 
   void start() override;
   void update() override;

@@ -221,7 +221,6 @@ def side_button(name, x, caption, method, icon):
 def main_menu_scene():
     links = have("Links")
     cp = have("Cp")
-    sound_manager = have("SoundManager")
 
     store_button = node("Store", (15, 0), (110, 110), [image(UI + "icons/store.svg"), button()])
     store = []
@@ -237,13 +236,14 @@ def main_menu_scene():
         coin_pill((375, 0)),
         store_button,
     ]
-    if sound_manager:
-        top += [
-            round_button("SoundOff", (150, 0), "sound_on.svg", [call(M, "SoundManager", "PauseSound")],
-                         "button_round_white.svg", (110, 110)),
-            round_button("SoundOn", (150, 0), "sound_off.svg", [call(M, "SoundManager", "SoundPlay")],
-                         "button_round_white.svg", (110, 110), active=False),
-        ]
+    # The sound icon switches sound and music together, through the settings, so the icon and
+    # the settings panel always show one state.
+    top += [
+        round_button("SoundOff", (150, 0), "sound_on.svg", [call(M, "Zarn_MainMenu", "MuteAll")],
+                     "button_round_white.svg", (110, 110)),
+        round_button("SoundOn", (150, 0), "sound_off.svg", [call(M, "Zarn_MainMenu", "UnmuteAll")],
+                     "button_round_white.svg", (110, 110), active=False),
+    ]
 
     row2 = []
     if links:
@@ -389,16 +389,14 @@ def main_menu_scene():
         {"type": "MainMenu", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill"},
         {"type": "Zarn_MainMenu", "playerAvatars": AVATARS, "settingsProps": settings_props, "menu_UI": menu_ui,
          "bgMusic": "/Music", "defaultBtn_SFX": "/Sounds/Click", "playBtn_SFX": "/Sounds/Play",
-         "NextScene": "MyPlayerSelection", "avatarRings": rings},
+         "NextScene": "MyPlayerSelection", "avatarRings": rings,
+         "muteButton": C + "/MenuPanel/TopBar/SoundOff", "unmuteButton": C + "/MenuPanel/TopBar/SoundOn"},
         {"type": "Zarn_CrossPromotion", "EnabePromotion": True, "Developr": "Pellmora", "PromoType": "Banner",
          "RepeatRate": 5, "PromotionPanel": C + "/MenuPanel/Promotion",
          "BannerPanel": C + "/MenuPanel/Promotion/Banner", "FramePanel": C + "/MenuPanel/Promotion/Frame",
          "Icon_banner": C + "/MenuPanel/Promotion/Banner/Icon", "Icon_frame": C + "/MenuPanel/Promotion/Frame/Icon",
          "Name_banner": C + "/MenuPanel/Promotion/Banner/Name"},
     ]
-    if sound_manager:
-        components.append({"type": "SoundManager", "uIElements": {
-            "VolumeONButton": C + "/MenuPanel/TopBar/SoundOn", "VolumeOFFButton": C + "/MenuPanel/TopBar/SoundOff"}})
     if links:
         components.append({"type": "Links"})
     if cp:
