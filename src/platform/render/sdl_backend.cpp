@@ -98,6 +98,8 @@ class SdlBackend final : public Backend {
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_BACKSPACE) in.backspace = true;
+          if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+            in.back = true;
           break;
         case SDL_KEYUP:
           in.keysReleased.push_back(static_cast<int>(e.key.keysym.sym));

@@ -88,6 +88,12 @@ def text_button(name, pos, caption, calls, frame="button_pink.svg", size=(420, 1
     return node(name, pos, size, [image(UI + frame), button(*calls)], children, active=active)
 
 
+def back_key(n):
+    """Marks a button that the back key presses (besides those named Close or Back)."""
+    n["components"].append({"type": "BackKey"})
+    return n
+
+
 def switch(panel_path, method):
     return call(panel_path, "PanelSwitch", method)
 
@@ -294,8 +300,8 @@ def main_menu_scene():
         round_button("Help", (0, -175), "help.svg", [switch(C + "/HelpScreen", "Show"),
                                                        call("/Sounds/Click", "AudioSource", "Play")],
                      "button_round_purple.svg", caption="How to play"),
-        round_button("Exit", (360, -175), "exit.svg", [switch(C + "/ExitDialogue", "Show")],
-                     "button_round_purple.svg", caption="Exit"),
+        back_key(round_button("Exit", (360, -175), "exit.svg", [switch(C + "/ExitDialogue", "Show")],
+                              "button_round_purple.svg", caption="Exit")),
     ] + row2 + [promo] + cp_buttons, stretch=True)
 
     avatar_buttons = []
@@ -346,18 +352,19 @@ def main_menu_scene():
                          "Pick a show, dress your model from the wardrobe and press Ready. "
                          "In a competition the judges compare your look with a rival's, category by category. "
                          "Win coins, unlock new items and shows!", [
-                             text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
-                                         "button_pink.svg", (360, 120), 48)], card_size=(900, 860))
+                             back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
+                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
-        text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
-                    (320, 120), 48),
+        back_key(text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
+                             (320, 120), 48)),
         text_button("Yes", (190, -200), "Leave", [call(M, "Zarn_MainMenu", "Exit")], "button_purple.svg",
                     (320, 120), 48),
     ])
     reset_dialogue = dialog("ResetDialogue", "Reset progress?",
                             "Coins, unlocked items and shows go back to a new game.", [
-                                text_button("No", (-190, -200), "Keep", [switch(C + "/ResetDialogue", "Hide")],
-                                            "button_pink.svg", (320, 120), 48),
+                                back_key(text_button("No", (-190, -200), "Keep",
+                                                     [switch(C + "/ResetDialogue", "Hide")], "button_pink.svg",
+                                                     (320, 120), 48)),
                                 text_button("Yes", (190, -200), "Reset", [
                                     call(M, "Zarn_MainMenu", "ResetSaveData"), switch(C + "/ResetDialogue", "Hide")],
                                             "button_purple.svg", (320, 120), 48),
@@ -436,8 +443,8 @@ def show_card(i, show):
 
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
-        round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
-                     "button_round_white.svg", (120, 120)),
+        back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
+                              "button_round_white.svg", (120, 120))),
         label("Title", "Fashion Shows", (-40, 0), (520, 90), 58, PLUM),
         coin_pill((375, 0)),
     ])
@@ -475,15 +482,15 @@ def selection_scene():
     video = text_button("VideoCoins", (345, 740), "+2000", [call(S, "SelectionLevel", "GetRewardedCoins")],
                         "button_gold.svg", (330, 110), 46, icon="video.svg")
     not_enough = dialog("NotEnoughPanel", "Not enough coins", "Watch a video to get 2000 coins, then try again.", [
-        text_button("Ok", (-190, -200), "OK", [switch(C + "/NotEnoughPanel", "Hide")], "button_purple.svg",
-                    (320, 120), 48),
+        back_key(text_button("Ok", (-190, -200), "OK", [switch(C + "/NotEnoughPanel", "Hide")], "button_purple.svg",
+                             (320, 120), 48)),
         text_button("Watch", (190, -200), "Get coins", [switch(C + "/NotEnoughPanel", "Hide"),
                                                           call(S, "SelectionLevel", "GetRewardedCoins")],
                     "button_green.svg", (320, 120), 44),
     ])
     no_video = dialog("VideoNotAvailable", "No video right now", "Please try again in a little while.", [
-        text_button("Ok", (0, -200), "OK", [switch(C + "/VideoNotAvailable", "Hide")], "button_purple.svg",
-                    (320, 120), 48),
+        back_key(text_button("Ok", (0, -200), "OK", [switch(C + "/VideoNotAvailable", "Hide")], "button_purple.svg",
+                             (320, 120), 48)),
     ])
     sparkles = node("Sparkles", (0, 0), (10, 10), [{"type": "ParticleSystem", "sprite": UI + "sparkle.svg",
                                                     "burstCount": 30, "size": 48,
