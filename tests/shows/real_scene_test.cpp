@@ -8,6 +8,8 @@
 
 #include "ads/my_ads_manager.h"
 #include "platform/io/assets.h"
+#include "platform/render/capture.h"
+#include "platform/render/sdl_backend.h"
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/graphic.h"
@@ -181,6 +183,22 @@ TYPED_TEST(RealSceneTest, ACompetitionShowsTheChosenAvatarAndNamesTheWinner) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, c.verdict);
   }
+}
+
+TYPED_TEST(RealSceneTest, PicturesOfTheShowHoldTheGameWithoutTheTestAdBanner) {
+  this->engine->setBackend(eng::makeSdlBackend({.window = false}));
+  ASSERT_TRUE(this->engine->scenes.loadSceneNow(SceneOf<TypeParam>::scene));
+  this->seconds(3.0f);
+  eng::GameObject* banner = eng::findByPath("/TestAdBanner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->activeInHierarchy()) << "the banner is up";
+  eng::RgbImage screen, withBanner, without;
+  ASSERT_TRUE(this->engine->backend().readPixels(screen));
+  ASSERT_TRUE(eng::captureScreen(withBanner));
+  EXPECT_FALSE(screen.pixels == withBanner.pixels) << "the player sees the banner over the game";
+  banner->setActive(false);
+  ASSERT_TRUE(eng::captureScreen(without));
+  EXPECT_TRUE(withBanner.pixels == without.pixels) << "a capture with the banner up equals one without it";
 }
 
 }  // namespace

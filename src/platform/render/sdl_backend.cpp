@@ -137,6 +137,15 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  bool captureGame(SceneManager& scenes, RgbImage& out) override {
+    if (frame_.width() <= 0 || frame_.height() <= 0) return false;
+    if (capture_.width() != frame_.width() || capture_.height() != frame_.height())
+      capture_.resize(frame_.width(), frame_.height());
+    canvas_->draw(scenes, capture_, false);
+    capture_.toRgb(out);
+    return true;
+  }
+
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
     // The frame is drawn in memory; the renderer only shows it.
@@ -227,6 +236,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   FrameBuffer frame_;
+  FrameBuffer capture_;  // the game's own frame, drawn for captured pictures
   std::unique_ptr<CanvasRenderer> canvas_;
   AudioOutput audio_;
   std::string rendererName_ = "software";
