@@ -73,9 +73,16 @@ TEST_F(SplashTest, TheNextSceneLoadsAfterWaitTimeWithTheBarFull) {
 
 TEST_F(SplashTest, OnlyOnceFadesOutAndBackToAlphaOne) {
   start(R"("waitTime": 100, "canBlink": true, "blinkType": "onlyOnce")");
-  seconds(3.40f);
-  EXPECT_NEAR(alpha(), -0.14f, 0.02f) << "the fade-out is (nearly) done";
-  seconds(4.0f);
+  EXPECT_EQ(alpha(), 0) << "the logo does not flash up before its fade-out";
+  seconds(1.0f);
+  EXPECT_EQ(alpha(), 0);
+  seconds(2.40f);
+  EXPECT_NEAR(splash()->maxAlpha, -0.14f, 0.02f) << "the fade-out is (nearly) done";
+  EXPECT_EQ(alpha(), 0);
+  seconds(0.1f + 3.42f * 0.5f);
+  EXPECT_NEAR(alpha(), splash()->maxAlpha, 1e-6) << "the fade-in shows the logo";
+  EXPECT_GT(alpha(), 0.3f);
+  seconds(2.3f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-4);
   seconds(4.0f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-4) << "nothing more after the second fade";
