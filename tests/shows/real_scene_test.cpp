@@ -145,7 +145,7 @@ TYPED_TEST(RealSceneTest, ACompetitionShowsTheChosenAvatarAndNamesTheWinner) {
     bool playerWins;
     const char* verdict;
   };
-  for (const Case& c : {Case{true, "You win!"}, Case{false, "Your rival wins!"}}) {
+  for (const Case& c : {Case{true, "You win!"}, Case{false, "Rival wins!"}}) {
     SCOPED_TRACE(c.verdict);
     game::SaveData::Instance().SelectedAvatar = 4;
     game::GameManager::Instance().selectedmode = 1;
