@@ -132,10 +132,11 @@ bool parseIndex(const std::string& seg, size_t& i, size_t& out) {
 void addRenderCommands();
 void addMonkeyCommands();
 void addAdCommands();
+void addKeyCommands();
 
 Driver::Driver(eng::Engine& engine, float step) : engine_(engine), step_(step > 0 ? step : 1.0f / 60) {
   // The commands that live in other files join once per process.
-  static const bool extras = (addRenderCommands(), addMonkeyCommands(), addAdCommands(), true);
+  static const bool extras = (addRenderCommands(), addMonkeyCommands(), addAdCommands(), addKeyCommands(), true);
   (void)extras;
 }
 

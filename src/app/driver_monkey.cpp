@@ -4,11 +4,11 @@
 // answer summarises the run; a negative balance or a damaged save file fails the command.
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <set>
 
 #include "app/driver.h"
 #include "platform/core/parse_number.h"
+#include "platform/core/random.h"
 #include "platform/io/atomic_file.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
@@ -38,18 +38,18 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
   if (!eng::parseNumber(args[0], steps) || !eng::parseNumber(args[1], seed))
     throw DriverError("monkey: STEPS and SEED are whole numbers");
   if (steps < 0 || steps > 100000) throw DriverError("monkey: STEPS must be between 0 and 100000");
-  std::mt19937 rng(seed);
-  auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  eng::Random::Generator rng(seed);
+  auto uniform = [&](float a, float b) { return rng.range(a, b); };
   eng::Engine& engine = d.engine();
   std::set<std::string> scenes{engine.scenes.activeScene().name()};
   int buttonTaps = 0, blindTaps = 0, drags = 0, waits = 0;
   int minCoins = game::SaveData::Instance().Coins;
   for (int i = 0; i < steps; ++i) {
-    int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+    int kind = rng.range(0, 99);
     if (kind < 60) {
       auto buttons = pressableButtons(engine);
       if (!buttons.empty()) {
-        eng::GameObject* g = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
+        eng::GameObject* g = buttons[static_cast<size_t>(rng.range(0, static_cast<int>(buttons.size()) - 1))];
         eng::Rect r = eng::visibleRectOf(*g);
         d.tapAt({uniform(r.xMin, r.xMax), uniform(r.yMin, r.yMax)});
         ++buttonTaps;

@@ -32,6 +32,8 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   if (options.quiet) eng::Log::setStderr(false);
   auto engine = std::make_unique<eng::Engine>();
   setUpContext(*engine, options);
+  // Without a seed every launch draws differently (the first rival, its picture and dress).
+  if (!options.seed) eng::Log::info("random seed " + std::to_string(eng::Random::seedFromEntropy()) + " (from the system)");
   // One copy of the game per data folder, settled before anything in it is read or written.
   std::string busy;
   if (!eng::DataLock::acquire(eng::Paths::persistentDataPath(), &busy)) {

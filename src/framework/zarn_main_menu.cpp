@@ -8,6 +8,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/optional_refs.h"
 #include "services/bg_sound_controller.h"
 #include "state/game_manager.h"
@@ -41,13 +42,15 @@ void Zarn_MainMenu::reflect(eng::Reflect<Zarn_MainMenu>& r) {
   r.field("playerAvatars", &T::playerAvatars).field("settingsProps", &T::settingsProps).field("menu_UI", &T::menu_UI);
   r.field("bgMusic", &T::bgMusic).field("defaultBtn_SFX", &T::defaultBtn_SFX).field("playBtn_SFX", &T::playBtn_SFX);
   r.field("NextScene", &T::NextScene).field("SequenceID", &T::SequenceID).field("loadTime", &T::loadTime);
-  r.field("loadNow", &T::loadNow).field("loadScene", &T::loadScene);
+  r.field("loadNow", &T::loadNow).field("loadScene", &T::loadScene).field("avatarRings", &T::avatarRings);
+  r.field("muteButton", &T::muteButton).field("unmuteButton", &T::unmuteButton);
   r.method("PlayBtn", &T::PlayBtn).method("ShowProfile", &T::ShowProfile).method("SelectAvatar", &T::SelectAvatar);
   r.method("CreateProfile", &T::CreateProfile).method("AdjustSound", &T::AdjustSound);
   r.method("AdjustMusic", &T::AdjustMusic).method("AdjustVibration", &T::AdjustVibration);
   r.method("RightControls", &T::RightControls).method("LeftControls", &T::LeftControls);
   r.method("ResetSaveData", &T::ResetSaveData).method("Exit", &T::Exit).method("RateUs", &T::RateUs);
   r.method("MoreFunBtn", &T::MoreFunBtn).method("UpdateStatus", &T::UpdateStatus);
+  r.method("MuteAll", &T::MuteAll).method("UnmuteAll", &T::UnmuteAll);
 }
 
 namespace {
@@ -78,6 +81,7 @@ void Zarn_MainMenu::start() {
     }
   }
   InitializeUI();
+  ShowStoredProfile();
   SettingsAdjustment();
   ShowAds(SequenceID);
   screen::Report("main_menu_started", "started");
@@ -95,6 +99,41 @@ void Zarn_MainMenu::InitializeUI() {
   setActive(menu_UI.HelpScreen, false);
   setActive(menu_UI.ExitDialogue, false);
   setText(menu_UI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
+}
+
+// The stored profile on the menu and in the profile panel, so a relaunch or a return to the
+// menu never shows (and a Save never writes) a blank name over the saved one.
+void Zarn_MainMenu::ShowStoredProfile() {
+  const SaveData& data = SaveData::Instance();
+  setText(menu_UI.profileName, data.ProfileName);
+  FillNameField(data.ProfileName);
+  const int avatar = data.SelectedAvatar;
+  if (avatar >= 0 && avatar < static_cast<int>(playerAvatars.size()))
+    ShowAvatar(avatar);
+  else if (!playerAvatars.empty())
+    eng::Log::warning("Main menu: the saved avatar " + std::to_string(avatar) + " has no picture; showing the first");
+}
+
+void Zarn_MainMenu::ShowAvatar(int avatarIndex) {
+  const auto& sprite = playerAvatars[static_cast<size_t>(avatarIndex)];
+  eng::refs::setSprite(menu_UI.profileImg, sprite);
+  eng::refs::setSprite(menu_UI.ReplaceableAvatar, sprite);
+  for (size_t i = 0; i < avatarRings.size(); ++i) setActive(avatarRings[i], static_cast<int>(i) == avatarIndex);
+}
+
+// Writes the name into the name field (through its input field, which also keeps the
+// placeholder right) and remembers it, to tell an edit from an untouched field.
+void Zarn_MainMenu::FillNameField(const std::string& name) {
+  eng::Text* label = menu_UI.inputName.get();
+  if (!label) return;
+  eng::InputField* field = nullptr;
+  for (eng::GameObject* g = &label->gameObject(); g && !field; g = g->parent())
+    if (auto* f = g->getComponent<eng::InputField>(); f && f->textComponent.get() == label) field = f;
+  if (field)
+    field->setText(name);
+  else
+    label->text = name;
+  nameShown_ = label->text;
 }
 
 void Zarn_MainMenu::SettingsAdjustment() {
@@ -118,7 +157,20 @@ void Zarn_MainMenu::SettingsAdjustment() {
   showPair(s.musicOn, s.musicOff, data.isMusic);
 
   showPair(s.vibrationOn, s.vibrationOff, data.isVibration);
+  showPair(unmuteButton, muteButton, !data.isSound && !data.isMusic);
   Zarn_SaveLoad::SaveProgress();
+}
+
+void Zarn_MainMenu::MuteAll() {
+  SaveData::Instance().isSound = false;
+  SaveData::Instance().isMusic = false;
+  SettingsAdjustment();
+}
+
+void Zarn_MainMenu::UnmuteAll() {
+  SaveData::Instance().isSound = true;
+  SaveData::Instance().isMusic = true;
+  SettingsAdjustment();
 }
 
 void Zarn_MainMenu::ShowAds(int id) {
@@ -151,6 +203,7 @@ void Zarn_MainMenu::update() {
 
 void Zarn_MainMenu::ShowProfile() {
   eng::refs::play(defaultBtn_SFX);
+  FillNameField(SaveData::Instance().ProfileName);
   setActive(menu_UI.menuPanel, false);
   setActive(menu_UI.profilePanel, true);
 }
@@ -163,19 +216,20 @@ void Zarn_MainMenu::SelectAvatar(int avatarIndex) {
   }
   eng::refs::play(defaultBtn_SFX);
   SaveData::Instance().SelectedAvatar = avatarIndex;
-  const auto& sprite = playerAvatars[static_cast<size_t>(avatarIndex)];
-  eng::refs::setSprite(menu_UI.profileImg, sprite);
-  eng::refs::setSprite(menu_UI.ReplaceableAvatar, sprite);
+  ShowAvatar(avatarIndex);
 }
 
 void Zarn_MainMenu::CreateProfile() {
   eng::refs::play(defaultBtn_SFX);
   SaveData& data = SaveData::Instance();
   std::string typed = menu_UI.inputName ? menu_UI.inputName->text : std::string();
+  const bool edited = typed != nameShown_;
   if (typed.empty() && !data.ProfileCreated)
     data.ProfileName = "Player Name";
-  else
+  else if (edited || !data.ProfileCreated)
     data.ProfileName = ToUpperUtf8(typed);
+  // An untouched field keeps the stored name as it is (changing only the avatar).
+  FillNameField(data.ProfileName);
   data.ProfileCreated = true;
   setText(menu_UI.profileName, data.ProfileName);
   setActive(menu_UI.menuPanel, true);
@@ -214,12 +268,8 @@ void Zarn_MainMenu::ResetSaveData() {
   Zarn_SaveLoad::DeleteProgress();
   SaveData::ResetInstance();
   Zarn_SaveLoad::LoadProgress();
-  setText(menu_UI.profileName, "");
-  if (!playerAvatars.empty()) {
-    eng::refs::setSprite(menu_UI.profileImg, playerAvatars.front());
-    eng::refs::setSprite(menu_UI.ReplaceableAvatar, playerAvatars.front());
-  }
   InitializeUI();
+  ShowStoredProfile();
   SettingsAdjustment();
 }
 

@@ -1,6 +1,8 @@
 // The framework's main menu: coin balance, profile (name and avatar), the sound, music,
 // vibration and control-side switches, reset of progress, exit, and play behind a loading
-// bar. Every settings change is written to the save file at once.
+// bar. Every settings change is written to the save file at once. The stored name and avatar
+// show on the menu and in the profile panel from the start; saving the profile keeps the
+// stored name unless the player edited the name field.
 #pragma once
 
 #include <memory>
@@ -61,6 +63,12 @@ class Zarn_MainMenu : public eng::Component {
   float loadTime = 4.0f;
   bool loadNow = false;
   std::string loadScene;
+  // One selection ring per avatar button, in avatar order: only the chosen one shows.
+  std::vector<eng::Ref<eng::GameObject>> avatarRings;
+  // The menu's sound icon, one of the pair shown: `muteButton` while sound or music is on,
+  // `unmuteButton` while both are off. It switches both settings, so it always agrees with
+  // the settings panel.
+  eng::Ref<eng::GameObject> muteButton, unmuteButton;
 
   // Button handlers.
   void PlayBtn();
@@ -77,6 +85,8 @@ class Zarn_MainMenu : public eng::Component {
   void RateUs() {}
   void MoreFunBtn() {}
   void UpdateStatus() {}
+  void MuteAll();
+  void UnmuteAll();
 
   void start() override;
   void update() override;
@@ -86,7 +96,11 @@ class Zarn_MainMenu : public eng::Component {
   void SettingsAdjustment();
   void ShowAds(int id);
   void UseCarriedMusic();
+  void ShowStoredProfile();
+  void ShowAvatar(int avatarIndex);
+  void FillNameField(const std::string& name);
   float loadProgress_ = 0;
+  std::string nameShown_;  // what the name field was filled with; unchanged means not edited
 };
 
 // Upper case of a UTF-8 text (ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic letters).

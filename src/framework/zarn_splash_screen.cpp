@@ -10,6 +10,7 @@
 #include "services/bg_sound_controller.h"
 #include "services/ga_manager.h"
 #include "state/game_manager.h"
+#include "state/save_data.h"
 #include "state/zarn_save_load.h"
 
 namespace game {
@@ -47,8 +48,15 @@ void Zarn_SplashScreen::start() {
   screen::ResumeTimeAndAudio();
   SplashProperties& p = splashProps;
   eng::refs::setFill(p.fillBar, 0);
+  // The record is read before the music starts: the player's music switch holds from the
+  // first frame. Music switched off leaves the source disabled (silent), as the menu's own
+  // switch does, so switching it on later starts it.
+  InitializeGame();
   if (auto* music = p.bgMusic.get(); p.playBgMusic && music) {
-    music->play();
+    if (SaveData::Instance().isMusic)
+      music->play();
+    else
+      music->setEnabled(false);
     if (p.sameBGMInNextScene) {
       auto* keeper = music->gameObject().getComponent<BgSoundController>();
       if (!keeper) keeper = music->gameObject().addComponent<BgSoundController>();
@@ -57,10 +65,13 @@ void Zarn_SplashScreen::start() {
   }
   splashDelay = p.blinkSpeed / (-223.0f) + alphaDifference * 3;
   coroutineDelay = splashDelay * (maxValue + (p.blinkSpeed / 223.0f) * 1000.0f);
-  InitializeGame();
   if (p.canBlink) {
-    if (p.splashImage)
+    if (p.splashImage) {
+      // The once-only schedule fades out, then in: the logo first appears with the fade-in.
+      hiddenUntilFadeIn_ = p.blinkType == SplashProperties::BlinkType::onlyOnce;
+      showAlpha();
       startRoutine(BlinkManager());
+    }
     else
       eng::Log::warning("No splash image reference is assigned to blink");
   }
@@ -82,7 +93,7 @@ eng::Routine Zarn_SplashScreen::BlinkEffect() {
   const double start = eng::Time::timeExact();
   for (int i = 0; i < maxValue; ++i) {
     maxAlpha -= alphaDifference;
-    if (auto* image = splashProps.splashImage.get()) image->color = {1, 1, 1, maxAlpha};
+    showAlpha();
     co_await waitUntilScheduled(start, static_cast<double>(splashDelay) * (i + 1));
   }
 }
@@ -95,6 +106,7 @@ eng::Routine Zarn_SplashScreen::BlinkManager() {
       startRoutine(BlinkEffect());
       co_await waitUntilScheduled(start, delay);
       alphaDifference = -alphaDifference;
+      hiddenUntilFadeIn_ = false;
       startRoutine(BlinkEffect());
       break;
     case SplashProperties::BlinkType::inLoop:
@@ -110,6 +122,10 @@ eng::Routine Zarn_SplashScreen::BlinkManager() {
       }
       break;
   }
+}
+
+void Zarn_SplashScreen::showAlpha() {
+  if (auto* image = splashProps.splashImage.get()) image->color = {1, 1, 1, hiddenUntilFadeIn_ ? 0.0f : maxAlpha};
 }
 
 eng::Routine Zarn_SplashScreen::LoadNextScene() {

@@ -7,6 +7,7 @@
 #include "platform/io/new_file.h"
 #include "platform/io/paths.h"
 #include "platform/render/capture.h"
+#include "platform/ui/system_overlay.h"
 #include "platform/render/image_codec.h"
 #include "platform/sdk/android_bridge.h"
 #include "platform/ui/graphic.h"
@@ -114,6 +115,8 @@ void CaptureScreenshotMgr::tell(const std::string& message) {
   }
   eng::refs::setText(noticeText, message);
   if (auto* panel = noticePanel.get()) {
+    // The stand-in for the phone's toast: on screen, never in a picture of the game.
+    eng::markSystemOverlay(*panel);
     panel->setActive(true);
     startRoutine(HideNotice());
   }

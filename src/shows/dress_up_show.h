@@ -179,6 +179,10 @@ class DressUpShow : public eng::Component {
   void showBalance();
   void applyReadiness(Readiness flag);
   float opponentStepWait(size_t step) const;
+  // The player's side of the versus and judging panels shows the chosen avatar.
+  void showPlayerAvatar();
+  // A label of the scene found by object name below `root` (inactive ones included).
+  static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
 };
 
 }  // namespace game

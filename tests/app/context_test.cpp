@@ -21,6 +21,7 @@ app::RuntimeOptions optionsFor(const TempDir& dir) {
   app::RuntimeOptions o;
   o.dataDir = dir.path();
   o.quiet = true;
+  o.seed = 99;  // without one a run seeds from the system's entropy
   return o;
 }
 
@@ -46,7 +47,7 @@ TEST(RunContext, ASecondEngineStartsFromItsOwnFolderAndFreshState) {
   EXPECT_TRUE(eng::testads::journal().empty()) << "the test ad network starts empty";
   std::vector<int> draws;
   for (int i = 0; i < 5; ++i) draws.push_back(eng::Random::range(0, 1000000));
-  EXPECT_EQ(draws, firstDraws) << "each run's random source starts from the same default seed";
+  EXPECT_EQ(draws, firstDraws) << "each run has its own random source, seeded alike";
 }
 
 TEST(RunContext, SlotsAreKeptApartByTypeAndTag) {

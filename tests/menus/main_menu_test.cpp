@@ -5,6 +5,8 @@
 
 #include "framework/zarn_main_menu.h"
 #include "platform/core/engine.h"
+#include "platform/io/assets.h"
+#include "platform/io/settings.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -132,6 +134,53 @@ TEST_F(MenuTest, ProfileNamesFollowTheInputAndThePlayersFirstProfile) {
     EXPECT_FALSE(shown("/Canvas/ProfilePanel"));
     EXPECT_EQ(savedJson()["ProfileName"], s.stored) << "the profile is saved";
   }
+}
+
+TEST_F(MenuTest, TheSavedNameAndAvatarShowOnEveryStartAndASaveKeepsThem) {
+  open();
+  typeName("mia");
+  menu()->SelectAvatar(1);
+  menu()->CreateProfile();
+  auto shownAvatar = [&](const std::string& path) { return picture(path)->sprite ? picture(path)->sprite->path : ""; };
+  const std::string second = "sprites/ui/avatars/avatar_02.svg";
+
+  // A return to the menu in the same run, then a new run of the process on the same data.
+  for (bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "relaunch" : "return to the menu");
+    if (relaunch) {
+      game::SaveData::ResetInstance();
+      game::GameManager::ResetInstance();
+    }
+    open();
+    EXPECT_EQ(label("/Canvas/MenuPanel/ProfileName")->text, "MIA");
+    EXPECT_EQ(shownAvatar("/Canvas/MenuPanel/Avatar"), second);
+    EXPECT_EQ(shownAvatar("/Canvas/ProfilePanel/Picture"), second);
+    menu()->ShowProfile();
+    EXPECT_EQ(label("/Canvas/ProfilePanel/NameField/Text")->text, "MIA") << "the field holds the stored name";
+    EXPECT_EQ(find("/Canvas/ProfilePanel/NameField")->getComponent<eng::InputField>()->text(), "MIA");
+  }
+
+  // Changing only the avatar keeps the name exactly as stored.
+  SaveData::Instance().ProfileName = "Mia-Rose";
+  menu()->ShowProfile();
+  menu()->SelectAvatar(0);
+  menu()->CreateProfile();
+  EXPECT_EQ(SaveData::Instance().ProfileName, "Mia-Rose");
+  EXPECT_EQ(savedJson()["ProfileName"], "Mia-Rose");
+  EXPECT_EQ(savedJson()["SelectedAvatar"], 0);
+  // An edit still counts, also one that empties the field.
+  menu()->ShowProfile();
+  typeName("");
+  menu()->CreateProfile();
+  EXPECT_EQ(savedJson()["ProfileName"], "");
+}
+
+TEST_F(MenuTest, ASavedAvatarWithoutAPictureLeavesTheSceneAvatarAndWarns) {
+  game::GameManager::Instance().Initialized = true;
+  SaveData::Instance().SelectedAvatar = 9;
+  open();
+  EXPECT_TRUE(log->contains("saved avatar 9"));
+  EXPECT_EQ(SaveData::Instance().SelectedAvatar, 9) << "the record is not changed by showing it";
 }
 
 TEST_F(MenuTest, TheSoundSwitchTwiceWritesTheFileTwiceAndRestoresTheState) {
@@ -316,6 +365,25 @@ TEST_F(MenuTest, UpperCaseKeepsWhatItCannotRead) {
   EXPECT_EQ(game::ToUpperUtf8("straße ąę дом ψ"), "STRAßE ĄĘ ДОМ Ψ");
   EXPECT_EQ(game::ToUpperUtf8(std::string("a\xff" "b")), std::string("A\xff" "B"));
   EXPECT_EQ(game::ToUpperUtf8("\xc3"), "\xc3") << "a cut-off character stays as it is";
+}
+
+}  // namespace
+
+namespace {
+
+// The shows draw the chosen avatar from the settings' list: it must be the menu's own.
+TEST_F(MenuTest, TheAvatarSettingListsTheMenusAvatarsInOrder) {
+  auto scene = eng::Json::parse(*eng::Assets::readText("scenes/MyMainMenu.json"), nullptr, false);
+  ASSERT_TRUE(scene.is_object());
+  eng::Json menuAvatars;
+  std::function<void(const eng::Json&)> walk = [&](const eng::Json& o) {
+    for (const auto& c : o.value("components", eng::Json::array()))
+      if (c.value("type", "") == "Zarn_MainMenu") menuAvatars = c["playerAvatars"];
+    for (const auto& child : o.value("children", eng::Json::array())) walk(child);
+  };
+  for (const auto& o : scene["objects"]) walk(o);
+  ASSERT_TRUE(menuAvatars.is_array());
+  EXPECT_EQ(eng::Settings::get("profile.avatars"), menuAvatars);
 }
 
 }  // namespace

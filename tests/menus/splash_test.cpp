@@ -9,6 +9,8 @@
 #include "platform/ui/graphic.h"
 #include "services/bg_sound_controller.h"
 #include "state/game_manager.h"
+#include "state/save_data.h"
+#include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -71,9 +73,16 @@ TEST_F(SplashTest, TheNextSceneLoadsAfterWaitTimeWithTheBarFull) {
 
 TEST_F(SplashTest, OnlyOnceFadesOutAndBackToAlphaOne) {
   start(R"("waitTime": 100, "canBlink": true, "blinkType": "onlyOnce")");
-  seconds(3.40f);
-  EXPECT_NEAR(alpha(), -0.14f, 0.02f) << "the fade-out is (nearly) done";
-  seconds(4.0f);
+  EXPECT_EQ(alpha(), 0) << "the logo does not flash up before its fade-out";
+  seconds(1.0f);
+  EXPECT_EQ(alpha(), 0);
+  seconds(2.40f);
+  EXPECT_NEAR(splash()->maxAlpha, -0.14f, 0.02f) << "the fade-out is (nearly) done";
+  EXPECT_EQ(alpha(), 0);
+  seconds(0.1f + 3.42f * 0.5f);
+  EXPECT_NEAR(alpha(), splash()->maxAlpha, 1e-6) << "the fade-in shows the logo";
+  EXPECT_GT(alpha(), 0.3f);
+  seconds(2.3f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-4);
   seconds(4.0f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-4) << "nothing more after the second fade";
@@ -141,6 +150,25 @@ TEST_F(SplashTest, MusicStaysBehindWithoutSameMusicInTheNextScene) {
   seconds(0.6f);
   ASSERT_EQ(sceneName(), "MyMainMenu");
   EXPECT_EQ(eng::findByPath("/Music"), nullptr);
+}
+
+TEST_F(SplashTest, MusicSwitchedOffInTheSaveNeverSoundsOnTheSplash) {
+  // A earlier run switched the music off and saved; this run starts afresh on that folder.
+  game::SaveData::Instance().isMusic = false;
+  game::Zarn_SaveLoad::SaveProgress();
+  game::SaveData::ResetInstance();
+  game::GameManager::ResetInstance();
+  start(R"("waitTime": 0.5, "playBgMusic": true, "bgMusic": "/Music", "sameBGMInNextScene": true)");
+  auto* music = find("/Music")->getComponent<eng::AudioSource>();
+  EXPECT_FALSE(game::SaveData::Instance().isMusic) << "the record was read before the music";
+  EXPECT_FALSE(music->isPlaying()) << "silent from the first frame";
+  EXPECT_FALSE(music->enabled()) << "left switched off, as the menu's switch leaves it";
+  ASSERT_NE(music->gameObject().getComponent<game::BgSoundController>(), nullptr) << "still handed on";
+  seconds(0.6f);
+  ASSERT_EQ(sceneName(), "MyMainMenu");
+  auto* carried = eng::findByPath("/Music");
+  ASSERT_NE(carried, nullptr);
+  EXPECT_FALSE(carried->getComponent<eng::AudioSource>()->isPlaying());
 }
 
 }  // namespace

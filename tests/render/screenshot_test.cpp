@@ -13,6 +13,7 @@
 #include "platform/render/capture.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/system_overlay.h"
 
 namespace render_test {
 namespace {
@@ -159,6 +160,38 @@ TEST_F(CaptureTest, OnDemandDrawingDrawsWhenThePixelsAreRead) {
       << "the frame is drawn when it is read, from the scenes as they are then";
   ASSERT_TRUE(eng::captureScreen(img));
   EXPECT_EQ(img.pixels[1], 255);
+}
+
+TEST_F(CaptureTest, CapturedPicturesLeaveOutWhatIsDrawnOverTheGameLikeTheSystem) {
+  // The game's frame, a banner on its own canvas over it, and a notice inside the game's
+  // canvas that stands in for a toast.
+  const std::string overlay = R"(, {"name": "Banner", "components": [{"type": "Canvas", "sortingOrder": 100},
+      {"type": "SystemOverlay"}], "children": [{"name": "Strip", "transform": {"anchor": [0.5, 0], "position": [0, 100],
+      "size": [1080, 200]}, "components": [{"type": "Image", "color": "#0000ff"}]}]})";
+  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]},
+      {"name": "Notice", "transform": {"size": [400, 100]}, "components": [{"type": "Image", "color": "#00ff00"}]})", true,
+                        overlay));
+  eng::markSystemOverlay(*find("/Canvas/Notice"));
+  frames(2);
+  auto at = [](const eng::RgbImage& img, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * 1080 + static_cast<size_t>(x)) * 3;
+    return std::array<int, 3>{img.pixels[i], img.pixels[i + 1], img.pixels[i + 2]};
+  };
+  eng::RgbImage screen, withBanner, without;
+  ASSERT_TRUE(engine->backend().readPixels(screen));
+  EXPECT_EQ(at(screen, 540, 1820), (std::array<int, 3>{0, 0, 255})) << "the player sees the banner";
+  EXPECT_EQ(at(screen, 540, 960), (std::array<int, 3>{0, 255, 0})) << "and the notice";
+  ASSERT_TRUE(eng::captureScreen(withBanner));
+  EXPECT_EQ(at(withBanner, 540, 1820), (std::array<int, 3>{255, 0, 0})) << "the picture holds the game alone";
+  EXPECT_EQ(at(withBanner, 540, 960), (std::array<int, 3>{255, 0, 0}));
+
+  find("/Banner")->setActive(false);
+  find("/Canvas/Notice")->setActive(false);
+  frames(1);
+  ASSERT_TRUE(eng::captureScreen(without));
+  EXPECT_TRUE(withBanner.pixels == without.pixels) << "a capture with the banner up equals one without it";
+  ASSERT_TRUE(engine->backend().readPixels(screen));
+  EXPECT_TRUE(screen.pixels == without.pixels) << "and the screen without overlays is the same picture";
 }
 
 }  // namespace

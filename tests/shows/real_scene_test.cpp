@@ -8,9 +8,14 @@
 
 #include "ads/my_ads_manager.h"
 #include "platform/io/assets.h"
+#include "platform/render/capture.h"
+#include "platform/render/sdl_backend.h"
 #include "platform/ui/canvas_space.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
+#include "state/game_manager.h"
+#include "state/save_data.h"
 
 namespace show_testing {
 namespace {
@@ -133,6 +138,67 @@ TYPED_TEST(RealSceneTest, TheFullViewShowsTheWholeFigureAndTheCloseUpTheFace) {
   EXPECT_GT(hair.height(), 900.f);
   EXPECT_GT((lips.yMin + lips.yMax) / 2, bar.yMax + 200);
   EXPECT_LT(hair.yMax, top.yMax);
+}
+
+TYPED_TEST(RealSceneTest, ACompetitionShowsTheChosenAvatarAndNamesTheWinner) {
+  struct Case {
+    bool playerWins;
+    const char* verdict;
+  };
+  for (const Case& c : {Case{true, "You win!"}, Case{false, "Rival wins!"}}) {
+    SCOPED_TRACE(c.verdict);
+    game::SaveData::Instance().SelectedAvatar = 4;
+    game::GameManager::Instance().selectedmode = 1;
+    ASSERT_TRUE(this->engine->scenes.loadSceneNow(SceneOf<TypeParam>::scene));
+    this->frames(1);
+    auto& s = this->show();
+    auto spritePath = [](eng::GameObject* g) {
+      auto* image = g ? g->getComponent<eng::Image>() : nullptr;
+      return image && image->sprite ? image->sprite->path : std::string();
+    };
+    const std::string chosen = "sprites/ui/avatars/avatar_05.svg";
+    EXPECT_EQ(spritePath(s.palayerBot.get()), chosen) << "the judging panel's player";
+    EXPECT_EQ(spritePath(s.VsAnim->gameObject().find("Player")), chosen) << "the versus panel's player";
+
+    eng::Text* title = nullptr;
+    for (auto* t : s.oppElements.comparePanel->template getComponentsInChildren<eng::Text>(true))
+      if (t->gameObject().name == "Title") title = t;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Finding a rival...");
+    this->seconds(15.0f);  // the longest search: a pause, then four runs of 24 pictures and a pause each
+    ASSERT_TRUE(s.oppElements.LetsStartBtn->activeSelf());
+    EXPECT_EQ(title->text, "Rival found!");
+
+    // Nothing worn and nobody dressed scores 1 to 1 per category; one opponent point more wins it.
+    for (size_t i = 0; i < s.rank.size(); ++i) s.rank[i] = -1, s.oppoRank[i] = 0, s.totalRank[i] = 0;
+    if (!c.playerWins) {
+      auto last = static_cast<size_t>(this->table().judgingOrder.back());
+      s.oppoRank[last] = 1;
+      s.totalRank[last] = 10;
+    }
+    s.SubmitAnyWay();
+    this->seconds(20.0f);
+    ASSERT_TRUE(s.WinnerPanel->activeSelf());
+    eng::Text* label = s.WinnerPanel->template getComponentInChildren<eng::Text>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, c.verdict);
+  }
+}
+
+TYPED_TEST(RealSceneTest, PicturesOfTheShowHoldTheGameWithoutTheTestAdBanner) {
+  this->engine->setBackend(eng::makeSdlBackend({.window = false}));
+  ASSERT_TRUE(this->engine->scenes.loadSceneNow(SceneOf<TypeParam>::scene));
+  this->seconds(3.0f);
+  eng::GameObject* banner = eng::findByPath("/TestAdBanner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->activeInHierarchy()) << "the banner is up";
+  eng::RgbImage screen, withBanner, without;
+  ASSERT_TRUE(this->engine->backend().readPixels(screen));
+  ASSERT_TRUE(eng::captureScreen(withBanner));
+  EXPECT_FALSE(screen.pixels == withBanner.pixels) << "the player sees the banner over the game";
+  banner->setActive(false);
+  ASSERT_TRUE(eng::captureScreen(without));
+  EXPECT_TRUE(withBanner.pixels == without.pixels) << "a capture with the banner up equals one without it";
 }
 
 }  // namespace

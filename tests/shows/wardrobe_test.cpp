@@ -5,6 +5,7 @@
 #include "motion/mrs_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/audio_source.h"
 #include "show_fixture.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -137,14 +138,25 @@ TYPED_TEST(WardrobeTest, CategoriesMoveTheCameraKeepTheSelectedIndexAndLeaveTheZ
   EXPECT_FALSE(zoomOut->activeSelf());
 }
 
-TYPED_TEST(WardrobeTest, ACategoryOutsideTheShowChangesNothing) {
+TYPED_TEST(WardrobeTest, ACategoryOutsideTheShowHidesTheStripsAndRefreshesTheCurrentOne) {
   this->loadAndStart();
   auto& show = this->show();
   show.SelectedCatagory(2);
+  const auto current = show.selectedItem;
+  int selected = 1;
   for (int bad : {-1, TypeParam::Base::kCount, 99}) {
+    SCOPED_TRACE(bad);
+    show.CategorySFX->stop();
+    show.selectedIndex = ++selected;  // what the refresh must show
     show.SelectedCatagory(bad);
-    EXPECT_EQ(static_cast<int>(show.selectedItem), 2);
-    EXPECT_TRUE(this->scroller(show.selectedItem)->activeSelf()) << bad;
+    EXPECT_EQ(show.selectedItem, current) << "the category stays";
+    for (int c = 0; c < TypeParam::Base::kCount; ++c)
+      EXPECT_FALSE(this->scroller(static_cast<typename TypeParam::Base::Category>(c))->activeSelf()) << "strip " << c;
+    EXPECT_TRUE(show.CategorySFX->isPlaying());
+    EXPECT_EQ(this->item(current, selected)->template getComponent<eng::Image>()->sprite, show.selectionSelectedSprite)
+        << "the current category's items are refreshed";
+    EXPECT_EQ(this->item(current, selected - 1)->template getComponent<eng::Image>()->sprite,
+              show.selectionDefaultSprite);
     EXPECT_TRUE(this->log->contains("there is no category " + std::to_string(bad)));
   }
 }

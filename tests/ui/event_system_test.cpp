@@ -259,6 +259,74 @@ TEST_F(EventSystemTest, APressElsewhereEndsTheEditingOfAFocusedInputField) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(EventSystemTest, AFocusedInputFieldBlinksItsCaretAfterTheText) {
+  loadScene(scene(R"(
+    {"name": "Field", "transform": {"size": [600, 100]},
+     "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "Text", "caret": "Caret"}],
+     "children": [{"name": "Text", "components": [{"type": "Text", "fontSize": 48, "font": "sans-bold"}]},
+                  {"name": "Caret", "active": false, "components": [{"type": "Text"}]}]},
+    {"name": "Away", "transform": {"position": [0, 500], "size": [600, 100]}, "components": [{"type": "Image"}]})"));
+  eng::GameObject* caret = find("/Canvas/Field/Caret");
+  frames(5);
+  EXPECT_FALSE(caret->activeSelf()) << "no caret before the field is pressed";
+  tap({0, 0});
+  engine->input.textTyped = "A<b>";
+  frames(1);
+  ASSERT_TRUE(caret->activeSelf());
+  auto* bar = caret->getComponent<eng::Text>();
+  // The typed text, drawn (almost) transparent and with no tag of its own, then the bar.
+  EXPECT_EQ(bar->text, "<color=#ffffff01>Axbx</color>|");
+  EXPECT_EQ(bar->fontSize, 48);
+  EXPECT_EQ(bar->font, "sans-bold");
+  seconds(0.55f);
+  EXPECT_FALSE(caret->activeSelf()) << "off for the second half second";
+  seconds(0.5f);
+  EXPECT_TRUE(caret->activeSelf()) << "and on again";
+  tap({0, 500});
+  frames(1);
+  EXPECT_FALSE(caret->activeSelf()) << "editing ended";
+}
+
+TEST_F(EventSystemTest, TheBackKeyPressesTheTopmostCloseOrBackButtonAFingerCouldReach) {
+  // A screen with a back button and an exit button marked for the back key, and a panel
+  // whose cover hides them, with its own close button.
+  loadScene(scene(R"(
+    {"name": "Back", "transform": {"position": [-300, 800], "size": [120, 120]},
+     "components": [{"type": "Image"}, {"type": "Button"}, {"type": "PointerRecorder"}]},
+    {"name": "Exit", "transform": {"position": [300, 800], "size": [120, 120]},
+     "components": [{"type": "Image"}, {"type": "Button"}, {"type": "BackKey"}, {"type": "PointerRecorder"}]},
+    {"name": "Panel", "active": false, "transform": {"stretch": true}, "components": [{"type": "Image"}], "children": [
+      {"name": "Close", "transform": {"size": [120, 120]}, "components": [{"type": "Image"}, {"type": "Button"}]}]})"));
+  int backs = 0, exits = 0, closes = 0;
+  find("/Canvas/Back")->getComponent<eng::Button>()->onClick.addListener([&] { ++backs; });
+  find("/Canvas/Exit")->getComponent<eng::Button>()->onClick.addListener([&] { ++exits; });
+  find("/Canvas/Panel/Close")->getComponent<eng::Button>()->onClick.addListener([&] {
+    ++closes;
+    find("/Canvas/Panel")->setActive(false);
+  });
+  auto back = [&] {
+    engine->input.back = true;
+    frames(1);
+  };
+  back();
+  EXPECT_EQ(exits, 1) << "the later of two reachable buttons is on top";
+  EXPECT_EQ(backs, 0);
+  EXPECT_TRUE(journal().empty()) << "no pointer event is made up";
+  find("/Canvas/Exit")->getComponent<eng::Button>()->interactable = false;
+  back();
+  EXPECT_EQ(backs, 1) << "a button that cannot be pressed is passed over";
+  find("/Canvas/Panel")->setActive(true);
+  back();
+  EXPECT_EQ(closes, 1) << "the panel on top closes";
+  EXPECT_EQ(backs, 1) << "what the panel covers is not pressed";
+  find("/Canvas/Panel")->setActive(true);
+  find("/Canvas/Panel/Close")->setActive(false);
+  back();
+  EXPECT_EQ(backs + exits + closes, 3) << "a panel without a close button stays, and nothing below is pressed";
+  frames(1);
+  EXPECT_EQ(backs, 1) << "the key acts once per press";
+}
+
 const char* kTriggerScene = R"({"objects": [
   {"name": "Zone", "transform": {"size": [200, 200]}, "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "PointerRecorder"}]},
   {"name": "Mover", "transform": {"position": [500, 0], "size": [100, 100]}, "components": [{"type": "BoxCollider2D"}, {"type": "PointerRecorder"}]},

@@ -37,6 +37,9 @@ class Backend {
   virtual void render(SceneManager&) {}
   // Reads the whole drawn frame; false when nothing is drawn.
   virtual bool readPixels(RgbImage&) { return false; }
+  // Draws the game's own frame, without the objects marked SystemOverlay, and reads it
+  // (a captured picture); false when the backend cannot.
+  virtual bool captureGame(SceneManager&, RgbImage&) { return false; }
   // Shows the frame and paces the loop (60 Hz in a window).
   virtual void present() {}
 

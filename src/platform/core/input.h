@@ -17,6 +17,7 @@ struct Input {
   std::vector<int> keysReleased;  // key codes released this frame
   std::string textTyped;          // text entered this frame (UTF-8)
   bool backspace = false;
+  bool back = false;  // the back key (Escape; Android's back) went down this frame
   bool quitRequested = false;
 
   bool keyReleased(int key) const {
@@ -26,7 +27,7 @@ struct Input {
   }
   // Clears what belongs to one frame only.
   void endFrame() {
-    pointerPressed = pointerReleased = backspace = false;
+    pointerPressed = pointerReleased = backspace = back = false;
     keysReleased.clear();
     textTyped.clear();
   }

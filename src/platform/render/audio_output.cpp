@@ -60,9 +60,13 @@ int AudioOutput::channelOf(int voice) const {
   return -1;
 }
 
+int AudioOutput::mixVolume(float volume, float master) {
+  float v = std::clamp(volume * master, 0.0f, 1.0f) * kMixGain;
+  return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+}
+
 void AudioOutput::applyVolume(int channel) {
-  float v = std::clamp(channelVolume_[static_cast<size_t>(channel)] * master_, 0.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+  Mix_Volume(channel, mixVolume(channelVolume_[static_cast<size_t>(channel)], master_));
 }
 
 int AudioOutput::play(const std::string& assetPath, float volume, bool loop) {

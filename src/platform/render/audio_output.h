@@ -1,6 +1,8 @@
 // Sound output through SDL2_mixer: one voice per playing clip (WAV or OGG assets), a global
 // pause and a master volume. When no audio device opens, one info line says so and every
-// call does nothing; the game's own playing state does not depend on it.
+// call does nothing; the game's own playing state does not depend on it. Every voice plays
+// at kMixGain of its volume: the mixer adds voices and clips their sum, so the music and two
+// effects at their peaks together must stay within full scale.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -13,6 +15,11 @@ namespace eng {
 
 class AudioOutput {
  public:
+  // Headroom of the mix: the music (peaks of 0.8) under two effects (0.85) sums to 1.0.
+  static constexpr float kMixGain = 0.4f;
+  // The mixer's channel volume (0 to MIX_MAX_VOLUME) for a voice volume with the master.
+  static int mixVolume(float volume, float master);
+
   AudioOutput() = default;
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;

@@ -28,8 +28,9 @@ class CanvasRenderer {
  public:
   CanvasRenderer();
 
-  // Draws a frame into the whole of `frame`.
-  void draw(SceneManager& scenes, FrameBuffer& frame);
+  // Draws a frame into the whole of `frame`; without `withSystemOverlays`, the game's own
+  // frame alone (no ad overlays, banners or toasts: what a captured picture holds).
+  void draw(SceneManager& scenes, FrameBuffer& frame, bool withSystemOverlays = true);
   TextureCache& textures() { return textures_; }
   // Number of elements drawn in the last frame.
   size_t drawnLastFrame() const { return drawn_; }

@@ -10,6 +10,9 @@ bool captureScreen(RgbImage& out) {
   Engine& e = Engine::current();
   Backend& b = e.backend();
   if (!b.draws()) return false;
+  if (b.captureGame(e.scenes, out)) return true;
+  out = RgbImage{};
+  // A backend that cannot draw a separate picture gives its last frame.
   if (b.readPixels(out)) return true;
   b.render(e.scenes);
   if (b.readPixels(out)) return true;

@@ -5,8 +5,9 @@
 
 namespace eng {
 
-// Reads the frame the backend drew last; when it has drawn nothing yet, draws the loaded
-// scenes first. False (with `out` empty) when the backend does not draw at all.
+// The game's own frame as the loaded scenes are now, without what is drawn over the game
+// like a phone's system overlays (ad banners and full-screen ads, toasts: SystemOverlay).
+// False (with `out` empty) when the backend does not draw at all.
 bool captureScreen(RgbImage& out);
 
 }  // namespace eng

@@ -98,6 +98,8 @@ class SdlBackend final : public Backend {
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_BACKSPACE) in.backspace = true;
+          if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+            in.back = true;
           break;
         case SDL_KEYUP:
           in.keysReleased.push_back(static_cast<int>(e.key.keysym.sym));
@@ -132,6 +134,15 @@ class SdlBackend final : public Backend {
       pending_ = nullptr;
     }
     frame_.toRgb(out);
+    return true;
+  }
+
+  bool captureGame(SceneManager& scenes, RgbImage& out) override {
+    if (frame_.width() <= 0 || frame_.height() <= 0) return false;
+    if (capture_.width() != frame_.width() || capture_.height() != frame_.height())
+      capture_.resize(frame_.width(), frame_.height());
+    canvas_->draw(scenes, capture_, false);
+    capture_.toRgb(out);
     return true;
   }
 
@@ -225,6 +236,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   FrameBuffer frame_;
+  FrameBuffer capture_;  // the game's own frame, drawn for captured pictures
   std::unique_ptr<CanvasRenderer> canvas_;
   AudioOutput audio_;
   std::string rendererName_ = "software";

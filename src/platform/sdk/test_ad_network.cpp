@@ -9,6 +9,7 @@
 #include "platform/io/settings.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/test_ad_overlay.h"
+#include "platform/ui/system_overlay.h"
 
 namespace eng::testads {
 
@@ -103,6 +104,8 @@ GameObject* makeFromTemplate(const std::string& name) {
   if (!tmpl) return nullptr;
   GameObject* g = instantiate(*tmpl, nullptr);
   g->name = name;
+  // Drawn over the game as an SDK's views are, never into a picture of it.
+  markSystemOverlay(*g);
   dontDestroyOnLoad(*g);
   return g;
 }

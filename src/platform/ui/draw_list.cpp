@@ -9,6 +9,7 @@
 #include "platform/ui/particle_system.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/renderers.h"
+#include "platform/ui/system_overlay.h"
 
 namespace eng {
 
@@ -25,6 +26,7 @@ struct Walker {
   std::vector<DrawItem>& out;
   const Camera* camera;
   bool withColliders;
+  bool withSystemOverlays = true;
   bool underCanvas = false;
   int canvasOrder = 0;
 
@@ -44,6 +46,8 @@ struct Walker {
 
   void visit(const GameObject& g, const Placement* parent, bool clipped, Rect clip) {
     if (!g.activeSelf()) return;
+    if (!withSystemOverlays)
+      if (auto* mark = g.getComponent<SystemOverlay>(); mark && mark->enabled()) return;
     Placement p = placeChild(parent, g.transform());
     CanvasMapping m = project(p, camera);
     bool masks = false;
@@ -108,9 +112,9 @@ Rect visibleRectOf(const GameObject& object) {
   return r;
 }
 
-void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders) {
+void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders, bool withSystemOverlays) {
   items_.clear();
-  Walker w{items_, camera, withColliders};
+  Walker w{items_, camera, withColliders, withSystemOverlays};
   for (Scene* scene : scenes.loadedScenes()) {
     for (auto& root : scene->roots()) {
       const Canvas* canvas = root->getComponent<Canvas>();

@@ -51,8 +51,9 @@ Rect visibleRectOf(const GameObject& object);
 class DrawList {
  public:
   // Collects every active, enabled element of the loaded scenes in drawing order.
-  // Colliders are included (as non-drawn items) when `withColliders` is set.
-  void build(SceneManager& scenes, const Camera* camera, bool withColliders);
+  // Colliders are included (as non-drawn items) when `withColliders` is set; objects marked
+  // SystemOverlay (and what is below them) are left out when `withSystemOverlays` is not.
+  void build(SceneManager& scenes, const Camera* camera, bool withColliders, bool withSystemOverlays = true);
   const std::vector<DrawItem>& items() const { return items_; }
   // The topmost raycast target under a canvas point, or nullptr.
   const DrawItem* raycast(Vec2 point) const;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/input_field.h"
@@ -53,7 +55,38 @@ GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
   return hit ? bubble(hit->object()) : nullptr;
 }
 
+ENG_REGISTER_COMPONENT(BackKey)
+void BackKey::reflect(Reflect<BackKey>&) {}
+
+Button* EventSystem::backTarget(SceneManager& scenes) {
+  DrawList list;
+  list.build(scenes, Camera::main(), true);
+  const DrawItem* first = list.items().data();
+  Button* best = nullptr;
+  ptrdiff_t bestOrder = -1;
+  for (Button* b : findObjectsOfType<Button>()) {
+    GameObject& g = b->gameObject();
+    if (!b->interactable || !b->enabled() || !g.activeInHierarchy()) continue;
+    if (g.name != "Close" && g.name != "Back" && !g.getComponent<BackKey>()) continue;
+    Rect r = visibleRectOf(g);
+    if (r.width() <= 0 || r.height() <= 0) continue;
+    const DrawItem* hit = list.raycast({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
+    if (!hit || bubble(hit->object()) != &g) continue;  // covered, or not where it is drawn
+    if (hit - first > bestOrder) {
+      bestOrder = hit - first;
+      best = b;
+    }
+  }
+  return best;
+}
+
 void EventSystem::step(SceneManager& scenes, Input& input) {
+  if (input.back) {
+    if (Button* b = backTarget(scenes)) {
+      Log::info("back key: " + b->gameObject().path());
+      b->press();
+    }
+  }
   pointerPass(scenes, input);
   triggerPass(scenes);
 }

@@ -12,6 +12,12 @@
 // becomes a scroll: the pressed element gets onPointerUp without a click. A press also ends
 // the editing of any focused InputField other than the pressed one.
 //
+// Back key (Escape, Android's back): presses the button a phone's back would, the topmost
+// one that a finger could press now (drawn on top at its centre, not covered by a panel)
+// among the active, interactable buttons named "Close" or "Back" or marked with BackKey.
+// So it closes the full-screen ad or panel on top that has a close button, goes back where
+// the screen has a back button, and does nothing elsewhere.
+//
 // Triggers: pairs of active BoxCollider2D, at least one a trigger, whose canvas rectangles
 // overlap get onTriggerEnter2D once, onTriggerStay2D every frame they overlap (the first
 // included) and onTriggerExit2D when they part or one of them goes away, on the components
@@ -21,13 +27,22 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng {
 
+class Button;
 class Collider2D;
 class ScrollRect;
+
+// Marks a button that the back key may press though it is named neither "Close" nor "Back"
+// (a dialog's "Stay", the main menu's exit button).
+class BackKey final : public Component {
+  ENG_COMPONENT(BackKey)
+};
 
 class EventSystem final : public InteractionSystem {
  public:
@@ -39,6 +54,8 @@ class EventSystem final : public InteractionSystem {
   GameObject* pressedObject() const { return receiver_.get(); }
   // The object that would receive a press at a canvas point now, or nullptr.
   static GameObject* receiverAt(SceneManager& scenes, Vec2 point);
+  // The button the back key presses now (see above), or nullptr.
+  static Button* backTarget(SceneManager& scenes);
 
  private:
   void pointerPass(SceneManager& scenes, Input& input);

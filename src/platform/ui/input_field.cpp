@@ -1,6 +1,7 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/core/utf8.h"
 #include "platform/ui/graphic.h"
 
@@ -18,6 +19,7 @@ ENG_REGISTER_COMPONENT(InputField)
 void InputField::reflect(Reflect<InputField>& r) {
   r.field("textComponent", &InputField::textComponent);
   r.field("placeholder", &InputField::placeholder);
+  r.field("caret", &InputField::caret);
   r.field("characterLimit", &InputField::characterLimit);
   r.field("focused", &InputField::focused);
   r.field("onEndEdit", &InputField::onEndEdit);
@@ -63,13 +65,46 @@ void InputField::awake() {
   if (auto* t = textComponent.get()) buffer_ = t->text;
 }
 
-void InputField::onPointerClick(const PointerEvent&) { focused = true; }
+void InputField::onPointerClick(const PointerEvent&) {
+  focused = true;
+  blink_ = 0;
+}
 
 void InputField::update() {
-  if (!focused) return;
-  Input& in = Engine::current().input;
-  if (!in.textTyped.empty()) type(in.textTyped);
-  if (in.backspace) backspace();
+  if (focused) {
+    Input& in = Engine::current().input;
+    if (!in.textTyped.empty()) type(in.textTyped);
+    if (in.backspace) backspace();
+  }
+  // Half a second on, half a second off; it shows at once after focusing or typing.
+  blink_ = focused ? blink_ + Time::unscaledDeltaTime() : 0;
+  showCaret(focused && static_cast<int>(blink_ * 2) % 2 == 0);
+}
+
+void InputField::onDisable() {
+  focused = false;
+  showCaret(false);
+}
+
+void InputField::showCaret(bool on) {
+  Text* bar = caret.get();
+  if (!bar) return;
+  if (on) {
+    const Text* t = textComponent.get();
+    bar->richText = true;
+    if (t) {
+      bar->fontSize = t->fontSize;
+      bar->font = t->font;
+      bar->alignment = t->alignment;
+    }
+    // Angle brackets would read as tags; the hidden copy only has to be as wide. Its alpha is
+    // 1/255, not 0: the font library draws a fully transparent colour opaque.
+    std::string hidden = buffer_;
+    for (char& c : hidden)
+      if (c == '<' || c == '>') c = 'x';
+    bar->text = "<color=#ffffff01>" + hidden + "</color>|";
+  }
+  if (bar->gameObject().activeSelf() != on) bar->gameObject().setActive(on);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // A one-line text input: a press focuses it; while focused, typed text goes into its label
 // (up to `characterLimit` characters, 0 for no limit) and backspace removes the last
-// character. Pressing anywhere else ends the editing.
+// character. Pressing anywhere else ends the editing. While focused, an optional `caret`
+// label blinks a text cursor just after the typed text: it holds the same text drawn
+// transparent and then a bar, so the bar lands where the text ends in any alignment.
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@ class InputField : public Component {
   bool receivesPointer() const override { return true; }
   Ref<Text> textComponent;
   Ref<Text> placeholder;
+  Ref<Text> caret;
   int characterLimit = 16;
   bool focused = false;
   EventList onEndEdit;
@@ -31,9 +34,12 @@ class InputField : public Component {
   void awake() override;
   void onPointerClick(const PointerEvent&) override;
   void update() override;
+  void onDisable() override;
 
  private:
+  void showCaret(bool on);
   std::string buffer_;
+  float blink_ = 0;
 };
 
 }  // namespace eng

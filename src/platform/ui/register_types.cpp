@@ -4,6 +4,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/renderers.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/system_overlay.h"
 #include "platform/core/player_notice_sink.h"
 #include "platform/io/reflection.h"
 
@@ -38,6 +40,8 @@ void registerTypes() {
   add(Image::staticType());
   add(Text::staticType());
   add(PlayerNotice::staticType());
+  add(SystemOverlay::staticType());
+  add(BackKey::staticType());
   setPlayerNoticeSink(&PlayerNotice::show);
 }
 

@@ -54,6 +54,8 @@ eng::Routine DressUpShow<Table>::FindOponent() {
     co_await eng::waitSeconds(s::kPause);
   }
   eng::refs::setActive(oppElements.LetsStartBtn, true);
+  // The search panel's title says the search is over.
+  if (eng::Text* title = labelNamed(oppElements.comparePanel, "Title")) title->text = "Rival found!";
   if (auto* shown = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.botImageInAnim, shown->sprite);
   if (auto* number = oppElements.IdTextvspanel.get()) eng::refs::setText(oppElements.BotIdTextAnim, number->text);
 }

@@ -100,6 +100,8 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   eng::refs::setActive(Confetti, true);
   co_await eng::waitSeconds(3);
   eng::refs::setActive(uIElements.LevelComplete, true);
+  // The results panel names whose win it is.
+  if (eng::Text* verdict = labelNamed(WinnerPanel, "Label")) verdict->text = playerWins ? "You win!" : "Rival wins!";
   eng::refs::setActive(WinnerPanel, true);
   eng::refs::setActive(Stage, true);
 }

@@ -6,8 +6,10 @@
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "services/ga_manager.h"
+#include "services/player_profile.h"
 #include "shows/dress_up_show.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"
@@ -37,6 +39,7 @@ void DressUpShow<Table>::start() {
   DisableScrollers();
   eng::refs::setActive(uIElements.scroller[current()], true);
   GetItemsInfo();
+  showPlayerAvatar();
   startRoutine(AdDelay(45));
   if (GameManager::Instance().selectedmode == 1) {
     eng::refs::setActive(oppElements.comparePanel, true);
@@ -44,6 +47,23 @@ void DressUpShow<Table>::start() {
   }
   for (const auto& row : table().categories)
     if (row.startRank) rank[at(row.category)] = *row.startRank;
+}
+
+template <class Table>
+void DressUpShow<Table>::showPlayerAvatar() {
+  if (auto* judge = palayerBot.get()) ShowPlayerAvatar(judge->getComponent<eng::Image>());
+  // The versus animation's player picture is its child "Player".
+  if (auto* vs = VsAnim.get())
+    if (auto* player = vs->gameObject().find("Player")) ShowPlayerAvatar(player->getComponent<eng::Image>());
+}
+
+template <class Table>
+eng::Text* DressUpShow<Table>::labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name) {
+  eng::GameObject* top = root.get();
+  if (!top) return nullptr;
+  for (eng::Text* t : top->getComponentsInChildren<eng::Text>(true))
+    if (t->gameObject().name == name) return t;
+  return nullptr;
 }
 
 template <class Table>
@@ -114,13 +134,15 @@ void DressUpShow<Table>::DisableScrollers() {
 
 template <class Table>
 void DressUpShow<Table>::SelectedCatagory(int index) {
-  // A button bound to a value outside the categories changes nothing (and hides nothing).
-  if (!isCategory(index)) {
-    eng::Log::warning(typeName() + ": there is no category " + std::to_string(index));
-    return;
-  }
   DisableScrollers();
   eng::refs::play(CategorySFX);
+  // A value outside the categories keeps the current category: every strip stays hidden
+  // and only the current category's items are refreshed.
+  if (!isCategory(index)) {
+    eng::Log::warning(typeName() + ": there is no category " + std::to_string(index) + "; the current one stays");
+    GetItemsInfo();
+    return;
+  }
   selectedItem = static_cast<Category>(index);
   eng::refs::setActive(uIElements.scroller[current()], true);
   moveModel(table().row(selectedItem).closeUp ? show_positions::kCloseUp : show_positions::kFullView,

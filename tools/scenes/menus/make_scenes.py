@@ -88,6 +88,12 @@ def text_button(name, pos, caption, calls, frame="button_pink.svg", size=(420, 1
     return node(name, pos, size, [image(UI + frame), button(*calls)], children, active=active)
 
 
+def back_key(n):
+    """Marks a button that the back key presses (besides those named Close or Back)."""
+    n["components"].append({"type": "BackKey"})
+    return n
+
+
 def switch(panel_path, method):
     return call(panel_path, "PanelSwitch", method)
 
@@ -106,7 +112,7 @@ def dialog(name, title, message, buttons, card_size=(860, 620), active=False):
 def loading_panel(background, caption="Loading..."):
     return node("LoadingPanel", None, None, [image(UI + background)], [
         node("Logo", (0, 380), (600, 400), [image(UI + "logo.svg", raycast=False, preserve=True)]),
-        label("Label", caption, (0, 60), (800, 110), 72, PLUM),
+        label("Label", caption, (0, 60), (800, 110), 72, WHITE, outline=True),
         node("Bar", (0, -80), (800, 60), [image(UI + "loading_bar_bg.svg", raycast=False)], [
             node("Fill", (0, 0), (800, 60), [image(UI + "loading_bar_fill.svg", raycast=False, imageType="Filled",
                                                    fillMethod="Horizontal", fillAmount=0)]),
@@ -221,7 +227,6 @@ def side_button(name, x, caption, method, icon):
 def main_menu_scene():
     links = have("Links")
     cp = have("Cp")
-    sound_manager = have("SoundManager")
 
     store_button = node("Store", (15, 0), (110, 110), [image(UI + "icons/store.svg"), button()])
     store = []
@@ -237,13 +242,14 @@ def main_menu_scene():
         coin_pill((375, 0)),
         store_button,
     ]
-    if sound_manager:
-        top += [
-            round_button("SoundOff", (150, 0), "sound_on.svg", [call(M, "SoundManager", "PauseSound")],
-                         "button_round_white.svg", (110, 110)),
-            round_button("SoundOn", (150, 0), "sound_off.svg", [call(M, "SoundManager", "SoundPlay")],
-                         "button_round_white.svg", (110, 110), active=False),
-        ]
+    # The sound icon switches sound and music together, through the settings, so the icon and
+    # the settings panel always show one state.
+    top += [
+        round_button("SoundOff", (150, 0), "sound_on.svg", [call(M, "Zarn_MainMenu", "MuteAll")],
+                     "button_round_white.svg", (110, 110)),
+        round_button("SoundOn", (150, 0), "sound_off.svg", [call(M, "Zarn_MainMenu", "UnmuteAll")],
+                     "button_round_white.svg", (110, 110), active=False),
+    ]
 
     row2 = []
     if links:
@@ -294,24 +300,29 @@ def main_menu_scene():
         round_button("Help", (0, -175), "help.svg", [switch(C + "/HelpScreen", "Show"),
                                                        call("/Sounds/Click", "AudioSource", "Play")],
                      "button_round_purple.svg", caption="How to play"),
-        round_button("Exit", (360, -175), "exit.svg", [switch(C + "/ExitDialogue", "Show")],
-                     "button_round_purple.svg", caption="Exit"),
+        back_key(round_button("Exit", (360, -175), "exit.svg", [switch(C + "/ExitDialogue", "Show")],
+                              "button_round_purple.svg", caption="Exit")),
     ] + row2 + [promo] + cp_buttons, stretch=True)
 
     avatar_buttons = []
     for i, sprite in enumerate(AVATARS):
         x = -285 + 190 * (i % 4)
         y = -70 - 200 * (i // 4)
+        # The ring behind the chosen avatar (the menu shows the one of the saved avatar).
+        avatar_buttons.append(node("Ring%d" % (i + 1), (x, y), (206, 206),
+                                   [image(UI + "category_frame_selected.svg", raycast=False)], active=i == 0))
         avatar_buttons.append(node("Avatar%d" % (i + 1), (x, y), (170, 170),
                                    [image(sprite), button(call(M, "Zarn_MainMenu", "SelectAvatar", i))]))
     profile_panel = node("ProfilePanel", None, None, [image(color=DIM)], [
         node("Card", (0, 20), (900, 1300), [image(UI + "panel.svg")], [
             label("Title", "Your profile", (0, 560), (760, 90), 60, WHITE, outline=True),
             node("Picture", (0, 340), (230, 230), [image(AVATARS[0], raycast=False)]),
-            node("NameField", (0, 155), (660, 110), [image(UI + "tab_off.svg"), {
-                "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "characterLimit": 16}], [
+            node("NameField", (0, 155), (660, 110), [image(UI + "toast.svg"), {
+                "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+                "characterLimit": 16}], [
                 label("Text", "", (0, 2), (600, 80), 48, PLUM, richText=False),
                 label("Placeholder", "Type your name", (0, 2), (600, 80), 44, "#9a7aa8", font="sans"),
+                node("Caret", (0, 2), (600, 80), [text("", 48, PINK)], active=False),
             ]),
             label("Pick", "Pick your look", (0, 55), (700, 60), 40, SOFT, font="sans"),
         ] + avatar_buttons + [
@@ -341,18 +352,19 @@ def main_menu_scene():
                          "Pick a show, dress your model from the wardrobe and press Ready. "
                          "In a competition the judges compare your look with a rival's, category by category. "
                          "Win coins, unlock new items and shows!", [
-                             text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
-                                         "button_pink.svg", (360, 120), 48)], card_size=(900, 860))
+                             back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
+                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
-        text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
-                    (320, 120), 48),
+        back_key(text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
+                             (320, 120), 48)),
         text_button("Yes", (190, -200), "Leave", [call(M, "Zarn_MainMenu", "Exit")], "button_purple.svg",
                     (320, 120), 48),
     ])
     reset_dialogue = dialog("ResetDialogue", "Reset progress?",
                             "Coins, unlocked items and shows go back to a new game.", [
-                                text_button("No", (-190, -200), "Keep", [switch(C + "/ResetDialogue", "Hide")],
-                                            "button_pink.svg", (320, 120), 48),
+                                back_key(text_button("No", (-190, -200), "Keep",
+                                                     [switch(C + "/ResetDialogue", "Hide")], "button_pink.svg",
+                                                     (320, 120), 48)),
                                 text_button("Yes", (190, -200), "Reset", [
                                     call(M, "Zarn_MainMenu", "ResetSaveData"), switch(C + "/ResetDialogue", "Hide")],
                                             "button_purple.svg", (320, 120), 48),
@@ -379,20 +391,19 @@ def main_menu_scene():
         "HelpScreen": C + "/HelpScreen", "profilePanel": C + "/ProfilePanel", "menuPanel": C + "/MenuPanel",
         "ExitDialogue": C + "/ExitDialogue", "loadingPanel": C + "/LoadingPanel",
     }
+    rings = [C + "/ProfilePanel/Card/Ring%d" % (i + 1) for i in range(len(AVATARS))]
     components = [
         {"type": "MainMenu", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill"},
         {"type": "Zarn_MainMenu", "playerAvatars": AVATARS, "settingsProps": settings_props, "menu_UI": menu_ui,
          "bgMusic": "/Music", "defaultBtn_SFX": "/Sounds/Click", "playBtn_SFX": "/Sounds/Play",
-         "NextScene": "MyPlayerSelection"},
+         "NextScene": "MyPlayerSelection", "avatarRings": rings,
+         "muteButton": C + "/MenuPanel/TopBar/SoundOff", "unmuteButton": C + "/MenuPanel/TopBar/SoundOn"},
         {"type": "Zarn_CrossPromotion", "EnabePromotion": True, "Developr": "Pellmora", "PromoType": "Banner",
          "RepeatRate": 5, "PromotionPanel": C + "/MenuPanel/Promotion",
          "BannerPanel": C + "/MenuPanel/Promotion/Banner", "FramePanel": C + "/MenuPanel/Promotion/Frame",
          "Icon_banner": C + "/MenuPanel/Promotion/Banner/Icon", "Icon_frame": C + "/MenuPanel/Promotion/Frame/Icon",
          "Name_banner": C + "/MenuPanel/Promotion/Banner/Name"},
     ]
-    if sound_manager:
-        components.append({"type": "SoundManager", "uIElements": {
-            "VolumeONButton": C + "/MenuPanel/TopBar/SoundOn", "VolumeOFFButton": C + "/MenuPanel/TopBar/SoundOff"}})
     if links:
         components.append({"type": "Links"})
     if cp:
@@ -432,8 +443,8 @@ def show_card(i, show):
 
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
-        round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
-                     "button_round_white.svg", (120, 120)),
+        back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
+                              "button_round_white.svg", (120, 120))),
         label("Title", "Fashion Shows", (-40, 0), (520, 90), 58, PLUM),
         coin_pill((375, 0)),
     ])
@@ -471,15 +482,15 @@ def selection_scene():
     video = text_button("VideoCoins", (345, 740), "+2000", [call(S, "SelectionLevel", "GetRewardedCoins")],
                         "button_gold.svg", (330, 110), 46, icon="video.svg")
     not_enough = dialog("NotEnoughPanel", "Not enough coins", "Watch a video to get 2000 coins, then try again.", [
-        text_button("Ok", (-190, -200), "OK", [switch(C + "/NotEnoughPanel", "Hide")], "button_purple.svg",
-                    (320, 120), 48),
+        back_key(text_button("Ok", (-190, -200), "OK", [switch(C + "/NotEnoughPanel", "Hide")], "button_purple.svg",
+                             (320, 120), 48)),
         text_button("Watch", (190, -200), "Get coins", [switch(C + "/NotEnoughPanel", "Hide"),
                                                           call(S, "SelectionLevel", "GetRewardedCoins")],
                     "button_green.svg", (320, 120), 44),
     ])
     no_video = dialog("VideoNotAvailable", "No video right now", "Please try again in a little while.", [
-        text_button("Ok", (0, -200), "OK", [switch(C + "/VideoNotAvailable", "Hide")], "button_purple.svg",
-                    (320, 120), 48),
+        back_key(text_button("Ok", (0, -200), "OK", [switch(C + "/VideoNotAvailable", "Hide")], "button_purple.svg",
+                             (320, 120), 48)),
     ])
     sparkles = node("Sparkles", (0, 0), (10, 10), [{"type": "ParticleSystem", "sprite": UI + "sparkle.svg",
                                                     "burstCount": 30, "size": 48,
