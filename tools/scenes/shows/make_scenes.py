@@ -99,6 +99,13 @@ def text_button(name, pos, caption, calls, frame="button_pink.svg", size=(420, 1
                 active=active)
 
 
+def back_key(button_node):
+    """Marks a button as the one the back key presses while it is the topmost a finger reaches."""
+    assert any(c.get("type") == "Button" for c in button_node["components"]), button_node["name"]
+    button_node["components"].append({"type": "BackKey"})
+    return button_node
+
+
 def dialog(name, title, message, buttons, active=False):
     """A modal panel: a dim cover that blocks the wardrobe and a card with its buttons."""
     return node(name, None, None, [image(color=DIM)], [
@@ -278,8 +285,8 @@ def build_scene(show, manifest):
         label("Title", show["title"], (130, 0), (400, 80), 38, WHITE, outline=True, bestFit=True),
         icon_button("AdButton", (370, 0), "ad.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
                     (110, 110)),
-        icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
-                    "button_round_white.svg", (100, 100)),
+        back_key(icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
+                             "button_round_white.svg", (100, 100))),
     ])
     # The first show teaches the wardrobe: the tutorial's steps wait for a category, an item and
     # the ready button. It lives in the wardrobe, so it hides with it while a look is judged
@@ -395,15 +402,17 @@ def build_scene(show, manifest):
                     "button_green.svg", (320, 120), 44),
     ])
     not_enough["components"].append({"type": "PanelSwitch"})
+    back_key(not_enough["children"][0]["children"][-2])
     no_video = dialog("VideoNotAvailable", "No video right now", "Please try again in a little while.", [
         text_button("Ok", (0, -200), "OK", [call("../..", "PanelSwitch", "Hide")], "button_purple.svg", (320, 120),
                     48),
     ])
     no_video["components"].append({"type": "PanelSwitch"})
+    back_key(no_video["children"][0]["children"][-1])
     ad_notice = dialog("AdNotice", "Ad coming up", "A short ad is about to play.", [
         node("Icon", (0, -170), (150, 150), [image(UI + "icons/play.svg", raycast=False)])])
     loading = node("LoadingPanel", None, None, [image(UI + "bg/selection.svg")], [
-        label("Label", "Loading...", (0, 120), (800, 120), 72, PLUM),
+        label("Label", "Loading...", (0, 120), (800, 120), 72, WHITE, outline=True),
         node("Bar", (0, -60), (800, 60), [image(UI + "loading_bar_bg.svg")], [
             node("Fill", (0, 0), (800, 60), [image(UI + "loading_bar_fill.svg", imageType="Filled", fillMethod="Horizontal",
                                                    fillAmount=0)]),
