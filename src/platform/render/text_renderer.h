@@ -11,12 +11,12 @@
 #include <set>
 #include <string>
 
+#include "platform/core/draw_commands.h"
 #include "platform/render/raster.h"
 #include "platform/render/text_layout.h"
 
 namespace eng {
 
-class Text;
 class TextureCache;
 
 class TextRenderer {
@@ -33,9 +33,9 @@ class TextRenderer {
     float width = 0, height = 0, pad = 0;
     bool placeholder = false;  // the font is missing: draw the picture over the whole label
   };
-  // The label of `text` for a rectangle of rectW x rectH canvas points drawn at about
+  // The label of a text run for a rectangle of rectW x rectH canvas points drawn at about
   // `pixelScale` pixels per point. No picture when there is nothing to draw.
-  Block label(const Text& text, float rectW, float rectH, float pixelScale);
+  Block label(const LabelRun& text, float rectW, float rectH, float pixelScale);
 
   // The font file of a family ("sans", "sans-bold", "serif", "mono"), regular or bold;
   // empty for an unknown family.
