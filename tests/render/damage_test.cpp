@@ -3,6 +3,7 @@
 // draws hand-made command lists without any scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -60,7 +61,7 @@ TEST_P(DamageTest, EveryFrameOfAWholeCompetitionMatchesAFullRedraw) {
   ComparingBackend* backend = owned.get();
   engine->setBackend(std::move(owned));
   app::Driver driver(*engine, step);
-  std::ifstream in(std::string(DRESSUP_TEST_FIXTURES) + "/../scripts/" + GetParam());
+  std::ifstream in(std::filesystem::path(DRESSUP_TEST_FIXTURES) / ".." / "scripts" / GetParam());
   ASSERT_TRUE(in);
   std::ostringstream answers;
   driver.runAll(in, answers);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/core/frame_times.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -54,6 +55,7 @@ class Engine {
   SceneManager scenes;
   Scheduler scheduler;
   tween::Runner tweens;
+  FrameTimes frameTimes;  // every frame's logic and drawing time, for measuring
 
   void setBackend(std::unique_ptr<Backend> b);
   Backend& backend() { return *backend_; }
