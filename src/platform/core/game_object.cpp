@@ -24,16 +24,26 @@ bool isLive(const GameObject& g) {
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
 GameObject::~GameObject() {
+  noteStructureChange();
   markDead();
   // Children and components go first so that nothing outlives its parent.
   children_.clear();
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return true;
+namespace {
+uint64_t g_structureVersion = 0;
+}
+
+uint64_t structureVersion() { return g_structureVersion; }
+void noteStructureChange() { ++g_structureVersion; }
+
+void GameObject::refreshActiveCache() {
+  noteStructureChange();
+  visitMutable([](GameObject& g) {
+    g.activeInHierarchy_ = g.activeSelf_ && (!g.parent_ || g.parent_->activeInHierarchy_);
+    return true;
+  });
 }
 
 void GameObject::setActive(bool on) {
@@ -49,6 +59,7 @@ Scene* GameObject::scene() const {
 }
 
 void GameObject::refreshActiveState() {
+  refreshActiveCache();
   if (!isLive(*this)) return;
   Engine& engine = Engine::current();
   visitMutable([&](GameObject& g) {
@@ -73,6 +84,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->refreshActiveCache();
   return owned;
 }
 
@@ -143,6 +155,7 @@ void GameObject::setSiblingIndex(int index) {
     list.push_back(std::move(self));
   else
     list.insert(list.begin() + index, std::move(self));
+  noteStructureChange();
 }
 
 GameObject* GameObject::find(std::string_view relativePath) const {
@@ -180,6 +193,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->attach(*this);
   components_.push_back(std::move(c));
+  noteStructureChange();
   if (isLive(*this) && activeInHierarchy()) {
     raw->runAwake();
     raw->refreshEnabledState();
@@ -190,6 +204,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
 void GameObject::removeComponent(Component* c) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
   if (it != components_.end()) components_.erase(it);
+  noteStructureChange();
 }
 
 Component* GameObject::getComponent(std::string_view typeName) const {
@@ -200,6 +215,7 @@ Component* GameObject::getComponent(std::string_view typeName) const {
 
 void GameObject::markForDestroy() {
   if (destroying_) return;
+  noteStructureChange();
   visitMutable([](GameObject& g) {
     g.destroying_ = true;
     return true;
@@ -208,6 +224,7 @@ void GameObject::markForDestroy() {
 }
 
 void GameObject::runDestroy() {
+  noteStructureChange();
   visitMutable([](GameObject& g) {
     g.destroying_ = true;
     for (size_t i = 0; i < g.components_.size(); ++i) g.components_[i]->runDestroy();

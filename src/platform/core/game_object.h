@@ -10,6 +10,8 @@
 // of the frame; until then it stays usable.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,11 @@
 namespace eng {
 
 class Scene;
+
+// A number that changes whenever an object's active state, place in a tree, components or
+// their enabled state change: caches over the object trees (the main camera) key on it.
+uint64_t structureVersion();
+void noteStructureChange();
 
 class GameObject final : public Object {
  public:
@@ -35,7 +42,8 @@ class GameObject final : public Object {
 
   // --- active state ---
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Own flag and every ancestor's; kept up to date as flags and parents change.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool on);
 
   // --- hierarchy ---
@@ -129,8 +137,12 @@ class GameObject final : public Object {
   void runDestroy();
 
  private:
+  // Recomputes the cached active-in-hierarchy flag of this subtree.
+  void refreshActiveCache();
+
   Transform transform_{*this};
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on roots only
