@@ -156,4 +156,30 @@ TEST_F(CommandListTest, ADifferentBackgroundOrFrameSizeRedrawsEverything) {
   EXPECT_EQ(renderer.damage()[0].w, 60);
 }
 
+// A label whose text changes in place is drawn anew; changed back, it is the first picture.
+TEST_F(CommandListTest, ALabelChangedInPlaceIsDrawnAnew) {
+  eng::CanvasRenderer renderer;
+  eng::FrameBuffer frame;
+  frame.resize(540, 960);
+  std::string text = "Coins 10", font = "sans";
+  eng::DrawCommandList list;
+  eng::DrawCommand label;
+  label.op = eng::DrawOp::Text;
+  label.rect = label.cullRect = {-400, -100, 400, 100};
+  label.text.text = &text;
+  label.text.font = &font;
+  label.text.fontSize = 80;
+  list.commands.push_back(label);
+  auto pixels = [&] { return std::vector<uint32_t>(frame.data(), frame.data() + 540 * 960); };
+  renderer.draw(list, frame);
+  auto first = pixels();
+  text = "Coins 99";
+  renderer.draw(list, frame);
+  EXPECT_FALSE(renderer.damage().empty());
+  EXPECT_NE(pixels(), first);
+  text = "Coins 10";
+  renderer.draw(list, frame);
+  EXPECT_EQ(pixels(), first);
+}
+
 }  // namespace

@@ -79,12 +79,34 @@ bool TextRenderer::fontAvailable(const std::string& family, bool bold, int pixel
   return font(family, bold, pixels) != nullptr;
 }
 
+bool TextRenderer::KeyMemo::matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h,
+                                    float s) const {
+  return fontSize == run.fontSize && alignment == run.alignment && color == run.color && richText == run.richText && bold == run.bold &&
+         bestFit == run.bestFit && outline == run.outline && rectW == w && rectH == h && pixelScale == s && text == content &&
+         font == family;
+}
+
 TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float rectH, float pixelScale) {
   Block block;
   static const std::string kSans = "sans", kEmpty;
   const std::string& content = text.text ? *text.text : kEmpty;
   const std::string& family = text.font ? *text.font : kSans;
   if (content.empty() || text.fontSize <= 0 || !(pixelScale > 0)) return block;
+  // Drawn before from the same inputs: the picture is found by its remembered key.
+  size_t memoHash = std::hash<std::string_view>()(content) ^ (std::hash<std::string_view>()(family) * 31) ^
+                    (std::hash<float>()(rectW) * 131) ^ (std::hash<float>()(rectH) * 1031) ^ (std::hash<float>()(pixelScale) * 10007) ^
+                    (static_cast<size_t>(text.fontSize) * 100003) ^ (std::hash<float>()(text.color.r + 2 * text.color.g + 4 * text.color.b) * 7);
+  if (auto it = keys_.find(memoHash); it != keys_.end() && it->second.matches(text, content, family, rectW, rectH, pixelScale)) {
+    if (const RasterImage* cached = cache_.find(it->second.key)) {
+      int pixels = std::min(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelScale)), kMaxPixels);
+      int outline = text.outline ? std::max(1, pixels / 16) : 0;
+      block.image = cached;
+      block.pad = static_cast<float>(outline);
+      block.width = static_cast<float>(cached->width - 2 * outline);
+      block.height = static_cast<float>(cached->height - 2 * outline);
+      return block;
+    }
+  }
   int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelScale));
   if (pixels < 1) return block;
   pixels = std::min(pixels, kMaxPixels);
@@ -100,6 +122,9 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
                     "|" + content;
 
   int outline = text.outline ? std::max(1, pixels / 16) : 0;
+  if (keys_.size() > 4096) keys_.clear();
+  keys_[memoHash] = KeyMemo{content, family, text.fontSize, text.alignment, text.color, text.richText, text.bold, text.bestFit,
+                            text.outline, rectW, rectH, pixelScale, key};
   // A label drawn before with the same key is served from the cache, without parsing it again.
   if (const RasterImage* cached = cache_.find(key)) {
     block.image = cached;

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 #include "platform/core/draw_commands.h"
@@ -44,6 +45,19 @@ class TextRenderer {
  private:
   TTF_Font* font(const std::string& family, bool bold, int pixels);
   bool fontAvailable(const std::string& family, bool bold, int pixels);
+
+  // The cache key of a label by what it was made from, so a label drawn again finds its
+  // picture without the key being formatted again.
+  struct KeyMemo {
+    std::string text, font;
+    int fontSize = 0, alignment = 0;
+    Color color;
+    bool richText = false, bold = false, bestFit = false, outline = false;
+    float rectW = 0, rectH = 0, pixelScale = 0;
+    std::string key;
+    bool matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h, float s) const;
+  };
+  std::unordered_map<size_t, KeyMemo> keys_;
 
   TextureCache& cache_;
   bool ttfReady_ = false;
