@@ -20,6 +20,7 @@ Engine::Engine() : backend_(std::make_unique<LogicOnlyBackend>()) {
 }
 
 Engine::~Engine() {
+  guarded("background work", [&] { jobs.finish(); });
   scenes.clear();
   scheduler.clear();
   tweens.clear();
@@ -75,7 +76,8 @@ void Engine::frame(float unscaledDelta) {
   auto drawEnded = Clock::now();
   // 7. end of frame
   scheduler.tickEndOfFrame();
-  // 8. deferred destroys, then a pending scene load
+  // 8. finished background work, deferred destroys, then a pending scene load
+  if (jobs.pending()) guarded("background work", [&] { jobs.reportFinished(); });
   flushDestroys();
   scenes.flushPending();
   input.endFrame();

@@ -10,7 +10,8 @@
 //   5. tweens     every tween advances
 //   6. render     the backend draws the frame
 //   7. end of frame  sequences waiting for the end of the frame resume
-//   8. flush      deferred destroys, then a pending scene load; then the frame is presented
+//   8. flush      background work that ended reports back, deferred destroys, then a
+//                 pending scene load; then the frame is presented
 // An exception escaping a component callback or a sequence is logged with the component's
 // type and the game goes on.
 #pragma once
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/core/background_jobs.h"
 #include "platform/core/frame_times.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
@@ -56,6 +58,7 @@ class Engine {
   Scheduler scheduler;
   tween::Runner tweens;
   FrameTimes frameTimes;  // every frame's logic and drawing time, for measuring
+  BackgroundJobs jobs;    // work off the frame (picture encoding); reports back in step 8
 
   void setBackend(std::unique_ptr<Backend> b);
   Backend& backend() { return *backend_; }
