@@ -30,6 +30,9 @@ class FrameRenderer {
   virtual void render(SceneManager&) {}
   // Reads the whole drawn frame; false when nothing is drawn.
   virtual bool readPixels(RgbImage&) { return false; }
+  // Draws every frame whole instead of only what changed (to compare the two, or to
+  // measure drawing itself).
+  virtual void setFullRedraw(bool) {}
 };
 
 }  // namespace eng

@@ -142,6 +142,8 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  void setFullRedraw(bool always) override { canvas_->setFullRedraw(always); }
+
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
     // The frame is drawn in memory; the renderer only shows it.
