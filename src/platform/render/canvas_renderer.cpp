@@ -263,7 +263,7 @@ void CanvasRenderer::quad(const RasterImage* img, const Affine2& P, const Rect& 
   op.y = y;
   op.rect = source;
   PixelRect src = source.intersect({0, 0, copy->width, copy->height});
-  op.bounds = PixelRect{x + (src.x - source.x), y + (src.y - source.y), src.w, src.h}.intersect(clip_);
+  op.bounds = PixelRect{x, y, src.w, src.h}.intersect(clip_);  // where blit puts it
   if (src.empty() || op.bounds.empty()) return;
   // Copies of wholly opaque pixels untinted are exact pixel by pixel; others are drawn whole.
   op.whole = !(color == Color{1, 1, 1, 1} && opaque(*copy));
