@@ -1,6 +1,9 @@
 // Sound output through SDL2_mixer: one voice per playing clip (WAV or OGG assets), a global
 // pause and a master volume. When no audio device opens, one info line says so and every
 // call does nothing; the game's own playing state does not depend on it.
+//
+// Depends on: SDL2_mixer, the assets folder (platform/io) and the log.
+// Limits: as many voices as the mixer has channels; clips are decoded whole and kept.
 #pragma once
 
 #include <SDL_mixer.h>

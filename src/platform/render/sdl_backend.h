@@ -10,6 +10,9 @@
 //   offscreen   a 1080 x 1920 frame: needs no display and no sound device (it stays
 //               silent), for headless runs, screenshots and tests
 //
+// Depends on: SDL2 (privately), the rasteriser, platform/audio, the scene drawer the user
+// interface sets (core/draw_commands.h).
+// Limits: one window; the frame is drawn in memory and only shown by SDL's renderer.
 // The header has no SDL types, so callers (the executable, tests) need no SDL headers.
 #pragma once
 
