@@ -208,6 +208,8 @@ void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList&
 void drawScenes(SceneManager& scenes, DrawCommandList& out) { drawCommandsOf(scenes, Camera::main(), out); }
 
 namespace {
+// Set with the user interface's types, so every engine that links the UI draws its scenes
+// (the app also sets it when it makes its backend).
 [[maybe_unused]] const bool registered = (setSceneDrawer(&drawScenes), true);
 }
 
