@@ -51,7 +51,8 @@ std::unique_ptr<eng::Engine> makeEngine(bool draws) {
   engine->scenes.setLoader([](const std::string&, eng::Scene& into, std::string& error) {
     return eng::SceneFile::loadFromText(text, "bench scene", into, error);
   });
-  if (draws) engine->setBackend(eng::makeSdlBackend({.window = false}));
+  // Every frame drawn whole: the figure is the cost of drawing, not of finding nothing changed.
+  if (draws) engine->setBackend(eng::makeSdlBackend({.window = false, .fullRedraw = true}));
   engine->setInteraction(std::make_unique<eng::EventSystem>());
   if (!engine->scenes.loadSceneNow("Bench")) return nullptr;
   return engine;

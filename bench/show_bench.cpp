@@ -96,6 +96,7 @@ void BM_Draw(benchmark::State& state, const char* scene) {
     return;
   }
   r.engine->frames(60, kStep);
+  r.engine->backend().setFullRedraw(true);  // the cost of drawing, not of finding nothing changed
   for (int i = 0; i < 5; ++i) r.engine->backend().render(r.engine->scenes);  // pictures rasterised once
   for (auto _ : state) r.engine->backend().render(r.engine->scenes);
   std::filesystem::remove_all(r.data);

@@ -8,10 +8,13 @@
 #include "platform/core/log.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/scene_drawer.h"
 
 namespace app {
 
 std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame) {
+  // The renderer draws the commands the user interface makes of the scenes.
+  eng::setSceneDrawer(&eng::drawScenes);
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
     if (auto b = eng::makeSdlBackend({.window = true})) return b;

@@ -7,6 +7,9 @@
 //                        over several frames, releases there
 //   reveal ADDRESS       swipes the scroll view around the object, as a finger would, until
 //                        the whole object shows in it
+//   frametimes           the frames run since the last `frametimes` (logic and drawing, in
+//                        milliseconds of the machine's time): {"frames", "p50_ms", "p99_ms",
+//                        "max_ms", "slowest": the five slowest as {"frame", "scene", "ms"}}
 // Canvas points: origin in the middle of the 1080 x 1920 canvas, y up.
 #include <algorithm>
 #include <cmath>
@@ -127,6 +130,31 @@ eng::Json reveal(Driver& d, const std::vector<std::string>& args, const std::str
   throw DriverError("reveal: swiping the scroll view does not bring all of '" + g.path() + "' into view");
 }
 
+double rounded(double ms) { return std::round(ms * 1000) / 1000; }
+
+eng::Json frametimes(Driver& d, const std::vector<std::string>&, const std::string&) {
+  std::vector<eng::FrameTime> frames = d.engine().frameTimes.take();
+  std::vector<float> ms;
+  ms.reserve(frames.size());
+  for (const auto& f : frames) ms.push_back(f.ms());
+  std::sort(ms.begin(), ms.end());
+  // Nearest rank: the smallest time at least that share of the frames do not exceed.
+  auto percentile = [&](double p) {
+    if (ms.empty()) return 0.0;
+    size_t rank = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
+    return static_cast<double>(ms[std::clamp<size_t>(rank, 1, ms.size()) - 1]);
+  };
+  std::stable_sort(frames.begin(), frames.end(), [](const eng::FrameTime& a, const eng::FrameTime& b) { return a.ms() > b.ms(); });
+  eng::Json slowest = eng::Json::array();
+  for (size_t i = 0; i < frames.size() && i < 5; ++i)
+    slowest.push_back({{"frame", frames[i].frame}, {"scene", std::string(frames[i].scene)}, {"ms", rounded(frames[i].ms())}});
+  return eng::Json{{"frames", ms.size()},
+                   {"p50_ms", rounded(percentile(0.5))},
+                   {"p99_ms", rounded(percentile(0.99))},
+                   {"max_ms", rounded(ms.empty() ? 0.0 : static_cast<double>(ms.back()))},
+                   {"slowest", slowest}};
+}
+
 }  // namespace
 
 // Called once, from the driver.
@@ -136,6 +164,7 @@ void addRenderCommands() {
   Driver::addCommand("tap", "tap X Y", tap);
   Driver::addCommand("drag", "drag ADDRESS X Y", drag);
   Driver::addCommand("reveal", "reveal ADDRESS", reveal);
+  Driver::addCommand("frametimes", "frametimes", frametimes);
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/new_file.h"
 #include "platform/io/paths.h"
@@ -71,32 +73,48 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   co_await eng::endOfFrame();
   bool captured = eng::captureScreen(image);
   co_await eng::nextFrame();
-  std::vector<uint8_t> jpeg;
-  if (!captured || !eng::encodeJpeg(image, kJpegQuality, jpeg)) {
+  if (!captured) {
     eng::Log::warning(std::string(kFailed) + ": the screen could not be read");
     tell(kFailed);
     co_return;
   }
-  const std::string folder = GalleryFolder();
-  const std::filesystem::path wanted(name);
-  std::string error;
-  // The picture is written once; the first free name of Screenshot_<time>.jpg,
-  // Screenshot_<time>_2.jpg, ... is then taken by linking.
-  std::string file = eng::writeNewFileFirstFree(
-      folder,
-      [&](int n) { return n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string(); },
-      kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), &error);
-  if (file.empty()) {
-    eng::Log::warning(std::string(kFailed) + ": " + error);
-    tell(kFailed);
-    co_return;
-  }
-  _name = file;
-  const std::string path = eng::Paths::join(folder, file);
-  lastPath_ = path;
-  eng::Log::info(std::string(kSaved) + ": " + path);
-  tell(kSaved);
-  ScanFile({path});
+  // Encoding and writing take far longer than a frame: they run off it, and the notice comes
+  // once the file is complete (also when this component is gone by then).
+  struct Result {
+    bool encoded = false;
+    std::string path, file, error;
+  };
+  auto result = std::make_shared<Result>();
+  eng::Ref<CaptureScreenshotMgr> self(this);
+  eng::Engine::current().jobs.start(
+      [image = std::move(image), folder = GalleryFolder(), name, result] {
+        std::vector<uint8_t> jpeg;
+        if (!eng::encodeJpeg(image, kJpegQuality, jpeg)) return;
+        result->encoded = true;
+        const std::filesystem::path wanted(name);
+        // The picture is written once; the first free name of Screenshot_<time>.jpg,
+        // Screenshot_<time>_2.jpg, ... is then taken by linking.
+        result->file = eng::writeNewFileFirstFree(
+            folder,
+            [&](int n) { return n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string(); },
+            kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), &result->error);
+        if (!result->file.empty()) result->path = eng::Paths::join(folder, result->file);
+      },
+      [self, result] {
+        CaptureScreenshotMgr* me = self.get();
+        if (!result->encoded || result->path.empty()) {
+          std::string why = !result->encoded ? "the screen could not be read" : result->error.empty() ? "no free name" : result->error;
+          eng::Log::warning(std::string(kFailed) + ": " + why);
+          if (me) me->tell(kFailed);
+          return;
+        }
+        eng::Log::info(std::string(kSaved) + ": " + result->path);
+        if (!me) return;
+        me->lastPath_ = result->path;
+        me->_name = result->file;
+        me->tell(kSaved);
+        me->ScanFile({result->path});
+      });
 }
 
 void CaptureScreenshotMgr::ScanFile(const std::vector<std::string>& path) {

@@ -1,7 +1,9 @@
 #include "shows/share_picture.h"
 
+#include <memory>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
@@ -13,18 +15,34 @@ namespace game {
 
 std::string ShareCurrentFrame() {
   eng::RgbImage image;
-  std::vector<uint8_t> png;
-  if (!eng::captureScreen(image) || !eng::encodePng(image, png)) {
+  if (!eng::captureScreen(image)) {
     eng::Log::warning("nothing shared: the screen could not be read");
     return {};
   }
   const std::string path = eng::Paths::join(eng::Paths::temporaryCachePath().string(), kSharedImageName);
-  std::string error;
-  if (!eng::writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {
-    eng::Log::warning("nothing shared: " + error);
-    return {};
-  }
-  eng::ShareSheet().addFile(path).share();
+  // Encoding and writing take far longer than a frame: they run off it, and the share sheet
+  // opens once the file is complete.
+  struct Result {
+    bool ok = false;
+    std::string error;
+  };
+  auto result = std::make_shared<Result>();
+  eng::Engine::current().jobs.start(
+      [image = std::move(image), path, result] {
+        std::vector<uint8_t> png;
+        if (!eng::encodePng(image, png)) {
+          result->error = "the picture could not be encoded";
+          return;
+        }
+        result->ok = eng::writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &result->error);
+      },
+      [path, result] {
+        if (!result->ok) {
+          eng::Log::warning("nothing shared: " + result->error);
+          return;
+        }
+        eng::ShareSheet().addFile(path).share();
+      });
   return path;
 }
 

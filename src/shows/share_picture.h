@@ -8,8 +8,9 @@ namespace game {
 
 inline constexpr const char* kSharedImageName = "sharedImage.png";
 
-// Writes the picture and opens the share sheet with it. Returns the file's path, or "" with a
-// warning when the screen could not be read or the file not written.
+// Reads the frame now; encodes and writes the picture off the frame, then opens the share
+// sheet with it (a frame or a few later). Returns the file's path, or "" with a warning when
+// the screen could not be read; a failed write is reported when it happens.
 std::string ShareCurrentFrame();
 
 }  // namespace game

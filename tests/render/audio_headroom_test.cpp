@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/io/assets.h"
-#include "platform/render/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "picture_fixture.h"
 #include "platform/core/engine.h"
-#include "platform/render/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 namespace render_test {
 namespace {

@@ -129,6 +129,7 @@ TEST_F(SharingTest, TheSharedPictureIsTheWholeFrameAsPngHandedToTheShareSheet) {
   show().Sharing();
   EXPECT_TRUE(shared.empty()) << "the picture waits for the end of the frame";
   frames(1);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0], (std::vector<std::string>{sharedFile().string()}));
   eng::RgbImage picture = decodeFile(sharedFile());
@@ -143,10 +144,12 @@ TEST_F(SharingTest, TwoSharesWriteOneFileTheSecondOverTheFirst) {
   frames(1);
   show().Sharing();
   frames(1);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   std::string first = testing_support::readFile(sharedFile());
   press(C::BackGround, 3);  // a different background fills the frame
   show().Sharing();
   frames(1);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   std::string second = testing_support::readFile(sharedFile());
   EXPECT_NE(first, second);
   EXPECT_TRUE(decodeFile(sharedFile()).pixels == lastFrame().pixels);
@@ -169,6 +172,7 @@ TEST_F(SharingTest, GalleryScreenshotsAreNamedByTheClockAndNeverReplaceOneAnothe
   eng::RgbImage frame = lastFrame();
   EXPECT_FALSE(log->contains("Screenshot Saved in Gallery"));
   frames(1);  // ... written in the next
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   const fs::path first = gallery() / "Screenshot_202411231459.jpg";
   ASSERT_TRUE(fs::exists(first));
   EXPECT_EQ(capture->lastPath(), first.string());
@@ -186,6 +190,7 @@ TEST_F(SharingTest, GalleryScreenshotsAreNamedByTheClockAndNeverReplaceOneAnothe
   // A second one in the same second gets a name of its own; the first stays as it was.
   capture->CaptureScreenshot();
   frames(2);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   const fs::path second = gallery() / "Screenshot_202411231459_2.jpg";
   EXPECT_TRUE(fs::exists(second));
   EXPECT_EQ(capture->lastName(), "Screenshot_202411231459_2.jpg");
@@ -202,10 +207,23 @@ TEST_F(SharingTest, AScreenshotRemovesTheTemporariesOfOneThatWasCutShort) {
   fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
   capture->CaptureScreenshot();
   frames(2);
+  engine->jobs.finish();
   EXPECT_TRUE(fs::exists(gallery() / "Screenshot_202411231459.jpg"));
   std::vector<std::string> names;
   for (auto& e : fs::directory_iterator(gallery())) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"Screenshot_202411231459.jpg"}) << "nothing hidden is left";
+}
+
+// The picture is written off the frame; a screen left before it is written still gets it.
+TEST_F(SharingTest, AGalleryScreenshotIsWrittenEvenWhenItsComponentIsGoneFirst) {
+  capture->CaptureScreenshot();
+  frames(2);  // read, then handed to the worker
+  eng::destroy(capture);
+  frames(1);
+  engine->jobs.finish();
+  const fs::path file = gallery() / "Screenshot_202411231459.jpg";
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_TRUE(log->contains("Screenshot Saved in Gallery: " + file.string()));
 }
 
 TEST_F(SharingTest, AFailedWriteSaysSoInsteadOfClaimingSuccess) {
@@ -213,6 +231,7 @@ TEST_F(SharingTest, AFailedWriteSaysSoInsteadOfClaimingSuccess) {
   std::ofstream(gallery()) << "not a folder";
   capture->CaptureScreenshot();
   frames(2);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   EXPECT_FALSE(log->contains("Screenshot Saved in Gallery"));
   EXPECT_TRUE(log->contains("Screenshot could not be saved"));
   EXPECT_EQ(capture->noticeText->text, "Screenshot could not be saved");
@@ -242,6 +261,7 @@ TEST_F(SharingTest, OnAndroidTheFileIsScannedAndAToastTellsOfItAfterTheWrite) {
   capture->CaptureScreenshot();
   EXPECT_TRUE(b->calls.empty());
   frames(2);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   const fs::path file = root / "DCIM" / "Screenshot_202411231459.jpg";
   ASSERT_TRUE(fs::exists(file));
   ASSERT_EQ(b->scanned.size(), 1u);
@@ -250,6 +270,7 @@ TEST_F(SharingTest, OnAndroidTheFileIsScannedAndAToastTellsOfItAfterTheWrite) {
   game::CaptureScreenshotMgr* second = find("/Canvas/ZoomIn")->addComponent<game::CaptureScreenshotMgr>();
   second->CaptureScreenshot();
   frames(2);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   b->runUiTasks();
   EXPECT_EQ(b->toastTexts, (std::vector<std::string>{"Screenshot Saved in Gallery", "Screenshot Saved in Gallery"}));
   EXPECT_TRUE(log->contains("Running on UI thread"));
@@ -257,6 +278,7 @@ TEST_F(SharingTest, OnAndroidTheFileIsScannedAndAToastTellsOfItAfterTheWrite) {
   b->failScan = true;
   capture->CaptureScreenshot();
   frames(2);
+  engine->jobs.finish();  // the picture is encoded and written off the frame
   EXPECT_TRUE(fs::exists(root / "DCIM" / "Screenshot_202411231459_3.jpg"));
   EXPECT_TRUE(log->contains("scan refused"));
 }

@@ -2,6 +2,9 @@
 // clicks, masks, the camera's projection, and trigger contacts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "app/driver.h"
 #include "platform/core/engine.h"
 #include "platform/io/reflection.h"
@@ -395,6 +398,40 @@ TEST_F(EventSystemTest, TheDriversTapAndDragGoThroughTheEventSystem) {
   EXPECT_EQ(journal().back(), "Piece.up");
   EXPECT_EQ(find("/Piece")->getComponent<PointerRecorder>()->lastDrag, (eng::Vec2{300, -600}));
   EXPECT_EQ(driver.run("drag /Nowhere 0 0")["ok"], false);
+}
+
+}  // namespace
+
+namespace {
+
+// The trigger pass's broad phase finds exactly the pairs a plain double loop finds: small,
+// large, zero-sized, coinciding and broken rectangles alike.
+TEST(OverlappingPairs, FindsExactlyThePairsOfADoubleLoop) {
+  auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+  };
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> pos(-600, 600), small(0, 30), large(0, 900);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<eng::Rect> rects;
+    int n = 1 + round * 37;
+    for (int i = 0; i < n; ++i) {
+      float x = pos(rng), y = pos(rng);
+      float w = i % 17 == 0 ? large(rng) : small(rng), h = i % 13 == 0 ? large(rng) : small(rng);
+      if (i % 11 == 0) w = 0;  // a zero-wide one still overlaps what it lies inside
+      rects.push_back({x, y, x + w, y + h});
+    }
+    if (n > 3) {
+      rects[1] = rects[0];                                   // two the same
+      rects[2] = {std::nanf(""), 0, 10, 10};                 // broken
+      rects[3] = {-1e30f, -1e30f, 1e30f, 1e30f};             // everything
+    }
+    std::vector<std::pair<size_t, size_t>> expected;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        if (overlaps(rects[i], rects[j])) expected.emplace_back(i, j);
+    EXPECT_EQ(eng::overlappingPairs(rects), expected) << "round " << round << " with " << n << " rectangles";
+  }
 }
 
 }  // namespace

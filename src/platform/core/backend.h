@@ -1,60 +1,26 @@
-// What the engine needs from a platform backend: input from the OS, drawing, read-back of
-// the drawn frame and presenting it. The logic-only backend below does nothing and serves
-// tests; the SDL backend (platform/render) draws into a window or an off-screen surface.
+// What the engine needs from a platform: a Backend is its three parts in one object, so a
+// platform can share state between them (the window shows what the renderer drew):
+//   Display        window, input, presenting, device facts    (core/display.h)
+//   FrameRenderer  drawing the scenes, reading the frame back  (core/frame_renderer.h)
+//   SoundOutput    playing clips                                (core/sound_output.h)
+// The logic-only backend below does nothing and serves tests; the SDL backend
+// (platform/render) draws into a window or an off-screen surface.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "platform/core/display.h"
+#include "platform/core/frame_renderer.h"
 #include "platform/core/input.h"
+#include "platform/core/sound_output.h"
 
 namespace eng {
 
 class SceneManager;
 
-// A 24-bit RGB picture, rows top to bottom.
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;  // width * height * 3 bytes
-};
-
-class Backend {
+class Backend : public Display, public FrameRenderer, public SoundOutput {
  public:
-  virtual ~Backend() = default;
-  virtual std::string name() const = 0;
-  // True when frames are shown to a person (a window exists).
-  virtual bool hasDisplay() const { return false; }
-  // True when `render` really draws (window or off-screen surface).
-  virtual bool draws() const { return false; }
-  // Output size in pixels (the canvas is fitted into it).
-  virtual int screenWidth() const { return 1080; }
-  virtual int screenHeight() const { return 1920; }
-  // Fills the frame's input from the OS.
-  virtual void pollEvents(Input&) {}
-  // Draws the loaded scenes.
-  virtual void render(SceneManager&) {}
-  // Reads the whole drawn frame; false when nothing is drawn.
-  virtual bool readPixels(RgbImage&) { return false; }
-  // Draws the game's own frame, without the objects marked SystemOverlay, and reads it
-  // (a captured picture); false when the backend cannot.
-  virtual bool captureGame(SceneManager&, RgbImage&) { return false; }
-  // Shows the frame and paces the loop (60 Hz in a window).
-  virtual void present() {}
-
-  // Sound output. A voice is one playing clip; ids are never 0.
-  virtual int playSound(const std::string& /*assetPath*/, float /*volume*/, bool /*loop*/) { return 0; }
-  virtual void stopSound(int /*voice*/) {}
-  virtual void setSoundVolume(int /*voice*/, float /*volume*/) {}
-  // Global pause and volume of every voice.
-  virtual void setAudioPaused(bool) {}
-  virtual void setMasterVolume(float) {}
-
-  // Facts about the machine and the graphics device, for diagnostics.
-  virtual std::string graphicsDeviceName() const { return "none"; }
-  virtual int graphicsMemoryMB() const { return 0; }
-  virtual int refreshRate() const { return 60; }
+  ~Backend() override = default;
 };
 
 // Runs the game logic without drawing anything.

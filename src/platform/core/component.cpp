@@ -16,9 +16,15 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 const std::string& Component::typeName() const { return typeInfo().name; }
 
+void Component::markDestroying() {
+  destroying_ = true;
+  noteStructureChange();
+}
+
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  noteStructureChange();
   refreshEnabledState();
 }
 
@@ -65,6 +71,7 @@ void Component::runDestroy() {
   }
   engine.scheduler.forget(*this);
   destroying_ = true;
+  noteStructureChange();
   markDead();
 }
 

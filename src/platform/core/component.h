@@ -100,7 +100,7 @@ class Component : public Object {
   // Calls onEnable/onDisable when the effective state differs from the last one reported.
   void refreshEnabledState();
   void runDestroy();
-  void markDestroying() { destroying_ = true; }
+  void markDestroying();
 
  private:
   GameObject* owner_ = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <exception>
 
 #include "platform/core/log.h"
@@ -25,6 +27,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+  guarded("background work", [&] { jobs.finish(); });
   scenes.clear();
   scheduler.clear();
   tweens.clear();
@@ -65,6 +68,8 @@ void Engine::frame(float unscaledDelta) {
   clock.time += clock.deltaTime;
   clock.realtime += unscaledDelta;
 
+  using Clock = std::chrono::steady_clock;
+  auto begun = Clock::now();
   // 1. input
   backend_->pollEvents(input);
   if (input.quitRequested) quit_ = true;
@@ -78,14 +83,28 @@ void Engine::frame(float unscaledDelta) {
   // 5. tweens
   guarded("tweens", [&] { tweens.tick(clock.deltaTime, clock.unscaledDeltaTime); });
   // 6. render
+  auto drawBegun = Clock::now();
   guarded("render", [&] { backend_->render(scenes); });
+  auto drawEnded = Clock::now();
   // 7. end of frame
   scheduler.tickEndOfFrame();
-  // 8. deferred destroys, then a pending scene load
+  // 8. finished background work, deferred destroys, then a pending scene load
+  if (jobs.pending()) guarded("background work", [&] { jobs.reportFinished(); });
   flushDestroys();
   scenes.flushPending();
   input.endFrame();
+  auto presentBegun = Clock::now();
   backend_->present();
+  auto ended = Clock::now();
+
+  using Ms = std::chrono::duration<float, std::milli>;
+  FrameTime t;
+  t.frame = static_cast<uint64_t>(clock.frameCount);
+  t.drawMs = Ms(drawEnded - drawBegun).count() + Ms(ended - presentBegun).count();
+  t.logicMs = Ms(ended - begun).count() - t.drawMs;
+  const std::string& name = scenes.activeScene().name();
+  std::memcpy(t.scene, name.data(), std::min(name.size(), sizeof t.scene - 1));
+  frameTimes.add(t);
 }
 
 void Engine::frames(int count, float step) {

@@ -10,7 +10,8 @@
 //   5. tweens     every tween advances
 //   6. render     the backend draws the frame
 //   7. end of frame  sequences waiting for the end of the frame resume
-//   8. flush      deferred destroys, then a pending scene load; then the frame is presented
+//   8. flush      background work that ended reports back, deferred destroys, then a
+//                 pending scene load; then the frame is presented
 // An exception escaping a component callback or a sequence is logged with the component's
 // type and the game goes on.
 #pragma once
@@ -23,6 +24,8 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/context.h"
+#include "platform/core/background_jobs.h"
+#include "platform/core/frame_times.h"
 #include "platform/core/input.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -66,6 +69,8 @@ class Engine {
   SceneManager scenes;
   Scheduler& scheduler;  // platform/routine/scheduler.h
   tween::Runner& tweens;  // platform/tween/tween.h
+  FrameTimes frameTimes;  // every frame's logic and drawing time, for measuring
+  BackgroundJobs jobs;    // work off the frame (picture encoding); reports back in step 8
 
   void setBackend(std::unique_ptr<Backend> b);
   Backend& backend() { return *backend_; }

@@ -27,7 +27,10 @@ constexpr int kMaxActivationPasses = 16;
 
 }  // namespace
 
-void noteTreeEdit() { ++treeEdits; }
+void noteTreeEdit() {
+  ++treeEdits;
+  noteStructureChange();
+}
 
 void walkUntilSettled(const std::string& what, const std::function<void()>& walk) {
   for (int pass = 1;; ++pass) {
@@ -45,16 +48,26 @@ void walkUntilSettled(const std::string& what, const std::function<void()>& walk
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
 GameObject::~GameObject() {
+  noteStructureChange();
   markDead();
   // Children and components go first so that nothing outlives its parent.
   children_.clear();
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return true;
+namespace {
+uint64_t g_structureVersion = 0;
+}
+
+uint64_t structureVersion() { return g_structureVersion; }
+void noteStructureChange() { ++g_structureVersion; }
+
+void GameObject::refreshActiveCache() {
+  noteStructureChange();
+  visitMutable([](GameObject& g) {
+    g.activeInHierarchy_ = g.activeSelf_ && (!g.parent_ || g.parent_->activeInHierarchy_);
+    return true;
+  });
 }
 
 void GameObject::setActive(bool on) {
@@ -70,6 +83,7 @@ Scene* GameObject::scene() const {
 }
 
 void GameObject::refreshActiveState() {
+  refreshActiveCache();
   if (!isLive(*this)) return;
   Engine& engine = Engine::current();
   // A hook may move, reparent or reorder objects of the subtree while it is walked, so the
@@ -98,6 +112,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   children_.erase(it);
   owned->parent_ = nullptr;
   noteTreeEdit();
+  owned->refreshActiveCache();
   return owned;
 }
 
@@ -207,6 +222,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->attach(*this);
   components_.push_back(std::move(c));
+  noteStructureChange();
   if (isLive(*this) && activeInHierarchy()) {
     raw->runAwake();
     raw->refreshEnabledState();
@@ -217,6 +233,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
 void GameObject::removeComponent(Component* c) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
   if (it != components_.end()) components_.erase(it);
+  noteStructureChange();
 }
 
 Component* GameObject::getComponent(std::string_view typeName) const {
@@ -227,6 +244,7 @@ Component* GameObject::getComponent(std::string_view typeName) const {
 
 void GameObject::markForDestroy() {
   if (destroying_) return;
+  noteStructureChange();
   visitMutable([](GameObject& g) {
     g.destroying_ = true;
     return true;
@@ -235,6 +253,7 @@ void GameObject::markForDestroy() {
 }
 
 void GameObject::runDestroy() {
+  noteStructureChange();
   visitMutable([](GameObject& g) {
     g.destroying_ = true;
     for (size_t i = 0; i < g.components_.size(); ++i) g.components_[i]->runDestroy();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ void noteTreeEdit();
 // Runs `walk` (an activation walk over part of the tree) again until a run of it changes
 // the tree's shape no more; after many passes it gives up with an error naming `what`.
 void walkUntilSettled(const std::string& what, const std::function<void()>& walk);
+// A number that changes whenever an object's active state, place in a tree, components or
+// their enabled state change: caches over the object trees (the main camera) key on it.
+uint64_t structureVersion();
+void noteStructureChange();
 
 class GameObject final : public Object {
  public:
@@ -43,7 +48,8 @@ class GameObject final : public Object {
 
   // --- active state ---
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Own flag and every ancestor's; kept up to date as flags and parents change.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool on);
 
   // --- hierarchy ---
@@ -137,8 +143,12 @@ class GameObject final : public Object {
   void runDestroy();
 
  private:
+  // Recomputes the cached active-in-hierarchy flag of this subtree.
+  void refreshActiveCache();
+
   Transform transform_{*this};
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on roots only

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace eng::Log {
 namespace {
@@ -9,6 +10,7 @@ struct State {
   std::map<int, Sink> sinks;
   int nextId = 1;
   bool toStderr = true;
+  std::recursive_mutex lock;  // lines may come from worker threads (background jobs)
 };
 State& state() {
   static State s;
@@ -26,6 +28,7 @@ const char* prefix(LogLevel l) {
 
 void write(LogLevel level, const std::string& line) {
   State& s = state();
+  std::lock_guard<std::recursive_mutex> hold(s.lock);
   if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", prefix(level), line.c_str());
   // Copy: a sink may remove itself.
   auto sinks = s.sinks;
@@ -38,11 +41,15 @@ void error(const std::string& line) { write(LogLevel::Error, line); }
 
 int addSink(Sink sink) {
   State& s = state();
+  std::lock_guard<std::recursive_mutex> hold(s.lock);
   int id = s.nextId++;
   s.sinks[id] = std::move(sink);
   return id;
 }
-void removeSink(int id) { state().sinks.erase(id); }
+void removeSink(int id) {
+  std::lock_guard<std::recursive_mutex> hold(state().lock);
+  state().sinks.erase(id);
+}
 void setStderr(bool on) { state().toStderr = on; }
 
 }  // namespace eng::Log

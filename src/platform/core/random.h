@@ -13,7 +13,8 @@ namespace eng::Random {
 // A seedable source of draws; the game uses the shared one below, tools keep their own.
 class Generator {
  public:
-  explicit Generator(uint64_t s = 0x5eed) : bits_(s) {}
+  Generator() : Generator(0x5eed) {}
+  explicit Generator(uint64_t s) : bits_(s) {}
   void seed(uint64_t s) { bits_.seed(s); }
   // An integer from a to b, both included (a > b swaps them); every value equally likely.
   int range(int a, int b);

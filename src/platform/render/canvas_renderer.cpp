@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "platform/core/scene.h"
 #include "platform/render/letterbox.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/particle_system.h"
-#include "platform/ui/renderers.h"
 
 namespace eng {
 namespace {
 
-constexpr float kPressedShade = 0.78f;
-constexpr float kDisabledAlpha = 0.5f;
-
-Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr int kStableFrames = 3;
+constexpr size_t kTurnedBudget = 64u << 20;
+constexpr size_t kMaxDamageRects = 8;
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -32,255 +24,390 @@ PixelRect pixelRectOf(const Affine2& X, const Rect& r) {
   return {x0, y0, px(b.x) - x0, px(b.y) - y0};
 }
 
-// The part of `r` a horizontal or vertical fill of `amount` shows, and the part of the
-// picture (uv, rows running down) it shows there.
-Rect fillPart(const Image& image, const Rect& r, float amount, Rect& uv) {
-  Rect part = r;
-  uv = {0, 0, 1, 1};
-  if (image.fillMethod == FillMethod::Horizontal) {
-    if (image.fillOrigin == 1) {
-      part.xMin = r.xMax - r.width() * amount;
-      uv = {1 - amount, 0, 1, 1};
-    } else {
-      part.xMax = r.xMin + r.width() * amount;
-      uv = {0, 0, amount, 1};
-    }
-  } else if (image.fillMethod == FillMethod::Vertical) {
-    if (image.fillOrigin == 1) {
-      part.yMin = r.yMax - r.height() * amount;  // from the top
-      uv = {0, 0, 1, amount};
-    } else {
-      part.yMax = r.yMin + r.height() * amount;  // from the bottom
-      uv = {0, 1 - amount, 1, 1};
-    }
+// Pixel bounds of a local rectangle's four corners under `X`, one pixel wider each way.
+PixelRect boundsOf(const Affine2& X, const Rect& r) {
+  Vec2 c[4] = {X.apply({r.xMin, r.yMin}), X.apply({r.xMax, r.yMin}), X.apply({r.xMax, r.yMax}), X.apply({r.xMin, r.yMax})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
   }
-  return part;
+  auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
+  int ix = pixel(std::floor(x0)) - 1, iy = pixel(std::floor(y0)) - 1;
+  return {ix, iy, pixel(std::ceil(x1)) + 1 - ix, pixel(std::ceil(y1)) + 1 - iy};
 }
 
-// The shade a button's state puts on its graphic: darker while held, faded while not
-// interactable.
-Color shadeOf(const Graphic& g) {
-  if (auto* b = g.gameObject().getComponent<Button>(); b && b->enabled()) {
-    if (!b->interactable) return {kPressedShade, kPressedShade, kPressedShade, kDisabledAlpha};
-    if (b->pressed) return {kPressedShade, kPressedShade, kPressedShade, 1};
-  }
-  return {1, 1, 1, 1};
+bool operator==(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool rectEq(const Rect& a, const Rect& b) { return a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax && a.yMax == b.yMax; }
+
+bool overlaps(const PixelRect& a, const PixelRect& b) { return !a.intersect(b).empty(); }
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+  return inner.empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+                           inner.y + inner.h <= outer.y + outer.h);
+}
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Top edge of a block of text `height` tall inside `r`, by the alignment's row.
-float alignRowTop(TextAnchor a, const Rect& r, float height) {
-  switch (static_cast<int>(a) / 3) {
+float alignRowTop(int alignment, const Rect& r, float height) {
+  switch (alignment / 3) {
     case 0: return r.yMax;
     case 1: return (r.yMin + r.yMax) / 2 + height / 2;
     default: return r.yMin + height;
   }
 }
 
-// The part of `r` that keeps the sprite's proportions, centred.
-Rect fitAspect(const Rect& r, float spriteW, float spriteH) {
-  if (spriteW <= 0 || spriteH <= 0 || r.width() <= 0 || r.height() <= 0) return r;
-  float aspect = spriteW / spriteH;
-  float w = r.width(), h = r.height();
-  float cx = (r.xMin + r.xMax) / 2, cy = (r.yMin + r.yMax) / 2;
-  if (w / h > aspect)
-    w = h * aspect;
-  else
-    h = w / aspect;
-  return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+bool finite(const Affine2& P, const Rect& r) {
+  for (float v : {P.a, P.b, P.c, P.d, P.tx, P.ty, r.xMin, r.yMin, r.xMax, r.yMax})
+    if (!std::isfinite(v) || std::fabs(v) > 1e7f) return false;
+  return true;
 }
 
 }  // namespace
 
+bool CanvasRenderer::Op::same(const Op& o) const {
+  return kind == o.kind && whole == o.whole && sector == o.sector && clip == o.clip && bounds == o.bounds && imageId == o.imageId &&
+         color == o.color && rect == o.rect && x == o.x && y == o.y && P == o.P && rectEq(local, o.local) && rectEq(uv, o.uv) &&
+         sectorShape.startRadians == o.sectorShape.startRadians && sectorShape.sweep == o.sectorShape.sweep;
+}
+
+size_t CanvasRenderer::TurnedHash::operator()(const TurnedKey& k) const {
+  size_t h = std::hash<uint64_t>()(k.image);
+  for (long v : k.q) h = h * 1000003u ^ std::hash<long>()(v);
+  return h;
+}
+
 CanvasRenderer::CanvasRenderer() : text_(textures_) {}
 
-void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame, bool withSystemOverlays) {
+void CanvasRenderer::draw(const DrawCommandList& list, FrameBuffer& frame) {
   frame_ = &frame;
-  textures_.beginFrame();
-  outW_ = frame.width();
-  outH_ = frame.height();
-  Letterbox box = Letterbox::fit(outW_, outH_);
-  toPixels_ = box.toPixels();
-  canvasPixels_ = {px(box.offsetX), px(box.offsetY),
-                   px(box.width()), px(box.height())};
-
-  // Bars in black (only where the canvas does not cover), the canvas in the background colour.
+  bool full = fullAlways_ || !valid_ || lastFrame_ != &frame || lastW_ != frame.width() || lastH_ != frame.height();
+  resolve(list);
+  full = full || !(background_ == lastBackground_);
+  findDamage(full);
+  for (const PixelRect& area : damage_) paint(area);
   frame.resetClip();
-  if (canvasPixels_.x > 0 || canvasPixels_.y > 0 || canvasPixels_.w < outW_ || canvasPixels_.h < outH_) frame.clear({0, 0, 0, 1});
-  Camera* camera = Camera::main();
-  Color bg = camera ? camera->backgroundColor : Camera{}.backgroundColor;
-  bg.a = 1;
-  frame.fillRect(canvasPixels_, bg);
-
-  list_.build(scenes, camera, false, withSystemOverlays);
-  drawn_ = 0;
-  for (const DrawItem& item : list_.items()) drawItem(item, toPixels_);
-  frame.resetClip();
+  lastOps_.swap(ops_);
+  lastBackground_ = background_;
+  lastFrame_ = &frame;
+  lastW_ = frame.width();
+  lastH_ = frame.height();
+  valid_ = true;
   frame_ = nullptr;
 }
 
-void CanvasRenderer::setClip(const DrawItem& item) {
-  PixelRect clip = canvasPixels_;
-  if (item.clipped) clip = clip.intersect(pixelRectOf(toPixels_, item.clip));
-  frame_->setClip(clip);
+void CanvasRenderer::resolve(const DrawCommandList& list) {
+  textures_.beginFrame();
+  ++frameNo_;
+  outW_ = frame_->width();
+  outH_ = frame_->height();
+  Letterbox box = Letterbox::fit(outW_, outH_);
+  toPixels_ = box.toPixels();
+  canvasPixels_ = PixelRect{px(box.offsetX), px(box.offsetY), px(box.width()), px(box.height())}.intersect({0, 0, outW_, outH_});
+  background_ = list.background;
+  background_.a = 1;
+  ops_.clear();
+  drawn_ = 0;
+  for (const DrawCommand& c : list.commands) resolveCommand(c);
+
+  // Turned pictures not drawn for a while are let go.
+  if (frameNo_ % 64 == 0 || turnedBytes_ > kTurnedBudget) {
+    for (auto it = turned_.begin(); it != turned_.end();) {
+      bool stale = it->second.lastFrame + 120 < frameNo_ || (turnedBytes_ > kTurnedBudget && it->second.lastFrame < frameNo_);
+      if (stale) {
+        if (it->second.image) turnedBytes_ -= it->second.image->bytes();
+        it = turned_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (opaque_.size() > 8192) opaque_.clear();
 }
 
-void CanvasRenderer::drawItem(const DrawItem& item, const Affine2& toPixels) {
-  Affine2 P = toPixels * item.mapping.toCanvas;
+void CanvasRenderer::resolveCommand(const DrawCommand& c) {
+  Affine2 P = toPixels_ * c.transform;
   // A broken transform (not-a-number, absurd scale) draws nothing rather than garbage.
-  for (float v : {P.a, P.b, P.c, P.d, P.tx, P.ty, item.rect.xMin, item.rect.yMin, item.rect.xMax, item.rect.yMax})
-    if (!std::isfinite(v) || std::fabs(v) > 1e7f) return;
+  if (!finite(P, c.cullRect)) return;
   // Cull what lies wholly outside the output.
-  if (item.kind != DrawKind::Particles) {
-    Rect px = quadOf({P, 1, true}, item.rect).bounds();
-    if (px.xMax < 0 || px.yMax < 0 || px.xMin > static_cast<float>(outW_) || px.yMin > static_cast<float>(outH_)) return;
-    if (item.clipped && (item.clip.width() <= 0 || item.clip.height() <= 0)) return;
+  if (c.cull) {
+    Vec2 k[4] = {P.apply({c.cullRect.xMin, c.cullRect.yMin}), P.apply({c.cullRect.xMax, c.cullRect.yMin}),
+                 P.apply({c.cullRect.xMax, c.cullRect.yMax}), P.apply({c.cullRect.xMin, c.cullRect.yMax})};
+    float x0 = k[0].x, x1 = k[0].x, y0 = k[0].y, y1 = k[0].y;
+    for (auto& p : k) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    if (x1 < 0 || y1 < 0 || x0 > static_cast<float>(outW_) || y0 > static_cast<float>(outH_)) return;
+    if (c.clipped && (c.clip.width() <= 0 || c.clip.height() <= 0)) return;
   }
-  setClip(item);
-  if (frame_->clip().empty()) return;
+  clip_ = canvasPixels_;
+  if (c.clipped) clip_ = clip_.intersect(pixelRectOf(toPixels_, c.clip));
+  if (clip_.empty()) return;
   ++drawn_;
   const Rect whole{0, 0, 1, 1};
-  switch (item.kind) {
-    case DrawKind::Image: {
-      auto& image = static_cast<const Image&>(*item.component);
-      drawImage(image, P, item.rect, multiply(image.color, shadeOf(image)));
-      break;
-    }
-    case DrawKind::Text: {
-      auto& text = static_cast<const Text&>(*item.component);
-      Color shade = shadeOf(text);
-      float sx = length(P.applyLinear({1, 0})), sy = length(P.applyLinear({0, 1}));
-      if (sx <= 0 || sy <= 0) break;
-      TextRenderer::Block b = text_.label(text, item.rect.width() * sx / sy, item.rect.height(), sy);
-      if (!b.image) break;
-      if (b.placeholder) {
-        drawQuad(b.image, P, item.rect, whole, {1, 1, 1, text.color.a * shade.a});
-        break;
+  switch (c.op) {
+    case DrawOp::Fill: {
+      if (c.rect.width() <= 0 || c.rect.height() <= 0) return;
+      if (P.b == 0 && P.c == 0 && P.a > 0 && P.d < 0 && c.rectFill) {
+        // A plain upright rectangle.
+        Op op;
+        op.kind = Op::Kind::Fill;
+        op.clip = clip_;
+        op.rect = pixelRectOf(P, c.rect);
+        op.bounds = op.rect.intersect(clip_);
+        op.color = c.tint;
+        if (!op.bounds.empty() && c.tint.a > 0) ops_.push_back(op);
+        return;
       }
-      // The block is drawn at its own pixel size: copied, not resampled, when upright.
-      const Rect& r = item.rect;
-      float top = alignRowTop(text.alignment, r, b.height / sy) + b.pad / sy;
-      Rect local{r.xMin - b.pad / sx, top - (b.height + 2 * b.pad) / sy, r.xMin + (b.width + b.pad) / sx, top};
-      // The label's colour is in the picture; its alpha and the button's shade apply here.
-      drawQuad(b.image, P, local, whole, {shade.r, shade.g, shade.b, text.color.a * shade.a});
-      break;
-    }
-    case DrawKind::Particles: {
-      auto& ps = static_cast<const ParticleSystem&>(*item.component);
-      float half = ps.size / 2;
-      for (const auto& p : ps.particles()) {
-        float life = ps.lifetime > 0 ? std::clamp(1 - p.age / ps.lifetime, 0.0f, 1.0f) : 1;
-        Color c = p.color;
-        c.a *= life;
-        Affine2 at = P * Affine2::translate(p.position.x, p.position.y) * Affine2::rotate(p.rotation);
-        Rect r{-half, -half, half, half};
-        const RasterImage* img = textures_.dot();
-        if (ps.sprite) {
-          float px = length(at.applyLinear({ps.size, 0}));
-          img = textures_.picture(ps.sprite->path, ps.sprite->missing, ps.sprite->width, ps.sprite->height, px, px);
-        }
-        drawQuad(img, at, r, whole, c, false);
+      const RasterImage* white = textures_.white();
+      if (c.radial) {
+        Sector s{c.sectorStart, c.sectorSweep};
+        sampled(white, P, c.rect, whole, c.tint, &s);
+      } else {
+        quad(white, P, c.rect, c.uv, c.tint, c.keepTurned);
       }
-      break;
-    }
-    case DrawKind::SpriteRenderer: {
-      auto& sr = static_cast<const SpriteRenderer&>(*item.component);
-      if (!sr.sprite) break;
-      float pw = length(P.applyLinear({item.rect.width(), 0})), ph = length(P.applyLinear({0, item.rect.height()}));
-      drawQuad(textures_.picture(sr.sprite->path, sr.sprite->missing, sr.sprite->width, sr.sprite->height, pw, ph), P, item.rect, whole,
-               sr.color);
-      break;
-    }
-    case DrawKind::MeshRenderer: {
-      auto& mr = static_cast<const MeshRenderer&>(*item.component);
-      float pw = length(P.applyLinear({item.rect.width(), 0})), ph = length(P.applyLinear({0, item.rect.height()}));
-      for (const Material& m : mr.materials) {
-        if (!m.mainTexture) continue;
-        drawQuad(textures_.picture(m.mainTexture->path, m.mainTexture->missing, 0, 0, pw, ph), P, item.rect, whole, m.color);
-      }
-      break;
-    }
-    case DrawKind::Collider:
-      break;
-  }
-}
-
-void CanvasRenderer::drawImage(const Image& image, const Affine2& P, const Rect& rect, Color tint) {
-  if (tint.a <= 0) return;
-  const Sprite* sprite = image.sprite.get();
-  Rect r = rect;
-  if (image.preserveAspect && sprite && !sprite->missing) r = fitAspect(r, sprite->width, sprite->height);
-  const RasterImage* img = nullptr;
-  if (sprite) {
-    float pw = length(P.applyLinear({r.width(), 0})), ph = length(P.applyLinear({0, r.height()}));
-    img = textures_.picture(sprite->path, sprite->missing, sprite->width, sprite->height, pw, ph);
-  }
-  bool filled = image.type == ImageType::Filled;
-  float amount = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
-  if (amount <= 0) return;
-  if (!img) {
-    if (P.b == 0 && P.c == 0 && P.a > 0 && P.d < 0 && (!filled || image.fillMethod != FillMethod::Radial360)) {
-      // A plain upright rectangle (a fill just shortens it).
-      Rect uv;
-      frame_->fillRect(pixelRectOf(P, filled ? fillPart(image, r, amount, uv) : r), tint);
       return;
     }
-    img = textures_.white();
-  }
-  if (!filled || amount >= 1) {
-    drawQuad(img, P, r, {0, 0, 1, 1}, tint);
-    return;
-  }
-  switch (image.fillMethod) {
-    case FillMethod::Horizontal:
-    case FillMethod::Vertical: {
-      Rect uv;
-      Rect part = fillPart(image, r, amount, uv);
-      drawQuad(img, P, part, uv, tint);
-      break;
+    case DrawOp::Picture: {
+      if (c.hasLocal) P = P * Affine2::translate(c.offset.x, c.offset.y) * Affine2::rotate(c.turnDegrees);
+      const RasterImage* img = nullptr;
+      if (c.picture.builtIn == PictureRef::BuiltIn::Dot) {
+        img = textures_.dot();
+      } else if (c.picture.builtIn == PictureRef::BuiltIn::White) {
+        img = textures_.white();
+      } else {
+        static const std::string kNone;
+        float pw = length(P.applyLinear({c.span.x, 0}));
+        float ph = c.squareSpan ? pw : length(P.applyLinear({0, c.span.y}));
+        img = textures_.picture(c.picture.path ? *c.picture.path : kNone, c.picture.missing, c.picture.naturalW, c.picture.naturalH, pw,
+                                ph);
+      }
+      if (c.radial) {
+        Sector s{c.sectorStart, c.sectorSweep};
+        sampled(img, P, c.rect, whole, c.tint, &s);
+      } else {
+        quad(img, P, c.rect, c.uv, c.tint, c.keepTurned);
+      }
+      return;
     }
-    case FillMethod::Radial360: {
-      // Clockwise from the origin side: 0 bottom, 1 right, 2 top, 3 left.
-      static const float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
-      Sector sector{kStart[std::clamp(image.fillOrigin, 0, 3)], amount * 2 * kPi};
-      frame_->drawImage(*img, P, r, {0, 0, 1, 1}, tint, &sector);
-      break;
+    case DrawOp::Text: {
+      Color shade = c.tint;
+      float sx = length(P.applyLinear({1, 0})), sy = length(P.applyLinear({0, 1}));
+      if (sx <= 0 || sy <= 0) return;
+      const Rect& r = c.rect;
+      TextRenderer::Block b = text_.label(c.text, r.width() * sx / sy, r.height(), sy);
+      if (!b.image) return;
+      if (b.placeholder) {
+        quad(b.image, P, r, whole, {1, 1, 1, c.text.color.a * shade.a}, true);
+        return;
+      }
+      // The block is drawn at its own pixel size: copied, not resampled, when upright.
+      float top = alignRowTop(c.text.alignment, r, b.height / sy) + b.pad / sy;
+      Rect local{r.xMin - b.pad / sx, top - (b.height + 2 * b.pad) / sy, r.xMin + (b.width + b.pad) / sx, top};
+      // The label's colour is in the picture; its alpha and the button's shade apply here.
+      quad(b.image, P, local, whole, {shade.r, shade.g, shade.b, c.text.color.a * shade.a}, true);
+      return;
     }
   }
 }
 
-void CanvasRenderer::drawQuad(const RasterImage* img, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned) {
+// The part `uv` (0..1, v down) of a picture over the local rectangle `r`: copied at its own
+// size when it is drawn upright at that size, sampled otherwise. A picture drawn turned or
+// mirrored the same way three frames running is kept in that form and copied from then on
+// (unless `keepTurned` is false: particles turn every frame).
+void CanvasRenderer::quad(const RasterImage* img, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned) {
   if (!img || color.a <= 0 || r.width() <= 0 || r.height() <= 0) return;
   Vec2 U = P.applyLinear({r.width(), 0});
   Vec2 V = P.applyLinear({0, -r.height()});
   float sw = uv.width() * static_cast<float>(img->width), sh = uv.height() * static_cast<float>(img->height);
   bool upright = std::fabs(U.y) < 1e-3f && std::fabs(V.x) < 1e-3f && U.x > 0 && V.y > 0;
+  const RasterImage* copy = nullptr;
+  int x = 0, y = 0;
+  PixelRect source;
   if (upright && std::fabs(U.x - sw) <= 1.0f && std::fabs(V.y - sh) <= 1.0f) {
     Vec2 topLeft = P.apply({r.xMin, r.yMax});
-    int x = px(topLeft.x + (U.x - sw) / 2), y = px(topLeft.y + (V.y - sh) / 2);
-    int sx = px(uv.xMin * static_cast<float>(img->width));
-    int sy = px(uv.yMin * static_cast<float>(img->height));
-    frame_->blit(*img, x, y, {sx, sy, px(sw), px(sh)}, color);
+    x = px(topLeft.x + (U.x - sw) / 2);
+    y = px(topLeft.y + (V.y - sh) / 2);
+    source = {px(uv.xMin * static_cast<float>(img->width)), px(uv.yMin * static_cast<float>(img->height)), px(sw), px(sh)};
+    copy = img;
+  } else if (keepTurned && img->id != 0) {
+    const RasterImage* t = turned(*img, P, r, uv);
+    if (t && t->width > 0) {
+      copy = t;
+      x = px(P.tx) + t->originX;
+      y = px(P.ty) + t->originY;
+      source = {0, 0, t->width, t->height};
+    }
+  }
+  if (!copy) {
+    sampled(img, P, r, uv, color, nullptr);
     return;
   }
-  if (keepTurned && img->id != 0) {
-    char key[200];
-    std::snprintf(key, sizeof key, "turned|%llu|%.4f %.4f %.4f %.4f|%.2f %.2f %.2f %.2f|%.4f %.4f %.4f %.4f",
-                  static_cast<unsigned long long>(img->id), P.a, P.b, P.c, P.d, r.xMin, r.yMin, r.xMax, r.yMax, uv.xMin, uv.yMin,
-                  uv.xMax, uv.yMax);
-    const RasterImage* turned = textures_.find(key);
-    if (!turned && textures_.steady(key)) {
-      Affine2 whole = P;
-      whole.tx = std::round(P.tx);
-      whole.ty = std::round(P.ty);
-      turned = textures_.put(key, transformedImage(*img, whole, r, uv));
+  Op op;
+  op.kind = Op::Kind::Blit;
+  op.clip = clip_;
+  op.image = copy;
+  op.imageId = copy->id;
+  op.color = color;
+  op.x = x;
+  op.y = y;
+  op.rect = source;
+  PixelRect src = source.intersect({0, 0, copy->width, copy->height});
+  op.bounds = PixelRect{x, y, src.w, src.h}.intersect(clip_);  // where blit puts it
+  if (src.empty() || op.bounds.empty()) return;
+  // Copies of wholly opaque pixels untinted are exact pixel by pixel; others are drawn whole.
+  op.whole = !(color == Color{1, 1, 1, 1} && opaque(*copy));
+  ops_.push_back(op);
+}
+
+void CanvasRenderer::sampled(const RasterImage* img, const Affine2& P, const Rect& r, const Rect& uv, Color color, const Sector* sector) {
+  if (!img || color.a <= 0 || r.width() <= 0 || r.height() <= 0) return;
+  Op op;
+  op.kind = Op::Kind::Sample;
+  op.whole = true;
+  op.clip = clip_;
+  op.image = img;
+  op.imageId = img->id != 0 ? img->id : reinterpret_cast<uintptr_t>(img);
+  op.color = color;
+  op.P = P;
+  op.local = r;
+  op.uv = uv;
+  if (sector) {
+    op.sector = true;
+    op.sectorShape = *sector;
+  }
+  op.bounds = boundsOf(P, r).intersect(clip_);
+  if (!op.bounds.empty()) ops_.push_back(op);
+}
+
+const RasterImage* CanvasRenderer::turned(const RasterImage& img, const Affine2& P, const Rect& r, const Rect& uv) {
+  // The same turn to four decimals (and the rectangle to two) is the same kept picture.
+  auto q = [](float v, float scale) { return std::lround(static_cast<double>(v) * scale); };
+  TurnedKey key{img.id,
+                {q(P.a, 1e4f), q(P.b, 1e4f), q(P.c, 1e4f), q(P.d, 1e4f), q(r.xMin, 1e2f), q(r.yMin, 1e2f), q(r.xMax, 1e2f),
+                 q(r.yMax, 1e2f), q(uv.xMin, 1e4f), q(uv.yMin, 1e4f), q(uv.xMax, 1e4f), q(uv.yMax, 1e4f)}};
+  Turned& t = turned_[key];
+  if (t.image) {
+    t.lastFrame = frameNo_;
+    return t.image.get();
+  }
+  if (t.lastFrame + 1 == frameNo_)
+    ++t.frames;
+  else if (t.lastFrame != frameNo_)
+    t.frames = 1;
+  t.lastFrame = frameNo_;
+  if (t.frames < kStableFrames) return nullptr;
+  Affine2 whole = P;
+  whole.tx = std::round(P.tx);
+  whole.ty = std::round(P.ty);
+  t.image = std::make_unique<RasterImage>(transformedImage(img, whole, r, uv));
+  t.image->id = (uint64_t{1} << 63) | ++nextTurnedId_;
+  turnedBytes_ += t.image->bytes();
+  return t.image.get();
+}
+
+bool CanvasRenderer::opaque(const RasterImage& img) {
+  if (img.id == 0) return false;
+  auto [it, added] = opaque_.try_emplace(img.id, false);
+  if (added)
+    it->second = !img.pixels.empty() && std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+  return it->second;
+}
+
+void CanvasRenderer::findDamage(bool full) {
+  damage_.clear();
+  PixelRect all{0, 0, outW_, outH_};
+  if (full) {
+    if (!all.empty()) damage_.push_back(all);
+    return;
+  }
+  // What differs between the two frames: the common start and end of the lists are the same.
+  size_t n = std::min(ops_.size(), lastOps_.size()), head = 0, tail = 0;
+  while (head < n && ops_[head].same(lastOps_[head])) ++head;
+  while (tail < n - head && ops_[ops_.size() - 1 - tail].same(lastOps_[lastOps_.size() - 1 - tail])) ++tail;
+  auto add = [&](PixelRect r) {
+    r = r.intersect(all);
+    if (!r.empty()) damage_.push_back(r);
+  };
+  for (size_t i = head; i < lastOps_.size() - tail; ++i) add(lastOps_[i].bounds);
+  for (size_t i = head; i < ops_.size() - tail; ++i) add(ops_[i].bounds);
+  if (damage_.empty()) return;
+
+  // Merge overlapping rectangles and grow each over the whole of every operation that must
+  // be drawn whole, until nothing changes.
+  for (int pass = 0; pass < 64; ++pass) {
+    bool changed = false;
+    for (size_t i = 0; i < damage_.size(); ++i)
+      for (size_t j = i + 1; j < damage_.size();) {
+        if (overlaps(damage_[i], damage_[j])) {
+          damage_[i] = unite(damage_[i], damage_[j]);
+          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+          changed = true;
+        } else {
+          ++j;
+        }
+      }
+    if (damage_.size() > kMaxDamageRects) {
+      PixelRect u;
+      for (auto& r : damage_) u = unite(u, r);
+      damage_.assign(1, u);
+      changed = true;
     }
-    if (turned && turned->width > 0) {
-      frame_->blit(*turned, px(P.tx) + turned->originX, px(P.ty) + turned->originY,
-                   {0, 0, turned->width, turned->height}, color);
-      return;
+    for (PixelRect& d : damage_)
+      for (const Op& op : ops_)
+        if (op.whole && overlaps(op.bounds, d) && !contains(d, op.bounds)) {
+          d = unite(d, op.bounds).intersect(all);
+          changed = true;
+        }
+    if (!changed) return;
+  }
+  damage_.assign(1, all);
+}
+
+void CanvasRenderer::paint(const PixelRect& area) {
+  FrameBuffer& frame = *frame_;
+  // Bars in black (only where the canvas does not cover), the canvas in the background colour,
+  // unless the first operation covers the whole canvas with opaque pixels anyway.
+  frame.setClip(area);
+  if (!contains(canvasPixels_, area)) frame.fillRect(area, {0, 0, 0, 1});
+  bool covered = false;
+  if (!ops_.empty()) {
+    const Op& first = ops_.front();
+    if (contains(first.bounds, canvasPixels_)) {
+      if (first.kind == Op::Kind::Fill) covered = first.color.a >= 1;
+      if (first.kind == Op::Kind::Blit) covered = !first.whole && first.image->width > 0;
     }
   }
-  frame_->drawImage(*img, P, r, uv, color);
+  if (!covered) frame.fillRect(canvasPixels_, background_);
+  for (const Op& op : ops_)
+    if (overlaps(op.bounds, area)) execute(op, area);
+}
+
+void CanvasRenderer::execute(const Op& op, const PixelRect& area) {
+  FrameBuffer& frame = *frame_;
+  frame.setClip(op.clip.intersect(area));
+  if (frame.clip().empty()) return;
+  switch (op.kind) {
+    case Op::Kind::Fill:
+      frame.fillRect(op.rect, op.color);
+      break;
+    case Op::Kind::Blit:
+      frame.blit(*op.image, op.x, op.y, op.rect, op.color);
+      break;
+    case Op::Kind::Sample:
+      frame.drawImage(*op.image, op.P, op.local, op.uv, op.color, op.sector ? &op.sectorShape : nullptr);
+      break;
+  }
 }
 
 }  // namespace eng

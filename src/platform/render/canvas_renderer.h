@@ -1,58 +1,112 @@
-// Draws the loaded scenes into a frame buffer: the frame is cleared to black, the canvas
-// area (letterboxed) to the main camera's background colour, then every element of the draw
-// list in order, each clipped to the canvas area and to its masks.
+// Draws a list of plain commands (platform/core/draw_commands.h) into a frame buffer: the
+// frame outside the canvas area (letterboxed) is black, the canvas area the list's
+// background colour, then every command in order, each clipped to the canvas area and to
+// its own clip rectangle. Negative scales mirror; any turn or shear is sampled.
 //
-//   Image            sprite (or a plain rectangle without one) tinted by its colour; Filled
-//                    images show fillAmount of it (Horizontal, Vertical, Radial360 from
-//                    fillOrigin); preserveAspect fits the sprite inside the rectangle
-//   Text             see TextRenderer
-//   ParticleSystem   each particle a small sprite (a soft dot without one), fading out
-//   SpriteRenderer   its sprite over the object's rectangle, tinted
-//   MeshRenderer     the main texture of each material over the object's rectangle, in order
-// A button's graphic is darker while the button is held and faded while it is not
-// interactable. Negative scales mirror, z rotation turns, and the main camera's perspective
-// scales each element about the camera.
+// Frames are drawn from damage: each command is first resolved into the pixel operation it
+// makes (a rectangle fill, a copy at its own size, or a sampled quad, with its picture
+// chosen); operations that differ from the last frame's mark their pixels, old and new, as
+// damaged, and only the damaged rectangles are cleared and drawn again. A frame with no
+// damage touches no pixel. An operation whose pixels could depend on where a clipped row
+// starts (sampled quads, copies with see-through pixels) is always drawn whole, so the
+// result is pixel for pixel that of a full redraw.
+//
+// Depends on: the kernel's types, the rasteriser, the texture cache and the text renderer.
+// Limits: one output at a time; the damage is kept as at most a few rectangles (more
+// become one covering them).
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/draw_commands.h"
 #include "platform/render/raster.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
-#include "platform/ui/draw_list.h"
 
 namespace eng {
-
-class SceneManager;
-class Image;
 
 class CanvasRenderer {
  public:
   CanvasRenderer();
 
-  // Draws a frame into the whole of `frame`; without `withSystemOverlays`, the game's own
-  // frame alone (no ad overlays, banners or toasts: what a captured picture holds).
-  void draw(SceneManager& scenes, FrameBuffer& frame, bool withSystemOverlays = true);
+  // Draws `list` into `frame`: only what changed since the last draw into the same frame.
+  void draw(const DrawCommandList& list, FrameBuffer& frame);
+  // The pixel rectangles the last draw changed; empty when it changed nothing.
+  const std::vector<PixelRect>& damage() const { return damage_; }
+  // Draws every frame whole (for comparison with damage drawing).
+  void setFullRedraw(bool always) { fullAlways_ = always; }
+  // The next frame is drawn whole (the frame's pixels were changed elsewhere).
+  void invalidate() { valid_ = false; }
   TextureCache& textures() { return textures_; }
-  // Number of elements drawn in the last frame.
+  // Number of commands resolved to something visible in the last frame.
   size_t drawnLastFrame() const { return drawn_; }
 
+  // One pixel operation of a frame.
+  struct Op {
+    enum class Kind : uint8_t { Fill, Blit, Sample };
+    Kind kind = Kind::Fill;
+    bool whole = false;      // drawn whole whenever any of it is damaged
+    bool sector = false;
+    PixelRect clip;          // canvas area and the command's clip
+    PixelRect bounds;        // every pixel it may write (inside clip)
+    const RasterImage* image = nullptr;
+    uint64_t imageId = 0;
+    Color color;
+    PixelRect rect;          // Fill: the pixels; Blit: the source part
+    int x = 0, y = 0;        // Blit: where the source's top-left lands
+    Affine2 P;               // Sample: local -> pixels
+    Rect local, uv;
+    Sector sectorShape;
+    bool same(const Op& o) const;
+  };
+
  private:
-  void drawItem(const DrawItem& item, const Affine2& toPixels);
-  void drawImage(const Image& image, const Affine2& P, const Rect& rect, Color tint);
-  // Draws the part `uv` (0..1, v down) of a picture over the local rectangle `r`: copied
-  // at its own size when it is drawn upright at that size, sampled otherwise. A picture
-  // drawn turned or mirrored the same way three frames running is kept in that form and
-  // copied from then on (unless `keepTurned` is false: particles turn every frame).
-  void drawQuad(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned = true);
-  void setClip(const DrawItem& item);
+  struct TurnedKey {
+    uint64_t image;
+    long q[12];
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedHash {
+    size_t operator()(const TurnedKey& k) const;
+  };
+  struct Turned {
+    std::unique_ptr<RasterImage> image;
+    int frames = 0;
+    unsigned long lastFrame = 0;
+  };
+
+  void resolve(const DrawCommandList& list);
+  void resolveCommand(const DrawCommand& c);
+  void quad(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned);
+  void sampled(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, const Sector* sector);
+  const RasterImage* turned(const RasterImage& image, const Affine2& P, const Rect& r, const Rect& uv);
+  bool opaque(const RasterImage& image);
+  void findDamage(bool full);
+  void paint(const PixelRect& area);
+  void execute(const Op& op, const PixelRect& area);
 
   TextureCache textures_;
   TextRenderer text_;
-  DrawList list_;
   FrameBuffer* frame_ = nullptr;
   PixelRect canvasPixels_{};
+  PixelRect clip_{};
   Affine2 toPixels_{};  // canvas units to output pixels, for the frame being drawn
   int outW_ = 0, outH_ = 0;
   size_t drawn_ = 0;
+  std::vector<Op> ops_, lastOps_;
+  std::vector<PixelRect> damage_;
+  Color background_{}, lastBackground_{};
+  const FrameBuffer* lastFrame_ = nullptr;
+  int lastW_ = 0, lastH_ = 0;
+  bool valid_ = false;
+  bool fullAlways_ = false;
+  std::unordered_map<TurnedKey, Turned, TurnedHash> turned_;
+  size_t turnedBytes_ = 0;
+  unsigned long frameNo_ = 0;
+  uint64_t nextTurnedId_ = 0;
+  std::unordered_map<uint64_t, bool> opaque_;
 };
 
 }  // namespace eng

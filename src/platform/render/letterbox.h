@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "platform/core/math.h"
-#include "platform/ui/canvas_space.h"
+#include "platform/core/affine.h"
+#include "platform/core/transform.h"
 
 namespace eng {
 

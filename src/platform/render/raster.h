@@ -20,7 +20,8 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/math.h"
-#include "platform/ui/canvas_space.h"
+#include "platform/core/affine.h"
+#include "platform/core/transform.h"
 
 namespace eng {
 

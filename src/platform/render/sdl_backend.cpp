@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/core/scene.h"
-#include "platform/render/audio_output.h"
+#include "platform/core/draw_commands.h"
+#include "platform/audio/audio_output.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/letterbox.h"
 
@@ -53,6 +53,7 @@ class SdlBackend final : public Backend {
       Log::info("off-screen run: sound output is off");
     }
     canvas_ = std::make_unique<CanvasRenderer>();
+    canvas_->setFullRedraw(o.fullRedraw);
     return true;
   }
 
@@ -107,6 +108,12 @@ class SdlBackend final : public Backend {
         case SDL_TEXTINPUT:
           in.textTyped += e.text.text;
           break;
+        case SDL_WINDOWEVENT:
+          // The window's pixels were lost or resized: show the whole frame again.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+            uploadAll_ = true;
+          break;
         default:
           break;
       }
@@ -123,14 +130,14 @@ class SdlBackend final : public Backend {
       auto [w, h] = outputSize();
       if (w != frame_.width() || h != frame_.height()) frame_.resize(w, h);
     }
-    canvas_->draw(scenes, frame_);
+    drawScenes(scenes);
     drawn_ = true;
   }
 
   bool readPixels(RgbImage& out) override {
     if (!drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return false;
     if (pending_) {
-      canvas_->draw(*pending_, frame_);
+      drawScenes(*pending_);
       pending_ = nullptr;
     }
     frame_.toRgb(out);
@@ -141,10 +148,16 @@ class SdlBackend final : public Backend {
     if (frame_.width() <= 0 || frame_.height() <= 0) return false;
     if (capture_.width() != frame_.width() || capture_.height() != frame_.height())
       capture_.resize(frame_.width(), frame_.height());
-    canvas_->draw(scenes, capture_, false);
+    DrawCommandList game;
+    if (SceneDrawer drawer = sceneDrawer()) drawer(scenes, game, false);
+    // A frame of its own: the window's frame and what it has uploaded stay as they are (the
+    // renderer then draws the next window frame whole).
+    canvas_->draw(game, capture_);
     capture_.toRgb(out);
     return true;
   }
+
+  void setFullRedraw(bool always) override { canvas_->setFullRedraw(always); }
 
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
@@ -161,8 +174,20 @@ class SdlBackend final : public Backend {
         Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
         return;
       }
+      uploadAll_ = true;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.width() * 4);
+    // Nothing drawn anew: nothing to upload or show.
+    if (!uploadAll_ && toUpload_.empty()) return;
+    if (uploadAll_) {
+      SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.width() * 4);
+    } else {
+      for (const PixelRect& r : toUpload_) {
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture_, &area, frame_.data() + static_cast<size_t>(r.y) * frame_.width() + r.x, frame_.width() * 4);
+      }
+    }
+    uploadAll_ = false;
+    toUpload_.clear();
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
@@ -194,6 +219,21 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // Draws the scenes' commands into the frame, remembering what changed for the window.
+  void drawScenes(SceneManager& scenes) {
+    if (SceneDrawer drawer = sceneDrawer()) {
+      drawer(scenes, commands_, true);
+    } else {
+      commands_.clear();
+    }
+    canvas_->draw(commands_, frame_);
+    if (!windowMode_) return;
+    for (const PixelRect& r : canvas_->damage()) toUpload_.push_back(r);
+    if (toUpload_.size() > 16) {
+      toUpload_.clear();
+      uploadAll_ = true;
+    }
+  }
   bool fail(const char* what, const char* why) {
     Log::error(std::string(what) + ": " + (why ? why : "unknown error"));
     return false;
@@ -238,6 +278,9 @@ class SdlBackend final : public Backend {
   FrameBuffer frame_;
   FrameBuffer capture_;  // the game's own frame, drawn for captured pictures
   std::unique_ptr<CanvasRenderer> canvas_;
+  DrawCommandList commands_;
+  std::vector<PixelRect> toUpload_;  // window: frame parts drawn anew since the last present
+  bool uploadAll_ = true;
   AudioOutput audio_;
   std::string rendererName_ = "software";
   bool drawn_ = false;

@@ -1,7 +1,8 @@
-// The SDL2 backend: draws the loaded scenes with the same drawing code (the rasteriser of
-// platform/render, into a frame in memory) for a window or off-screen, reads the frame back,
-// turns mouse, touch, keyboard and window events into the frame's Input, and plays sound
-// through SDL2_mixer.
+// The SDL2 backend, its three parts in one object: the display (an SDL window and renderer
+// that show the frame, and the OS's events as the frame's Input), the renderer (the scenes'
+// draw commands drawn by the rasteriser of platform/render into a frame in memory, only
+// where they changed; read back for screenshots) and the sound output (platform/audio,
+// SDL2_mixer).
 //
 //   window      a resizable portrait window (540 x 960 to start) whose frame, drawn at the
 //               window's pixel size, is shown by an SDL renderer (hardware with vsync when
@@ -9,6 +10,9 @@
 //   offscreen   a 1080 x 1920 frame: needs no display and no sound device (it stays
 //               silent), for headless runs, screenshots and tests
 //
+// Depends on: SDL2 (privately), the rasteriser, platform/audio, the scene drawer the user
+// interface sets (core/draw_commands.h).
+// Limits: one window; the frame is drawn in memory and only shown by SDL's renderer.
 // The header has no SDL types, so callers (the executable, tests) need no SDL headers.
 #pragma once
 
@@ -23,6 +27,8 @@ struct SdlBackendOptions {
   // Off-screen only: draw a frame only when its pixels are read (screenshots, sharing), not
   // every frame; headless runs that nobody watches then cost no drawing.
   bool drawOnDemand = false;
+  // Draw every frame whole instead of only what changed (for comparing the two).
+  bool fullRedraw = false;
   int width = 0;   // 0: 540 for a window, 1080 off-screen
   int height = 0;  // 0: 960 for a window, 1920 off-screen
   const char* title = "Dress-up Show";

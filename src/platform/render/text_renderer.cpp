@@ -8,7 +8,6 @@
 #include "platform/io/assets.h"
 #include "platform/render/sdl_surface.h"
 #include "platform/render/texture_cache.h"
-#include "platform/ui/graphic.h"
 
 namespace eng {
 namespace {
@@ -20,7 +19,7 @@ constexpr int kMaxSide = 4096;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-int alignColumn(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int alignColumn(int alignment) { return alignment % 3; }  // 0 left, 1 centre, 2 right
 
 std::string hexColor(const Color& c) {
   char buf[16];
@@ -80,9 +79,34 @@ bool TextRenderer::fontAvailable(const std::string& family, bool bold, int pixel
   return font(family, bold, pixels) != nullptr;
 }
 
-TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rectH, float pixelScale) {
+bool TextRenderer::KeyMemo::matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h,
+                                    float s) const {
+  return fontSize == run.fontSize && alignment == run.alignment && color == run.color && richText == run.richText && bold == run.bold &&
+         bestFit == run.bestFit && outline == run.outline && rectW == w && rectH == h && pixelScale == s && text == content &&
+         font == family;
+}
+
+TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float rectH, float pixelScale) {
   Block block;
-  if (text.text.empty() || text.fontSize <= 0 || !(pixelScale > 0)) return block;
+  static const std::string kSans = "sans", kEmpty;
+  const std::string& content = text.text ? *text.text : kEmpty;
+  const std::string& family = text.font ? *text.font : kSans;
+  if (content.empty() || text.fontSize <= 0 || !(pixelScale > 0)) return block;
+  // Drawn before from the same inputs: the picture is found by its remembered key.
+  size_t memoHash = std::hash<std::string_view>()(content) ^ (std::hash<std::string_view>()(family) * 31) ^
+                    (std::hash<float>()(rectW) * 131) ^ (std::hash<float>()(rectH) * 1031) ^ (std::hash<float>()(pixelScale) * 10007) ^
+                    (static_cast<size_t>(text.fontSize) * 100003) ^ (std::hash<float>()(text.color.r + 2 * text.color.g + 4 * text.color.b) * 7);
+  if (auto it = keys_.find(memoHash); it != keys_.end() && it->second.matches(text, content, family, rectW, rectH, pixelScale)) {
+    if (const RasterImage* cached = cache_.find(it->second.key)) {
+      int pixels = std::min(static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelScale)), kMaxPixels);
+      int outline = text.outline ? std::max(1, pixels / 16) : 0;
+      block.image = cached;
+      block.pad = static_cast<float>(outline);
+      block.width = static_cast<float>(cached->width - 2 * outline);
+      block.height = static_cast<float>(cached->height - 2 * outline);
+      return block;
+    }
+  }
   int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelScale));
   if (pixels < 1) return block;
   pixels = std::min(pixels, kMaxPixels);
@@ -92,12 +116,15 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
   int wrapPx = std::clamp(static_cast<int>(std::lround(std::clamp(rectW * scale, 1.0f, 1e6f))), 1, kMaxSide);
   int rectHPx = std::clamp(static_cast<int>(std::lround(std::clamp(rectH * scale, 1.0f, 1e6f))), 1, kMaxSide);
   Color base = text.color;
-  std::string key = "text|" + text.font + "|" + std::to_string(pixels) + "|" + std::to_string(wrapPx) + "|" +
-                    (text.bestFit ? std::to_string(rectHPx) : "-") + "|" + std::to_string(static_cast<int>(text.alignment)) + "|" +
+  std::string key = "text|" + family + "|" + std::to_string(pixels) + "|" + std::to_string(wrapPx) + "|" +
+                    (text.bestFit ? std::to_string(rectHPx) : "-") + "|" + std::to_string(text.alignment) + "|" +
                     hexColor(base) + "|" + (text.outline ? "o" : "-") + (text.richText ? "r" : "-") + (text.bold ? "b" : "-") +
-                    "|" + text.text;
+                    "|" + content;
 
   int outline = text.outline ? std::max(1, pixels / 16) : 0;
+  if (keys_.size() > 4096) keys_.clear();
+  keys_[memoHash] = KeyMemo{content, family, text.fontSize, text.alignment, text.color, text.richText, text.bold, text.bestFit,
+                            text.outline, rectW, rectH, pixelScale, key};
   // A label drawn before with the same key is served from the cache, without parsing it again.
   if (const RasterImage* cached = cache_.find(key)) {
     block.image = cached;
@@ -106,21 +133,21 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
     block.height = static_cast<float>(cached->height - 2 * outline);
     return block;
   }
-  auto runs = parseRichText(text.text, text.richText, text.bold);
+  auto runs = parseRichText(content, text.richText, text.bold);
   bool needBold = false, needRegular = false;
   for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
-  if ((needRegular && !fontAvailable(text.font, false, pixels)) ||
-      (needBold && !fontAvailable(text.font, true, pixels))) {
+  if ((needRegular && !fontAvailable(family, false, pixels)) ||
+      (needBold && !fontAvailable(family, true, pixels))) {
     block.image = cache_.placeholder();
     block.placeholder = true;
     return block;
   }
   // The layout at a font size; returns the lines and the line height.
   auto layoutAt = [&](int px, int& lineSkip) {
-    TTF_Font* regular = font(text.font, false, px);
+    TTF_Font* regular = font(family, false, px);
     lineSkip = regular ? TTF_FontLineSkip(regular) : px;
     MeasureText measure = [&](std::string_view s, const TextStyle& st) -> float {
-      TTF_Font* f = font(text.font, st.bold, px);
+      TTF_Font* f = font(family, st.bold, px);
       int w = 0, h = 0;
       if (!f || TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h) != 0) return 0;
       return static_cast<float>(w);
@@ -170,7 +197,7 @@ TextRenderer::Block TextRenderer::label(const Text& text, float rectW, float rec
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        TTF_Font* f = font(text.font, piece.style.bold, used);
+        TTF_Font* f = font(family, piece.style.bold, used);
         if (!f) continue;
         Color c = piece.style.hasColor ? piece.style.color : Color{base.r, base.g, base.b, 1};
         SDL_Color fg{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};

@@ -9,14 +9,15 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 
+#include "platform/core/draw_commands.h"
 #include "platform/render/raster.h"
 #include "platform/render/text_layout.h"
 
 namespace eng {
 
-class Text;
 class TextureCache;
 
 class TextRenderer {
@@ -33,9 +34,9 @@ class TextRenderer {
     float width = 0, height = 0, pad = 0;
     bool placeholder = false;  // the font is missing: draw the picture over the whole label
   };
-  // The label of `text` for a rectangle of rectW x rectH canvas points drawn at about
+  // The label of a text run for a rectangle of rectW x rectH canvas points drawn at about
   // `pixelScale` pixels per point. No picture when there is nothing to draw.
-  Block label(const Text& text, float rectW, float rectH, float pixelScale);
+  Block label(const LabelRun& text, float rectW, float rectH, float pixelScale);
 
   // The font file of a family ("sans", "sans-bold", "serif", "mono"), regular or bold;
   // empty for an unknown family.
@@ -44,6 +45,19 @@ class TextRenderer {
  private:
   TTF_Font* font(const std::string& family, bool bold, int pixels);
   bool fontAvailable(const std::string& family, bool bold, int pixels);
+
+  // The cache key of a label by what it was made from, so a label drawn again finds its
+  // picture without the key being formatted again.
+  struct KeyMemo {
+    std::string text, font;
+    int fontSize = 0, alignment = 0;
+    Color color;
+    bool richText = false, bold = false, bestFit = false, outline = false;
+    float rectW = 0, rectH = 0, pixelScale = 0;
+    std::string key;
+    bool matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h, float s) const;
+  };
+  std::unordered_map<size_t, KeyMemo> keys_;
 
   TextureCache& cache_;
   bool ttfReady_ = false;

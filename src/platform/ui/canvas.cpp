@@ -28,9 +28,21 @@ void Camera::reflect(Reflect<Camera>& r) {
 }
 
 Camera* Camera::main() {
+  // The search walks every object; its answer holds until an object's active state, place,
+  // components or their enabled state change (or another engine starts).
+  static uint64_t engineSerial = 0, version = 0;
+  static Camera* found = nullptr;
+  uint64_t serial = Engine::exists() ? Engine::current().serial() : 0;
+  if (serial != 0 && serial == engineSerial && version == structureVersion()) return found;
+  found = nullptr;
   for (GameObject* g : findGameObjectsWithTag("MainCamera"))
-    if (auto* c = g->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
+    if (auto* c = g->getComponent<Camera>(); c && c->isActiveAndEnabled()) {
+      found = c;
+      break;
+    }
+  engineSerial = serial;
+  version = structureVersion();
+  return found;
 }
 
 float Camera::depthScale(float z) const {

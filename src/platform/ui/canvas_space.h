@@ -1,7 +1,7 @@
 // Where an element is on the canvas: the one mapping from an object's local layout space to
 // canvas points that drawing, hit testing, colliders and the automation driver share.
 //
-//   Affine2          a 2D affine map (rotation, scale, mirror, translation)
+//   Affine2          a 2D affine map (core/affine.h)
 //   Placement        an object's local-to-world map (xy) and its world depth
 //   placeChild       the placement of a child, computed top-down from its parent's
 //   placementOf      the placement of any object, computed bottom-up from its ancestors
@@ -12,6 +12,7 @@
 // scale), so a point mapped here lands where Transform::localToWorld puts it.
 #pragma once
 
+#include "platform/core/affine.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
 
@@ -19,24 +20,6 @@ namespace eng {
 
 class GameObject;
 class Camera;
-
-// x' = a*x + c*y + tx, y' = b*x + d*y + ty.
-struct Affine2 {
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-
-  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  // The linear part only (for directions and offsets).
-  Vec2 applyLinear(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  float determinant() const { return a * d - b * c; }
-  // This map after `inner`: (this * inner)(p) = this(inner(p)).
-  Affine2 operator*(const Affine2& inner) const;
-  // The inverse map; the identity-like zero map when not invertible.
-  Affine2 inverse() const;
-
-  static Affine2 translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
-  static Affine2 scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
-  static Affine2 rotate(float degrees);
-};
 
 // An object's local space (relative to its pivot) in world space.
 struct Placement {

@@ -23,4 +23,8 @@ Rect BoxCollider2D::localRect() const {
 
 Rect BoxCollider2D::canvasRect() const { return quadOf(canvasMappingOf(gameObject()), localRect()).bounds(); }
 
+Rect BoxCollider2D::canvasRect(const Camera* camera) const {
+  return quadOf(project(placementOf(gameObject()), camera), localRect()).bounds();
+}
+
 }  // namespace eng

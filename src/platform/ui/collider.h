@@ -8,12 +8,16 @@
 
 namespace eng {
 
+class Camera;
+
 class Collider2D : public Component {
   ENG_COMPONENT(Collider2D)
  public:
   bool isTrigger = false;
   // The collider's area in canvas coordinates (as drawn).
   virtual Rect canvasRect() const = 0;
+  // The same seen through `camera` (for passes over many colliders: one camera lookup).
+  virtual Rect canvasRect(const Camera* camera) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -24,6 +28,7 @@ class BoxCollider2D : public Collider2D {
   // The box in the object's local space (relative to its pivot).
   Rect localRect() const;
   Rect canvasRect() const override;
+  Rect canvasRect(const Camera* camera) const override;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/graphic.h"
@@ -51,9 +52,16 @@ struct Walker {
     Placement p = placeChild(parent, g.transform());
     CanvasMapping m = project(p, camera);
     bool masks = false;
+    const Button* button = nullptr;
+    size_t first = out.size();
     for (auto& owned : g.components()) {
       Component* c = owned.get();
-      if (c->destroying() || !c->enabled()) continue;
+      if (c->destroying()) continue;
+      if (auto* b = dynamic_cast<Button*>(c)) {
+        if (!button) button = b;
+        continue;
+      }
+      if (!c->enabled()) continue;
       if (auto* gr = dynamic_cast<Graphic*>(c)) {
         if (!m.visible) continue;
         DrawItem it;
@@ -91,6 +99,8 @@ struct Walker {
         masks = true;
       }
     }
+    if (button && button->enabled())
+      for (size_t i = first; i < out.size(); ++i) out[i].button = button;
     if (g.childCount() == 0) return;
     if (masks) {
       Rect own = quadOf(m, p.rect).bounds();

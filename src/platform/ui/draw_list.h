@@ -20,6 +20,7 @@
 
 namespace eng {
 
+class Button;
 class Camera;
 class Component;
 class GameObject;
@@ -35,6 +36,7 @@ struct DrawItem {
   bool clipped = false;
   Rect clip;                       // canvas rectangle the item is confined to, when clipped
   bool raycastTarget = false;      // catches the pointer
+  const Button* button = nullptr;  // an enabled Button on the same object (its state shades graphics)
   int order1 = 0, order2 = 0;      // sort keys (see above)
 
   CanvasQuad quad() const { return quadOf(mapping, rect); }

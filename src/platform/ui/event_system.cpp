@@ -1,6 +1,8 @@
 #include "platform/ui/event_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -45,6 +47,71 @@ ScrollRect* scrollAbove(GameObject* g) {
 }
 
 bool overlaps(const Rect& a, const Rect& b) { return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax; }
+
+}  // namespace
+
+// Each rectangle goes into the cells of a grid it covers (about one cell per rectangle);
+// only rectangles sharing a cell are compared, so the work grows with the number of
+// rectangles, not its square. Rectangles covering many cells are compared with all others.
+std::vector<std::pair<size_t, size_t>> overlappingPairs(const std::vector<Rect>& rects) {
+  constexpr int kMaxCells = 16;
+  std::vector<std::pair<size_t, size_t>> pairs;
+  std::vector<size_t> usable;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const Rect& r = rects[i];
+    // A broken rectangle overlaps nothing.
+    if (!(std::isfinite(r.xMin) && std::isfinite(r.xMax) && std::isfinite(r.yMin) && std::isfinite(r.yMax))) continue;
+    if (usable.empty()) {
+      x0 = r.xMin, y0 = r.yMin, x1 = r.xMax, y1 = r.yMax;
+    } else {
+      x0 = std::min(x0, r.xMin), y0 = std::min(y0, r.yMin), x1 = std::max(x1, r.xMax), y1 = std::max(y1, r.yMax);
+    }
+    usable.push_back(i);
+  }
+  if (usable.size() < 2) return pairs;
+  double w = std::max(static_cast<double>(x1) - x0, 1e-3), h = std::max(static_cast<double>(y1) - y0, 1e-3);
+  double n = static_cast<double>(usable.size());
+  int gw = std::clamp(static_cast<int>(std::ceil(std::sqrt(n * w / h))), 1, 4096);
+  int gh = std::clamp(static_cast<int>(std::ceil(n / gw)), 1, 4096);
+  double cw = w / gw, ch = h / gh;
+  auto cell = [](double v, double origin, double size, int count) {
+    return std::clamp(static_cast<int>((v - origin) / size), 0, count - 1);
+  };
+  // (cell, rectangle) entries, counted into their cells.
+  std::vector<size_t> big;
+  std::vector<std::pair<int, size_t>> entries;
+  for (size_t i : usable) {
+    const Rect& r = rects[i];
+    int cx0 = cell(r.xMin, x0, cw, gw), cx1 = cell(r.xMax, x0, cw, gw), cy0 = cell(r.yMin, y0, ch, gh), cy1 = cell(r.yMax, y0, ch, gh);
+    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCells) {
+      big.push_back(i);
+      continue;
+    }
+    for (int cy = cy0; cy <= cy1; ++cy)
+      for (int cx = cx0; cx <= cx1; ++cx) entries.emplace_back(cy * gw + cx, i);
+  }
+  std::vector<size_t> start(static_cast<size_t>(gw) * gh + 1, 0);
+  for (auto& e : entries) ++start[static_cast<size_t>(e.first) + 1];
+  for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+  std::vector<size_t> inCell(entries.size());
+  std::vector<size_t> fill(start.begin(), start.end() - 1);
+  for (auto& e : entries) inCell[fill[static_cast<size_t>(e.first)]++] = e.second;
+  for (size_t c = 0; c + 1 < start.size(); ++c)
+    for (size_t a = start[c]; a < start[c + 1]; ++a)
+      for (size_t b = a + 1; b < start[c + 1]; ++b) {
+        size_t i = inCell[a], j = inCell[b];
+        if (overlaps(rects[i], rects[j])) pairs.emplace_back(std::min(i, j), std::max(i, j));
+      }
+  for (size_t i : big)
+    for (size_t j : usable)
+      if (i != j && overlaps(rects[i], rects[j])) pairs.emplace_back(std::min(i, j), std::max(i, j));
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
+}
+
+namespace {
 
 }  // namespace
 
@@ -165,27 +232,38 @@ void EventSystem::triggerPass(SceneManager& scenes) {
   if (colliders.size() >= 2) {
     std::vector<Rect> rects;
     rects.reserve(colliders.size());
-    for (Collider2D* c : colliders) rects.push_back(c->canvasRect());
-    for (size_t i = 0; i < colliders.size(); ++i)
-      for (size_t j = i + 1; j < colliders.size(); ++j) {
-        Collider2D* a = colliders[i];
-        Collider2D* b = colliders[j];
-        if (!(a->isTrigger || b->isTrigger) || &a->gameObject() == &b->gameObject() || !overlaps(rects[i], rects[j])) continue;
-        Contact* found = nullptr;
-        for (auto& c : contacts_)
-          if ((c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a)) found = &c;
-        if (!found) {
-          contacts_.push_back({a, b, true});
-          found = &contacts_.back();
-          sendTo(&a->gameObject(), "onTriggerEnter2D", [&](Component& c) { c.onTriggerEnter2D(*b); });
-          sendTo(&b->gameObject(), "onTriggerEnter2D", [&](Component& c) { c.onTriggerEnter2D(*a); });
-        }
-        found->touching = true;
-        // The calls above may have destroyed or disabled either collider.
-        if (!found->a.get() || !found->b.get()) continue;
-        sendTo(&a->gameObject(), "onTriggerStay2D", [&](Component& c) { c.onTriggerStay2D(*b); });
-        sendTo(&b->gameObject(), "onTriggerStay2D", [&](Component& c) { c.onTriggerStay2D(*a); });
+    const Camera* camera = Camera::main();
+    for (Collider2D* c : colliders) rects.push_back(c->canvasRect(camera));
+    // Pairs whose rectangles overlap, found through a grid of about one cell per collider,
+    // then taken in the order of the collider list (i before j) as a double loop would.
+    std::vector<std::pair<size_t, size_t>> pairs = overlappingPairs(rects);
+    // Known contacts by their two colliders, either way round.
+    auto keyOf = [](const Collider2D* a, const Collider2D* b) { return a < b ? std::make_pair(a, b) : std::make_pair(b, a); };
+    std::map<std::pair<const Collider2D*, const Collider2D*>, size_t> known;
+    for (size_t i = 0; i < contacts_.size(); ++i)
+      if (contacts_[i].a.get() && contacts_[i].b.get()) known[keyOf(contacts_[i].a.get(), contacts_[i].b.get())] = i;
+    for (auto [i, j] : pairs) {
+      Collider2D* a = colliders[i];
+      Collider2D* b = colliders[j];
+      if (!(a->isTrigger || b->isTrigger) || &a->gameObject() == &b->gameObject()) continue;
+      Contact* found = nullptr;
+      if (auto it = known.find(keyOf(a, b)); it != known.end()) {
+        Contact& c = contacts_[it->second];
+        if ((c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a)) found = &c;
       }
+      if (!found) {
+        contacts_.push_back({a, b, true});
+        known[keyOf(a, b)] = contacts_.size() - 1;
+        found = &contacts_.back();
+        sendTo(&a->gameObject(), "onTriggerEnter2D", [&](Component& c) { c.onTriggerEnter2D(*b); });
+        sendTo(&b->gameObject(), "onTriggerEnter2D", [&](Component& c) { c.onTriggerEnter2D(*a); });
+      }
+      found->touching = true;
+      // The calls above may have destroyed or disabled either collider.
+      if (!found->a.get() || !found->b.get()) continue;
+      sendTo(&a->gameObject(), "onTriggerStay2D", [&](Component& c) { c.onTriggerStay2D(*b); });
+      sendTo(&b->gameObject(), "onTriggerStay2D", [&](Component& c) { c.onTriggerStay2D(*a); });
+    }
   }
   std::vector<Contact> parted;
   for (auto it = contacts_.begin(); it != contacts_.end();) {

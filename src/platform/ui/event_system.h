@@ -43,6 +43,9 @@ class ScrollRect;
 class BackKey final : public Component {
   ENG_COMPONENT(BackKey)
 };
+// Every pair (i < j) of rectangles that overlap (strictly), sorted; rectangles with
+// not-a-number or infinite edges overlap nothing. Grows with the number of rectangles.
+std::vector<std::pair<size_t, size_t>> overlappingPairs(const std::vector<Rect>& rects);
 
 class EventSystem final : public InteractionSystem {
  public:

@@ -11,6 +11,7 @@
 #include "platform/ui/notice.h"
 #include "platform/ui/particle_system.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/scene_drawer.h"
 #include "platform/ui/renderers.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/system_overlay.h"
@@ -43,6 +44,8 @@ void registerTypes() {
   add(SystemOverlay::staticType());
   add(BackKey::staticType());
   setPlayerNoticeSink(&PlayerNotice::show);
+  // The renderers draw the scenes through the interface's drawer.
+  setSceneDrawer(&drawScenes);
 }
 
 }  // namespace eng::ui

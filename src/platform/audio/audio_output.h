@@ -3,6 +3,9 @@
 // call does nothing; the game's own playing state does not depend on it. Every voice plays
 // at kMixGain of its volume: the mixer adds voices and clips their sum, so the music and two
 // effects at their peaks together must stay within full scale.
+//
+// Depends on: SDL2_mixer, the assets folder (platform/io) and the log.
+// Limits: as many voices as the mixer has channels; clips are decoded whole and kept.
 #pragma once
 
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "platform/render/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 #include <SDL.h>
 

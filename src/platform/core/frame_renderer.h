@@ -1,0 +1,41 @@
+// FrameRenderer: draws the loaded scenes into the frame and reads the frame back. The scenes
+// are turned into plain draw commands by the scene drawer the user interface sets
+// (core/draw_commands.h); the renderer draws commands only and knows no component.
+//
+// Depends on: the kernel (scenes, draw commands).
+// Limits: 24-bit frames read back whole; drawing may be deferred until the frame is read
+// (headless runs that nobody watches).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class SceneManager;
+
+// A 24-bit RGB picture, rows top to bottom.
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // width * height * 3 bytes
+};
+
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  // True when `render` really draws (window or off-screen surface).
+  virtual bool draws() const { return false; }
+  // Draws the loaded scenes.
+  virtual void render(SceneManager&) {}
+  // Reads the whole drawn frame; false when nothing is drawn.
+  virtual bool readPixels(RgbImage&) { return false; }
+  // Draws the game's own frame, without the objects marked SystemOverlay, and reads it
+  // (a captured picture); false when the backend cannot.
+  virtual bool captureGame(SceneManager&, RgbImage&) { return false; }
+  // Draws every frame whole instead of only what changed (to compare the two, or to
+  // measure drawing itself).
+  virtual void setFullRedraw(bool) {}
+};
+
+}  // namespace eng
