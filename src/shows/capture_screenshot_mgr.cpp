@@ -9,6 +9,7 @@
 #include "platform/render/capture.h"
 #include "platform/render/image_codec.h"
 #include "platform/sdk/android_bridge.h"
+#include "platform/sdk/browser.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/show_toast.h"
@@ -100,6 +101,7 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   eng::Log::info(std::string(kSaved) + ": " + path);
   tell(kSaved);
   ScanFile({path});
+  eng::browser::download(path);  // the browser's gallery is the downloads folder
 }
 
 void CaptureScreenshotMgr::ScanFile(const std::vector<std::string>& path) {

@@ -39,6 +39,9 @@ class Backend {
   virtual bool readPixels(RgbImage&) { return false; }
   // Shows the frame and paces the loop (60 Hz in a window).
   virtual void present() {}
+  // Text entry starts (with the field's text) or ends: a window turns the platform's text
+  // input on or off (on a phone, its on-screen keyboard).
+  virtual void setTextInput(bool /*on*/, const std::string& /*current*/) {}
 
   // Sound output. A voice is one playing clip; ids are never 0.
   virtual int playSound(const std::string& /*assetPath*/, float /*volume*/, bool /*loop*/) { return 0; }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -25,9 +26,25 @@ bool writeNewFile(const std::filesystem::path& target, std::string_view bytes, s
   std::filesystem::path staged = target.parent_path() / ("." + target.filename().string() + ".new-" +
                                                          std::to_string(::getpid()) + "-" + std::to_string(counter++));
   if (!writeFileAtomic(staged, bytes, error)) return false;
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no hard links. The page runs the game on one thread and
+  // no other program shares its files, so a free name stays free between the test and the
+  // rename.
+  int linked = 0, saved = 0;
+  if (std::filesystem::exists(target, ec) || ec) {
+    linked = -1;
+    saved = ec ? EIO : EEXIST;
+    ::unlink(staged.c_str());
+  } else if (::rename(staged.c_str(), target.c_str()) != 0) {
+    linked = -1;
+    saved = errno;
+    ::unlink(staged.c_str());
+  }
+#else
   int linked = ::link(staged.c_str(), target.c_str());
   int saved = errno;
   ::unlink(staged.c_str());
+#endif
   if (linked != 0) {
     if (existed) *existed = saved == EEXIST;
     if (error) *error = "cannot create " + target.string() + ": " + std::strerror(saved);

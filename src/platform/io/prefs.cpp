@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
+#include "platform/io/persist.h"
 #include "platform/io/reflection.h"
 
 namespace eng::Prefs {
@@ -66,6 +67,7 @@ bool save() {
     Log::warning("preferences not saved: " + error);
     return false;
   }
+  persistFiles();
   return true;
 }
 

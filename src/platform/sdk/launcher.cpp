@@ -13,6 +13,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/sdk/browser.h"
 
 extern char** environ;
 
@@ -105,6 +106,10 @@ bool openUrl(const std::string& url) {
   if (!isOpenableUrl(url)) {
     Log::warning("open address refused (only http and https addresses are opened): '" + printable(url) + "'");
     return false;
+  }
+  if (browser::inBrowser()) {
+    Log::info("open address (new tab): " + url);
+    return browser::openInNewTab(url);
   }
   bool display = Engine::exists() && Engine::current().backend().hasDisplay();
   if (!display) {

@@ -59,6 +59,12 @@ void InputField::backspace() {
   if (auto* p = placeholder.get()) p->gameObject().setActive(buffer_.empty());
 }
 
+void InputField::onDisable() {
+  if (!textInputOn_) return;
+  textInputOn_ = false;
+  if (Engine::exists()) Engine::current().backend().setTextInput(false, buffer_);
+}
+
 void InputField::awake() {
   if (auto* t = textComponent.get()) buffer_ = t->text;
 }
@@ -66,6 +72,11 @@ void InputField::awake() {
 void InputField::onPointerClick(const PointerEvent&) { focused = true; }
 
 void InputField::update() {
+  // The platform's text input (a phone's keyboard) follows the focus.
+  if (focused != textInputOn_) {
+    textInputOn_ = focused;
+    Engine::current().backend().setTextInput(focused, buffer_);
+  }
   if (!focused) return;
   Input& in = Engine::current().input;
   if (!in.textTyped.empty()) type(in.textTyped);

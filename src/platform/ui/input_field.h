@@ -30,9 +30,11 @@ class InputField : public Component {
   void awake() override;
   void onPointerClick(const PointerEvent&) override;
   void update() override;
+  void onDisable() override;
 
  private:
   std::string buffer_;
+  bool textInputOn_ = false;  // the platform's text input was started for this field
 };
 
 }  // namespace eng
