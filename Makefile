@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_JOBS ?= $(JOBS)
 PORT ?= 8080
+PREFIX ?= /usr/local
 
-.PHONY: play test deps build clean web serve
+.PHONY: play test deps build clean web serve install
 
 play: deps build
 	./scripts/play
@@ -22,6 +23,10 @@ serve:
 
 deps:
 	./scripts/install-deps
+
+# Installs the game, its assets and fonts, a desktop entry and an icon under PREFIX.
+install: deps build
+	cmake --install build --prefix $(PREFIX)
 
 build:
 	cmake --preset default >/dev/null

@@ -5,6 +5,8 @@
 
 namespace {
 
+EM_JS(int, dressupInPage, (), { return typeof window === "object" && typeof document === "object" ? 1 : 0; });
+
 EM_JS(int, dressupOpenTab, (const char* url), {
   var w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
   return w === null ? 0 : 1;
@@ -22,6 +24,11 @@ EM_JS(int, dressupShare, (const char* joined, const char* title), {
 }  // namespace
 
 namespace eng::browser {
+
+bool inBrowser() {
+  static const bool page = dressupInPage() != 0;
+  return page;
+}
 
 // noopener makes window.open return null even when the tab opened, so only a refused call
 // without noopener support could be told apart; the call is reported as made.
@@ -43,6 +50,7 @@ bool download(const std::string& path) { return dressupDownload(path.c_str()) !=
 #else
 
 namespace eng::browser {
+bool inBrowser() { return false; }
 bool openInNewTab(const std::string&) { return false; }
 bool shareFiles(const std::vector<std::string>&, const std::string&) { return false; }
 bool download(const std::string&) { return false; }

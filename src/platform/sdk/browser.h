@@ -9,14 +9,9 @@
 
 namespace eng::browser {
 
-// True in the WebAssembly build.
-constexpr bool inBrowser() {
-#ifdef __EMSCRIPTEN__
-  return true;
-#else
-  return false;
-#endif
-}
+// True when the game runs in a web page (the WebAssembly build under node, which runs the
+// driver scripts, behaves as the desktop).
+bool inBrowser();
 
 // Opens an address (already checked to be http or https) in a new tab; false when refused.
 bool openInNewTab(const std::string& url);
