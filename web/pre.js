@@ -14,17 +14,21 @@
     });
   });
 
-  // One flush at a time; asked again meanwhile, it runs once more when the first is done.
-  var flushing = false, again = false;
+  // One flush at a time; asked again meanwhile, it runs once more when the first is done
+  // (and whoever asked hears when that one is done).
+  var flushing = false, again = [];
   Module.dressupPersist = function (done) {
-    if (flushing) { again = true; return; }
+    if (flushing) { again.push(done || null); return; }
     flushing = true;
     FS.syncfs(false, function (err) {
       flushing = false;
       if (err) console.warn("dressup: saved files could not be stored:", err);
-      if (again) { again = false; Module.dressupPersist(); }
       if (done) done(err);
-      if (Module.dressupPersisted) Module.dressupPersisted(err);
+      if (again.length) {
+        var waiting = again;
+        again = [];
+        Module.dressupPersist(function (e) { waiting.forEach(function (d) { if (d) d(e); }); });
+      }
     });
   };
 

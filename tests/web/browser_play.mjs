@@ -208,6 +208,7 @@ const coins = await value("@SaveData.Coins");
 check("competition reached its results", await active("/Canvas/LevelComplete"), `coins ${coins}`);
 
 // Memory of the page: the game's linear memory and the script heap.
+await cdp.send("Performance.enable").catch(() => {});
 const metrics = Object.fromEntries((await cdp.send("Performance.getMetrics").catch(() => ({ metrics: [] }))).metrics?.map((m) => [m.name, m.value]) || []);
 figures.wasmMemoryMB = +(await page.evaluate(() => Module.HEAPU8.length / 1048576)).toFixed(1);
 figures.jsHeapMB = +((metrics.JSHeapUsedSize || 0) / 1048576).toFixed(1);
