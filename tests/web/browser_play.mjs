@@ -207,6 +207,26 @@ await shot("10_results.png");
 const coins = await value("@SaveData.Coins");
 check("competition reached its results", await active("/Canvas/LevelComplete"), `coins ${coins}`);
 
+// The gallery's screenshot is downloaded as a JPEG; sharing, where the browser cannot share
+// files (headless Chromium), downloads the picture.
+async function downloadOf(address) {
+  const next = page.waitForEvent("download", { timeout: 15000 }).catch(() => null);
+  await tap(address);
+  const d = await next;
+  if (!d) return { name: "", bytes: Buffer.alloc(0) };
+  const file = join(out, "download-" + d.suggestedFilename());
+  await d.saveAs(file);
+  return { name: d.suggestedFilename(), bytes: readFileSync(file) };
+}
+const isJpeg = (b) => b.length > 3 && b[0] === 0xff && b[1] === 0xd8 && b[2] === 0xff;
+const isPng = (b) => b.length > 8 && b.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+const gallery = await downloadOf("/Canvas/LevelComplete/Screenshot");
+check("gallery screenshot downloads a JPEG", /^Screenshot_\d+\.jpg$/.test(gallery.name) && isJpeg(gallery.bytes), gallery.name);
+await sleep(1500);
+const shared = await downloadOf("/Canvas/LevelComplete/Share");
+check("share without the Web Share API downloads the picture", shared.name !== "" && (isJpeg(shared.bytes) || isPng(shared.bytes)), shared.name);
+await sleep(1000);
+
 // Memory of the page: the game's linear memory and the script heap.
 await cdp.send("Performance.enable").catch(() => {});
 const metrics = Object.fromEntries((await cdp.send("Performance.getMetrics").catch(() => ({ metrics: [] }))).metrics?.map((m) => [m.name, m.value]) || []);
@@ -229,6 +249,18 @@ const again = { coins: await value("@SaveData.Coins"), name: await value("@SaveD
 check("save survives a reload", again.coins === saved.coins && again.name === saved.name, JSON.stringify({ saved, again }));
 await waitFor("menu after reload", () => active("/Canvas/MenuPanel/Play"), 40);
 await shot("11_menu_after_reload.png");
+
+// Links open in a new tab, http and https only (the store answers with a stand-in page:
+// this machine has no way out).
+await context.route((url) => url.hostname !== "127.0.0.1", (route) =>
+  route.fulfill({ status: 200, contentType: "text/html", body: "<title>store</title>store" }));
+const popup = context.waitForEvent("page", { timeout: 10000 }).catch(() => null);
+await tap("/Canvas/MenuPanel/MoreGames");
+const tab = await popup;
+if (tab) await tab.waitForURL(/^https?:/, { timeout: 5000 }).catch(() => {});
+const tabUrl = tab ? tab.url() : "";
+check("a store link opens in a new tab", /^https?:\/\//.test(tabUrl), tabUrl);
+if (tab) await tab.close();
 
 // --- installed: starts with the server gone ---
 check("service worker active", await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)));
