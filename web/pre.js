@@ -76,7 +76,7 @@
 
   // --- text entry: a hidden input mirrors the focused field so phones show a keyboard ---
   var pending = "";
-  var mirror = null, shown = "";
+  var mirror = null, shown = "", wanted = false;
   function hiddenInput() {
     if (mirror) return mirror;
     mirror = document.getElementById("dressup-text") || document.createElement("input");
@@ -108,7 +108,16 @@
       input.value = shown = current;
       pending = "";
       input.focus({ preventScroll: true });
+      // Browsers that raise the keyboard only inside a touch (iOS) get the focus again on
+      // the next one while the field still wants it.
+      if (document.activeElement !== input) {
+        wanted = true;
+        document.addEventListener("touchend", function refocus() {
+          if (wanted) input.focus({ preventScroll: true });
+        }, { capture: true, once: true });
+      }
     } else {
+      wanted = false;
       input.blur();
     }
   };

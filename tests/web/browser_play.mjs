@@ -273,6 +273,27 @@ await waitFor("menu offline", () => active("/Canvas/MenuPanel/Play"), 40);
 await shot("12_offline.png");
 
 check("no errors on the page", errors.length === 0, errors.slice(0, 3).join(" | "));
+
+// The mouse is the same pointer: a desktop browser (no touch, landscape: bars at the sides)
+// answers the consent with a click.
+const desk = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: false });
+const deskPage = await desk.newPage();
+const deskServer = await startServer();
+await deskPage.goto(deskServer.url);
+await deskPage.waitForFunction(() => window.dressupFirstFrameMs, null, { timeout: 60000 });
+const deskCall = (fn, arg) => deskPage.evaluate(([f, a]) => JSON.parse(Module.ccall(f, "string", ["string"], [a])), [fn, arg]);
+let yes = null;
+for (let i = 0; i < 100 && !(yes && yes.active); i++) { yes = await deskCall("dressup_locate", "/Canvas/Dialog/Card/Yes"); await sleep(100); }
+if (check("consent shown on a desktop page", !!(yes && yes.active && yes.rect))) {
+  const ratio = await deskPage.evaluate(() => canvas.clientWidth / canvas.width);
+  await deskPage.mouse.click(((yes.rect[0] + yes.rect[2]) / 2) * ratio, ((yes.rect[1] + yes.rect[3]) / 2) * ratio);
+  let left = false;
+  for (let i = 0; i < 50 && !left; i++) { left = (await deskCall("dressup_driver", "scene")).value.name !== "Consent"; await sleep(100); }
+  check("a mouse click answers the consent", left);
+  await deskPage.screenshot({ path: join(out, "13_desktop_mouse.png") });
+}
+deskServer.proc.kill();
+await desk.close();
 writeFileSync(join(out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
 console.log(JSON.stringify({ ...figures, site: undefined }));
 await browser.close();
