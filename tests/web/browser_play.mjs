@@ -29,9 +29,12 @@ function check(what, ok, detail = "") {
 }
 
 // --- the server (the project's own, on a free port) ---
+const servers = [];
+process.on("exit", () => servers.forEach((p) => p.kill()));  // also when a step throws
 function startServer() {
   return new Promise((res, rej) => {
     const p = spawn(process.execPath, [join(here, "../../scripts/web/serve.mjs"), site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    servers.push(p);
     p.stdout.on("data", (d) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
       if (m) res({ proc: p, url: m[0] });
