@@ -1,7 +1,10 @@
 # Thin front door: the real build is CMake (see CMakePresets.json).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+WEB_JOBS ?= $(JOBS)
+PORT ?= 8080
+PREFIX ?= /usr/local
 
-.PHONY: play test deps build clean
+.PHONY: play test deps build clean web serve install
 
 play: deps build
 	./scripts/play
@@ -9,8 +12,21 @@ play: deps build
 test: deps build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
+# The browser build: build-web/site, a static site (scripts/web/build).
+web:
+	JOBS=$(WEB_JOBS) ./scripts/web/build
+
+# Serves the site on 127.0.0.1 (PORT=8080 by default) and prints the address.
+serve:
+	@test -f build-web/site/index.html || { echo "no site yet: run make web first" >&2; exit 1; }
+	node scripts/web/serve.mjs build-web/site $(PORT)
+
 deps:
 	./scripts/install-deps
+
+# Installs the game, its assets and fonts, a desktop entry and an icon under PREFIX.
+install: deps build
+	cmake --install build --prefix $(PREFIX)
 
 build:
 	cmake --preset default >/dev/null

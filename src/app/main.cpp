@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", scene, "Start in this scene instead of the first one");
   cli.add_option("--step", step, "Fixed frame step in seconds for headless and scripted runs")->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--script", script, "Drive the game with the commands in FILE (- for standard input)");
-  cli.add_option("--assets", assets, "Assets folder to use (default: the project's own)");
+  cli.add_option("--assets", assets, "Assets folder to use (default: the installed one beside the executable, else the source tree's)");
   cli.add_flag("--draw-every-frame", drawEveryFrame, "Headless: draw every frame, not only those that are read");
   cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
   cli.add_flag("--describe-types", describe, "Print the component types and the shows' tables as JSON, then exit");

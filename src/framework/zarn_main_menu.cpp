@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/sdk/browser.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -98,6 +99,9 @@ void Zarn_MainMenu::UseCarriedMusic() {
 void Zarn_MainMenu::InitializeUI() {
   setActive(menu_UI.HelpScreen, false);
   setActive(menu_UI.ExitDialogue, false);
+  // A page cannot close its own tab: the browser build has no Exit.
+  if (eng::browser::inBrowser())
+    if (auto* exit = eng::findByPath("/Canvas/MenuPanel/Exit")) exit->setActive(false);
   setText(menu_UI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/system_overlay.h"
 #include "platform/render/image_codec.h"
 #include "platform/sdk/android_bridge.h"
+#include "platform/sdk/browser.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/show_toast.h"
@@ -114,6 +115,7 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
         me->_name = result->file;
         me->tell(kSaved);
         me->ScanFile({result->path});
+        eng::browser::download(result->path);  // the browser's gallery is the downloads folder
       });
 }
 

@@ -1,7 +1,5 @@
 #include "state/zarn_save_load.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -11,8 +9,10 @@
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
+#include "platform/io/persist.h"
 #include "platform/io/reflection.h"
 #include "platform/core/player_notice_sink.h"
+#include "platform/io/sha256.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -57,19 +57,7 @@ void Zarn_SaveLoad::ResetPath() {
 
 bool Zarn_SaveLoad::SavingRefused() { return refusal().has_value(); }
 
-std::string Zarn_SaveLoad::HashGenerator(const std::string& saveContent) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_Digest(saveContent.data(), saveContent.size(), digest, &len, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  out.reserve(len * 2);
-  for (unsigned int i = 0; i < len; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 0xF];
-  }
-  return out;
-}
+std::string Zarn_SaveLoad::HashGenerator(const std::string& saveContent) { return eng::sha256Hex(saveContent); }
 
 std::string Zarn_SaveLoad::SerializeRecord() { return recordText(SaveData::Instance()); }
 
@@ -120,6 +108,7 @@ bool Zarn_SaveLoad::SaveProgress() {
     eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
     return false;
   }
+  eng::persistFiles();
   return true;
 }
 

@@ -330,6 +330,44 @@ TEST_F(EventSystemTest, TheBackKeyPressesTheTopmostCloseOrBackButtonAFingerCould
   EXPECT_EQ(backs, 1) << "the key acts once per press";
 }
 
+// Records what the input field asks of the platform's text input (a phone's keyboard).
+class TextInputRecorder final : public eng::Backend {
+ public:
+  explicit TextInputRecorder(V& calls) : calls_(calls) {}
+  std::string name() const override { return "text-input-recorder"; }
+  void setTextInput(bool on, const std::string& current) override { calls_.push_back((on ? "on:" : "off:") + current); }
+
+ private:
+  V& calls_;
+};
+
+TEST_F(EventSystemTest, TheFocusOfAnInputFieldTurnsThePlatformsTextInputOnAndOff) {
+  V calls;
+  engine->setBackend(std::make_unique<TextInputRecorder>(calls));
+  loadScene(scene(R"(
+    {"name": "Field", "transform": {"size": [600, 100]}, "components": [{"type": "Image"}, {"type": "InputField"}]},
+    {"name": "Away", "transform": {"position": [0, 500], "size": [600, 100]}, "components": [{"type": "Image"}]})"));
+  frames(2);
+  EXPECT_EQ(calls, V{}) << "no field has the focus yet";
+  tap({0, 0});
+  frames(1);
+  EXPECT_EQ(calls, V{"on:"});
+  engine->input.textTyped = "Ann";
+  frames(1);
+  tap({0, 0});
+  frames(1);
+  EXPECT_EQ(calls, V{"on:"}) << "pressing the field again changes nothing";
+  tap({0, 500});
+  frames(1);
+  EXPECT_EQ(calls, (V{"on:", "off:Ann"}));
+  tap({0, 0});
+  frames(1);
+  EXPECT_EQ(calls, (V{"on:", "off:Ann", "on:Ann"})) << "the page's input starts from the field's text";
+  find("/Canvas/Field")->setActive(false);
+  frames(1);
+  EXPECT_EQ(calls, (V{"on:", "off:Ann", "on:Ann", "off:Ann"})) << "a field that goes away while focused ends the text input";
+}
+
 const char* kTriggerScene = R"({"objects": [
   {"name": "Zone", "transform": {"size": [200, 200]}, "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "PointerRecorder"}]},
   {"name": "Mover", "transform": {"position": [500, 0], "size": [100, 100]}, "components": [{"type": "BoxCollider2D"}, {"type": "PointerRecorder"}]},

@@ -27,6 +27,9 @@ class Display {
   virtual void pollEvents(Input&) {}
   // Shows the frame when it changed (a window shows only what was drawn anew).
   virtual void present() {}
+  // Text entry starts (with the field's text) or ends: a window turns the platform's text
+  // input on or off (on a phone, its on-screen keyboard).
+  virtual void setTextInput(bool /*on*/, const std::string& /*current*/) {}
 
   // Facts about the machine and the graphics device, for diagnostics.
   virtual std::string graphicsDeviceName() const { return "none"; }

@@ -15,8 +15,22 @@
 namespace eng {
 namespace {
 
+// The assets folder of a run that names none: beside the executable when installed
+// (PREFIX/bin/dressup -> PREFIX/share/dressup/assets) or copied next to it (assets/), else
+// the source tree's, for runs from the build folder.
+std::filesystem::path defaultRoot() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && !exe.empty()) {
+    std::filesystem::path dir = exe.parent_path();
+    for (const auto& candidate : {dir.parent_path() / "share" / "dressup" / "assets", dir / "assets"})
+      if (std::filesystem::is_regular_file(candidate / "scenes" / "build.json", ec)) return candidate;
+  }
+  return DRESSUP_SOURCE_ASSETS;
+}
+
 struct Cache {
-  std::filesystem::path root = DRESSUP_SOURCE_ASSETS;
+  std::filesystem::path root = defaultRoot();
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;

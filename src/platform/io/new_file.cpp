@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <regex>
@@ -40,6 +41,24 @@ void removeStale(const std::filesystem::path& folder) {
   }
 }
 
+// Gives the complete file `staged` the name `target` only if that name is free; false with
+// errno set otherwise.
+bool claimName(const std::filesystem::path& staged, const std::filesystem::path& target) {
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no hard links. The page runs the game on one thread and no
+  // other program shares its files, so a free name stays free between the test and the rename.
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec) || ec) {
+    errno = ec ? EIO : EEXIST;
+    return false;
+  }
+  return ::rename(staged.c_str(), target.c_str()) == 0;
+#else
+  // link() names the complete file only if the name is free, in one step.
+  return ::link(staged.c_str(), target.c_str()) == 0;
+#endif
+}
+
 }  // namespace
 
 std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std::function<std::string(int)>& nameFor,
@@ -57,8 +76,7 @@ std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std
   int failure = EEXIST;
   for (int n = 1; n <= tries && chosen.empty(); ++n) {
     std::string name = nameFor(n);
-    // link() gives the complete file its name only if that name is free, in one step.
-    if (::link(staged.c_str(), (folder / name).c_str()) == 0) {
+    if (claimName(staged, folder / name)) {
       chosen = name;
     } else {
       failure = errno;

@@ -7,6 +7,7 @@
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
+#include "platform/io/persist.h"
 #include "platform/io/reflection.h"
 #include "platform/core/player_notice_sink.h"
 
@@ -105,6 +106,7 @@ bool save() {
     Log::warning("preferences not saved: " + error);
     return false;
   }
+  persistFiles();
   return true;
 }
 

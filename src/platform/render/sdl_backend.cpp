@@ -10,6 +10,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/web_text_input.h"
 
 namespace eng {
 namespace {
@@ -46,6 +47,8 @@ class SdlBackend final : public Backend {
       if (!renderer_) return fail("cannot draw into the window", SDL_GetError());
       SDL_RendererInfo info;
       if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+      // Text input is on only while a field has the focus (SDL starts it with the video).
+      SDL_StopTextInput();
       audio_.open();
     } else {
       int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
@@ -66,6 +69,9 @@ class SdlBackend final : public Backend {
 
   void pollEvents(Input& in) override {
     if (!windowMode_) return;
+#ifdef __EMSCRIPTEN__
+    webtext::poll(in);
+#endif
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -191,6 +197,19 @@ class SdlBackend final : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+  }
+
+  void setTextInput(bool on, const std::string& current) override {
+    if (!windowMode_) return;
+#ifdef __EMSCRIPTEN__
+    webtext::setActive(on, current);  // the page's hidden input; SDL's own text input stays off
+#else
+    (void)current;
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+#endif
   }
 
   int playSound(const std::string& path, float volume, bool loop) override { return audio_.play(path, volume, loop); }

@@ -13,6 +13,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/sdk/browser.h"
 
 extern char** environ;
 
@@ -21,7 +22,7 @@ namespace eng {
 namespace {
 
 // Waits for a started program in the background so that it never lingers as a zombie.
-void reapLater(pid_t pid) {
+[[maybe_unused]] void reapLater(pid_t pid) {
   std::thread([pid] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -47,6 +48,11 @@ bool launchDetached(const std::vector<std::string>& argv) {
     Log::warning("launch: no program given");
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // WebAssembly cannot start programs (in a page the browser opens addresses itself).
+  Log::warning("launch: cannot start '" + argv[0] + "' from WebAssembly");
+  return false;
+#else
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -82,6 +88,7 @@ bool launchDetached(const std::vector<std::string>& argv) {
   }
   reapLater(pid);
   return true;
+#endif
 }
 
 bool isOpenableUrl(std::string_view url) {
@@ -105,6 +112,10 @@ bool openUrl(const std::string& url) {
   if (!isOpenableUrl(url)) {
     Log::warning("open address refused (only http and https addresses are opened): '" + printable(url) + "'");
     return false;
+  }
+  if (browser::inBrowser()) {
+    Log::info("open address (new tab): " + url);
+    return browser::openInNewTab(url);
   }
   bool display = Engine::exists() && Engine::current().backend().hasDisplay();
   if (!display) {

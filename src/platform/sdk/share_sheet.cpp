@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/sdk/browser.h"
 #include "platform/sdk/launcher.h"
 
 namespace eng {
@@ -21,6 +22,10 @@ void ShareSheet::share() {
   for (const auto& f : files_) Log::info("share sheet: shared " + f);
   if (handler()) {
     handler()(files_);
+    return;
+  }
+  if (browser::inBrowser()) {
+    browser::shareFiles(files_, "Dress-up Show");
     return;
   }
   bool display = Engine::exists() && Engine::current().backend().hasDisplay();

@@ -71,6 +71,11 @@ void InputField::onPointerClick(const PointerEvent&) {
 }
 
 void InputField::update() {
+  // The platform's text input (a phone's keyboard) follows the focus.
+  if (focused != textInputOn_) {
+    textInputOn_ = focused;
+    Engine::current().backend().setTextInput(focused, buffer_);
+  }
   if (focused) {
     Input& in = Engine::current().input;
     if (!in.textTyped.empty()) type(in.textTyped);
@@ -84,6 +89,9 @@ void InputField::update() {
 void InputField::onDisable() {
   focused = false;
   showCaret(false);
+  if (!textInputOn_) return;
+  textInputOn_ = false;
+  if (Engine::exists()) Engine::current().backend().setTextInput(false, buffer_);
 }
 
 void InputField::showCaret(bool on) {

@@ -40,6 +40,7 @@ class InputField : public Component {
   void showCaret(bool on);
   std::string buffer_;
   float blink_ = 0;
+  bool textInputOn_ = false;  // the platform's text input was started for this field
 };
 
 }  // namespace eng

@@ -1,0 +1,59 @@
+#include "platform/sdk/browser.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+
+EM_JS(int, dressupInPage, (), { return typeof window === "object" && typeof document === "object" ? 1 : 0; });
+
+EM_JS(int, dressupOpenTab, (const char* url), {
+  var w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  return w === null ? 0 : 1;
+});
+
+EM_JS(int, dressupDownload, (const char* path), {
+  return Module.dressupDownload ? (Module.dressupDownload(UTF8ToString(path)) ? 1 : 0) : 0;
+});
+
+EM_JS(int, dressupShare, (const char* joined, const char* title), {
+  var paths = UTF8ToString(joined).split("\n").filter(function(p) { return p.length > 0; });
+  return Module.dressupShare ? (Module.dressupShare(paths, UTF8ToString(title)) ? 1 : 0) : 0;
+});
+
+}  // namespace
+
+namespace eng::browser {
+
+bool inBrowser() {
+  static const bool page = dressupInPage() != 0;
+  return page;
+}
+
+// noopener makes window.open return null even when the tab opened, so only a refused call
+// without noopener support could be told apart; the call is reported as made.
+bool openInNewTab(const std::string& url) {
+  dressupOpenTab(url.c_str());
+  return true;
+}
+
+bool shareFiles(const std::vector<std::string>& paths, const std::string& title) {
+  std::string joined;
+  for (const auto& p : paths) joined += p + "\n";
+  return dressupShare(joined.c_str(), title.c_str()) != 0;
+}
+
+bool download(const std::string& path) { return dressupDownload(path.c_str()) != 0; }
+
+}  // namespace eng::browser
+
+#else
+
+namespace eng::browser {
+bool inBrowser() { return false; }
+bool openInNewTab(const std::string&) { return false; }
+bool shareFiles(const std::vector<std::string>&, const std::string&) { return false; }
+bool download(const std::string&) { return false; }
+}  // namespace eng::browser
+
+#endif
