@@ -1,6 +1,7 @@
 #include "platform/core/background_jobs.h"
 
 #include <exception>
+#include <system_error>
 
 #include "platform/core/log.h"
 
@@ -15,14 +16,24 @@ void BackgroundJobs::start(std::function<void()> work, std::function<void()> don
   auto job = std::make_unique<Job>();
   job->done = std::move(done);
   Job* raw = job.get();
-  job->thread = std::thread([raw, work = std::move(work)] {
+  auto run = [raw, work = std::move(work)] {
     try {
       work();
     } catch (...) {
       // The work reports its own failures through what `done` reads.
     }
     raw->ended.store(true, std::memory_order_release);
-  });
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  run();  // a page without threads does the work at once; `done` still comes at the frame's end
+#else
+  try {
+    job->thread = std::thread(run);
+  } catch (const std::system_error& e) {
+    Log::warning(std::string("background work runs on the game thread: no thread could start (") + e.what() + ")");
+    run();
+  }
+#endif
   jobs_.push_back(std::move(job));
 }
 

@@ -4,7 +4,8 @@
 //
 // Work must touch no engine state (objects, components, the log): it gets its inputs by
 // value and leaves its results where its `done` reads them.
-// Limits: one thread per job; meant for a few jobs at a time, not for many small ones.
+// Limits: one thread per job; meant for a few jobs at a time, not for many small ones. Where
+// no thread can start (a page built without threads), the work runs at once on the caller's.
 #pragma once
 
 #include <atomic>
