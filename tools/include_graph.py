@@ -119,7 +119,8 @@ def main():
 
     cycles = strongly_connected(graph)
     for c in cycles:
-        print(f"cycle ({len(c)} {args.by}s): {' <-> '.join(c)}", file=sys.stderr)
+        unit = "layers" if args.by == "folder" else "modules"
+        print(f"include cycle ({len(c)} {unit}): {' <-> '.join(c)}", file=sys.stderr)
     return 1 if cycles else 0
 
 

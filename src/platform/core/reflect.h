@@ -10,6 +10,7 @@
 // the registry by name, called once from app::registerTypes.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -125,9 +126,9 @@ void ComponentType<T>::build() {
 #define ENG_REGISTER_COMPONENT(T)                                                   \
   const ::eng::TypeInfo& T::staticType() {                                          \
     static ::eng::ComponentType<T>* t = [] {                                        \
-      auto* p = new ::eng::ComponentType<T>(#T);                                    \
-      p->build();                                                                   \
-      return p;                                                                     \
+      auto p = std::make_unique<::eng::ComponentType<T>>(#T);                      \
+      p->build(); /* throws on a duplicate field name */                            \
+      return p.release();                                                           \
     }();                                                                            \
     return *t;                                                                      \
   }                                                                                 \
@@ -137,9 +138,9 @@ void ComponentType<T>::build() {
 #define ENG_REGISTER_RECORD(T)                                  \
   const ::eng::TypeInfo& T::staticType() {                      \
     static ::eng::RecordType<T>* t = [] {                       \
-      auto* p = new ::eng::RecordType<T>(#T);                   \
-      p->build();                                               \
-      return p;                                                 \
+      auto p = std::make_unique<::eng::RecordType<T>>(#T);     \
+      p->build(); /* throws on a duplicate field name */        \
+      return p.release();                                       \
     }();                                                        \
     return *t;                                                  \
   }
