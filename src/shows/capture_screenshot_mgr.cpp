@@ -30,8 +30,12 @@ std::tm localNow() {
 }
 
 constexpr int kMaxSuffix = 1000;
-const char* const kSaved = "Screenshot Saved in Gallery";
-const char* const kFailed = "Screenshot could not be saved";
+
+std::string timeText() {
+  std::tm t = localNow();
+  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
+         std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
+}
 
 }  // namespace
 
@@ -45,11 +49,9 @@ void CaptureScreenshotMgr::reflect(eng::Reflect<CaptureScreenshotMgr>& r) {
 
 void CaptureScreenshotMgr::SetClock(std::function<std::tm()> c) { clock() = std::move(c); }
 
-std::string CaptureScreenshotMgr::GetCurTime() {
-  std::tm t = localNow();
-  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
-         std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
-}
+std::string CaptureScreenshotMgr::GetCurTime() { return timeText(); }
+
+std::string CaptureScreenshotMgr::PictureName() { return "Screenshot_" + timeText() + ".jpg"; }
 
 std::string CaptureScreenshotMgr::GalleryFolder() {
   if (eng::android::bridge().isAndroid()) {
@@ -61,7 +63,7 @@ std::string CaptureScreenshotMgr::GalleryFolder() {
 
 void CaptureScreenshotMgr::CaptureScreenshot() {
   _name.clear();
-  _name = "Screenshot_" + GetCurTime() + ".jpg";
+  _name = PictureName();
   startRoutine(CutImage(_name));
 }
 
@@ -70,32 +72,42 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   co_await eng::endOfFrame();
   bool captured = eng::captureScreen(image);
   co_await eng::nextFrame();
-  std::vector<uint8_t> jpeg;
-  if (!captured || !eng::encodeJpeg(image, kJpegQuality, jpeg)) {
+  if (!captured) {
     eng::Log::warning(std::string(kFailed) + ": the screen could not be read");
     tell(kFailed);
     co_return;
   }
+  std::string error;
+  const std::string path = SaveToGallery(image, name, &error);
+  if (path.empty()) {
+    eng::Log::warning(std::string(kFailed) + ": " + error);
+    tell(kFailed);
+    co_return;
+  }
+  _name = std::filesystem::path(path).filename().string();
+  lastPath_ = path;
+  eng::Log::info(std::string(kSaved) + ": " + path);
+  tell(kSaved);
+}
+
+std::string CaptureScreenshotMgr::SaveToGallery(const eng::RgbImage& image, const std::string& name, std::string* error) {
+  std::vector<uint8_t> jpeg;
+  if (!eng::encodeJpeg(image, kJpegQuality, jpeg)) {
+    if (error) *error = "the picture could not be encoded";
+    return {};
+  }
   const std::string folder = GalleryFolder();
   const std::filesystem::path wanted(name);
-  std::string error;
   // The picture is written once; the first free name of Screenshot_<time>.jpg,
   // Screenshot_<time>_2.jpg, ... is then taken by linking.
   std::string file = eng::writeNewFileFirstFree(
       folder,
       [&](int n) { return n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string(); },
-      kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), &error);
-  if (file.empty()) {
-    eng::Log::warning(std::string(kFailed) + ": " + error);
-    tell(kFailed);
-    co_return;
-  }
-  _name = file;
+      kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), error);
+  if (file.empty()) return {};
   const std::string path = eng::Paths::join(folder, file);
-  lastPath_ = path;
-  eng::Log::info(std::string(kSaved) + ": " + path);
-  tell(kSaved);
   ScanFile({path});
+  return path;
 }
 
 void CaptureScreenshotMgr::ScanFile(const std::vector<std::string>& path) {

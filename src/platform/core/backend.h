@@ -12,6 +12,7 @@
 namespace eng {
 
 class SceneManager;
+struct DrawFilter;
 
 // A 24-bit RGB picture, rows top to bottom.
 struct RgbImage {
@@ -37,6 +38,11 @@ class Backend {
   virtual void render(SceneManager&) {}
   // Reads the whole drawn frame; false when nothing is drawn.
   virtual bool readPixels(RgbImage&) { return false; }
+  // Draws the objects `filter` takes into a picture of its own size, leaving the frame on
+  // screen as it is; false when the backend does not draw.
+  virtual bool renderPicture(SceneManager&, const DrawFilter& /*filter*/, int /*width*/, int /*height*/, RgbImage&) {
+    return false;
+  }
   // Shows the frame and paces the loop (60 Hz in a window).
   virtual void present() {}
 

@@ -93,7 +93,7 @@ Rect fitAspect(const Rect& r, float spriteW, float spriteH) {
 
 CanvasRenderer::CanvasRenderer() : text_(textures_) {}
 
-void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
+void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame, const DrawFilter* filter) {
   frame_ = &frame;
   textures_.beginFrame();
   outW_ = frame.width();
@@ -111,7 +111,7 @@ void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
   bg.a = 1;
   frame.fillRect(canvasPixels_, bg);
 
-  list_.build(scenes, camera, false);
+  list_.build(scenes, camera, false, filter);
   drawn_ = 0;
   for (const DrawItem& item : list_.items()) drawItem(item, toPixels_);
   frame.resetClip();

@@ -28,8 +28,8 @@ class CanvasRenderer {
  public:
   CanvasRenderer();
 
-  // Draws a frame into the whole of `frame`.
-  void draw(SceneManager& scenes, FrameBuffer& frame);
+  // Draws a frame into the whole of `frame` (with a filter, only the objects it takes).
+  void draw(SceneManager& scenes, FrameBuffer& frame, const DrawFilter* filter = nullptr);
   TextureCache& textures() { return textures_; }
   // Number of elements drawn in the last frame.
   size_t drawnLastFrame() const { return drawn_; }

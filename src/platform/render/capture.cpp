@@ -17,4 +17,14 @@ bool captureScreen(RgbImage& out) {
   return false;
 }
 
+bool captureObjects(const DrawFilter& filter, int width, int height, RgbImage& out) {
+  out = RgbImage{};
+  if (!Engine::exists()) return false;
+  Engine& e = Engine::current();
+  if (!e.backend().draws()) return false;
+  if (e.backend().renderPicture(e.scenes, filter, width, height, out)) return true;
+  out = RgbImage{};
+  return false;
+}
+
 }  // namespace eng

@@ -125,6 +125,16 @@ class SdlBackend final : public Backend {
     drawn_ = true;
   }
 
+  bool renderPicture(SceneManager& scenes, const DrawFilter& filter, int width, int height, RgbImage& out) override {
+    out = RgbImage{};
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
+    FrameBuffer picture;
+    picture.resize(width, height);
+    canvas_->draw(scenes, picture, &filter);
+    picture.toRgb(out);
+    return true;
+  }
+
   bool readPixels(RgbImage& out) override {
     if (!drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return false;
     if (pending_) {

@@ -25,6 +25,7 @@ struct Walker {
   std::vector<DrawItem>& out;
   const Camera* camera;
   bool withColliders;
+  const DrawFilter* filter = nullptr;
   bool underCanvas = false;
   int canvasOrder = 0;
 
@@ -42,14 +43,23 @@ struct Walker {
     out.push_back(item);
   }
 
-  void visit(const GameObject& g, const Placement* parent, bool clipped, Rect clip) {
+  static bool listed(const std::vector<const GameObject*>& list, const GameObject& g) {
+    return std::find(list.begin(), list.end(), &g) != list.end();
+  }
+
+  void visit(const GameObject& g, const Placement* parent, bool clipped, Rect clip, bool taken) {
     if (!g.activeSelf()) return;
+    if (filter) {
+      if (listed(filter->leaveOut, g)) return;
+      taken = taken || listed(filter->only, g);
+    }
     Placement p = placeChild(parent, g.transform());
     CanvasMapping m = project(p, camera);
     bool masks = false;
     for (auto& owned : g.components()) {
       Component* c = owned.get();
       if (c->destroying() || !c->enabled()) continue;
+      if (!taken && !dynamic_cast<RectMask2D*>(c)) continue;
       if (auto* gr = dynamic_cast<Graphic*>(c)) {
         if (!m.visible) continue;
         DrawItem it;
@@ -93,7 +103,7 @@ struct Walker {
       clip = clipped ? intersect(clip, own) : own;
       clipped = true;
     }
-    for (size_t i = 0; i < g.childCount(); ++i) visit(*g.child(i), &p, clipped, clip);
+    for (size_t i = 0; i < g.childCount(); ++i) visit(*g.child(i), &p, clipped, clip, taken);
   }
 };
 
@@ -108,15 +118,15 @@ Rect visibleRectOf(const GameObject& object) {
   return r;
 }
 
-void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders) {
+void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders, const DrawFilter* filter) {
   items_.clear();
-  Walker w{items_, camera, withColliders};
+  Walker w{items_, camera, withColliders, filter};
   for (Scene* scene : scenes.loadedScenes()) {
     for (auto& root : scene->roots()) {
       const Canvas* canvas = root->getComponent<Canvas>();
       w.underCanvas = canvas != nullptr;
       w.canvasOrder = canvas ? canvas->sortingOrder : 0;
-      w.visit(*root, nullptr, false, Rect{});
+      w.visit(*root, nullptr, false, Rect{}, filter == nullptr);
     }
   }
   std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

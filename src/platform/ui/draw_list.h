@@ -48,11 +48,19 @@ struct DrawItem {
 // height) when none of it shows.
 Rect visibleRectOf(const GameObject& object);
 
+// Which objects a picture draws: only the subtrees of `only` (their parents still place and
+// mask them), without the subtrees of `leaveOut`. Used for pictures of chosen objects.
+struct DrawFilter {
+  std::vector<const GameObject*> only;
+  std::vector<const GameObject*> leaveOut;
+};
+
 class DrawList {
  public:
   // Collects every active, enabled element of the loaded scenes in drawing order.
-  // Colliders are included (as non-drawn items) when `withColliders` is set.
-  void build(SceneManager& scenes, const Camera* camera, bool withColliders);
+  // Colliders are included (as non-drawn items) when `withColliders` is set; with a filter,
+  // only the elements it takes.
+  void build(SceneManager& scenes, const Camera* camera, bool withColliders, const DrawFilter* filter = nullptr);
   const std::vector<DrawItem>& items() const { return items_; }
   // The topmost raycast target under a canvas point, or nullptr.
   const DrawItem* raycast(Vec2 point) const;
