@@ -81,7 +81,7 @@ def look_photo(canvas, bg_layer):
         "subjects": [canvas + "/" + bg_layer, canvas + "/Stage", canvas + "/StageArea/Model"],
         "leaveOut": [canvas + "/StageArea/Model/ItemSparkle"],
         "model": canvas + "/StageArea/Model",
-        "photoPosition": [0, -60, 0], "photoScale": 1.0,
+        "photoPosition": [0, -100, 0], "photoScale": 1.05,
         "noticePanel": "Notice", "noticeText": "Notice/Label",
     }]
     return holder
