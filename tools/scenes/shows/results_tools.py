@@ -10,8 +10,9 @@ from scene_kit import DIM, GOLD, PINK, PLUM, SOFT, UI, WHITE, button, call, imag
 
 ROW_H = 62
 ROW_STEP = 70
-CARD_W, CARD_H = 940, 1560
-ROWS_TOP = 465           # centre of the first row on the card
+CARD_W = 940
+FULL_ROWS, FULL_H = 14, 1560  # the card's height for the longest judging; shorter ones shrink it
+ROWS_FROM_TOP = 315      # from the card's top edge to the centre of the first row
 CARD_Y = 90              # the card stands clear of the banner at the foot of the screen
 PLAYER_X, RIVAL_X = 190, 345
 
@@ -23,10 +24,10 @@ def round_button(name, pos, icon, calls, caption, frame="button_round_purple.svg
     ], active=active)
 
 
-def score_row(index):
+def score_row(index, rows_top):
     """Row slot `index` of the card: highlight and star (Mark), picture, name, the two points."""
     stripe = "#f7ecfb" if index % 2 == 0 else "#ffffff00"
-    return node("Row%02d" % (index + 1), (0, ROWS_TOP - index * ROW_STEP), (860, ROW_H), [image(color=stripe, raycast=False)], [
+    return node("Row%02d" % (index + 1), (0, rows_top - index * ROW_STEP), (860, ROW_H), [image(color=stripe, raycast=False)], [
         node("Mark", (0, 0), (860, ROW_H), [image(UI + "score_row.svg", raycast=False)], [
             node("Star", (-398, 0), (50, 50), [image(UI + "icons/star.svg", raycast=False)])], active=False),
         node("Icon", (-335, 0), (58, 58), [image(raycast=False, preserve=True)]),
@@ -36,16 +37,22 @@ def score_row(index):
     ], active=False)
 
 
+def card_height(rows):
+    return FULL_H - (FULL_ROWS - rows) * ROW_STEP
+
+
 def score_card(show, canvas, show_path, rows, cats, labels):
     n = len(rows)
-    bottom = ROWS_TOP - (n - 1) * ROW_STEP - ROW_H / 2
+    top = card_height(n) / 2
+    rows_top = top - ROWS_FROM_TOP
+    bottom = rows_top - (n - 1) * ROW_STEP - ROW_H / 2
     totals_y = bottom - 62
-    card = node("Card", (0, CARD_Y), (CARD_W, CARD_H), [image(UI + "panel.svg")], [
-        label("Title", "Score card", (0, 694), (760, 90), 64, PLUM),
-        label("Verdict", "", (0, 618), (760, 60), 44, WHITE, outline=True),
-        label("CategoryHead", "Category", (-210, 528), (320, 44), 30, SOFT, align="MiddleLeft"),
-        label("PlayerHead", "You", (PLAYER_X, 528), (150, 44), 30, SOFT),
-        label("OpponentHead", "Rival", (RIVAL_X, 528), (150, 44), 30, SOFT),
+    card = node("Card", (0, CARD_Y), (CARD_W, card_height(n)), [image(UI + "panel.svg")], [
+        label("Title", "Score card", (0, top - 86), (760, 90), 64, PLUM),
+        label("Verdict", "", (0, top - 162), (760, 60), 44, WHITE, outline=True),
+        label("CategoryHead", "Category", (-210, top - 252), (320, 44), 30, SOFT, align="MiddleLeft"),
+        label("PlayerHead", "You", (PLAYER_X, top - 252), (150, 44), 30, SOFT),
+        label("OpponentHead", "Rival", (RIVAL_X, top - 252), (150, 44), 30, SOFT),
         node("Rows", None, None, [], rows, stretch=True),
         node("Rule", (0, bottom - 14), (860, 6), [image(color="#d9b8e6", raycast=False)]),
         label("TotalHead", "Total", (-210, totals_y), (320, 70), 46, PLUM, align="MiddleLeft"),
@@ -54,7 +61,7 @@ def score_card(show, canvas, show_path, rows, cats, labels):
         node("Legend", (0, totals_y - 64), (760, 50), [], [
             node("Star", (-250, 0), (40, 40), [image(UI + "icons/star.svg", raycast=False)]),
             label("Text", "where your look gained most", (40, 0), (500, 44), 28, SOFT, align="MiddleLeft")]),
-        node("Close", (0, -CARD_H / 2 + 80), (340, 120), [image(UI + "button_purple.svg"),
+        node("Close", (0, -top + 80), (340, 120), [image(UI + "button_purple.svg"),
                                                           button(call("../../..", "ScoreCard", "Close"))], [
             label("Label", "Close", (0, 6), (300, 90), 50, WHITE, outline=True)]),
     ])
@@ -98,6 +105,7 @@ def add(show, canvas, show_path, cats, labels, canvas_children, wardrobe_ui, lev
                                                    [call(canvas + "/ScoreCard", "ScoreCard", "Open")], "Scores",
                                                    active=False))
     level_complete["children"].append(round_button("Photo", (430, 1480), "photo.svg", [photo], "Photo"))
-    rows = [score_row(i) for i, c in enumerate(cats) if c[0] != "BackGround"]
+    judged = [c for c in cats if c[0] != "BackGround"]
+    rows = [score_row(i, card_height(len(judged)) / 2 - ROWS_FROM_TOP) for i in range(len(judged))]
     place = canvas_children.index(level_complete) + 1
     canvas_children[place:place] = [score_card(show, canvas, show_path, rows, cats, labels), look_photo(canvas, cats[-1][2])]
