@@ -49,7 +49,10 @@ std::tm fixedTime() {
 
 template <class S>
 class LookResultsTest : public ShowFixture<S> {
- protected:
+ public:
+  using ShowFixture<S>::find;
+  using ShowFixture<S>::engine;
+
   void start(int width = 0, int height = 0) {
     if (width > 0) {
       this->engine->setBackend(eng::makeSdlBackend({.window = false, .width = width, .height = height}));
@@ -178,21 +181,28 @@ double meanDifference(const eng::RgbImage& a, const eng::RgbImage& b) {
   return a.pixels.empty() ? 255 : sum / static_cast<double>(a.pixels.size());
 }
 
-TYPED_TEST(LookResultsTest, ThePhotoIsTheModelOnTheBackdropWithTheInterfaceHidden) {
-  this->start(1080, 1920);
-  this->judgeALook();
-  auto& photo = this->photo();
+// The photo as it is now equals the screen drawn with everything hidden but the backdrop, the
+// stage and the model (the interface, the notices, the ad banner, the opponent, the sparkle),
+// the model posed for the photo; and the photo puts the model and camera back.
+template <class T>
+void expectThePhotoIsTheModelAlone(T& t) {
+  auto& photo = t.photo();
+  eng::GameObject* model = photo.model.get();
+  eng::Camera* camera = eng::Camera::main();
+  const eng::Vec3 position = model->transform().localPosition, scale = model->transform().localScale;
+  const bool orthographic = camera->orthographic;
   eng::RgbImage shot;
   ASSERT_TRUE(photo.Render(shot));
   ASSERT_EQ(shot.width, 1080);
   ASSERT_EQ(shot.height, 1920);
+  EXPECT_EQ(model->transform().localPosition, position);
+  EXPECT_EQ(model->transform().localScale, scale);
+  EXPECT_EQ(camera->orthographic, orthographic);
 
-  // The same model with every other object hidden (the interface, the notices, the ad
-  // banner), drawn as the screen is drawn.
-  eng::GameObject* canvas = this->find("/Canvas");
-  for (eng::Scene* scene : this->engine->scenes.loadedScenes())
+  eng::GameObject* canvas = t.find("/Canvas");
+  for (eng::Scene* scene : t.engine->scenes.loadedScenes())
     for (auto& root : scene->roots())
-      if (root.get() != canvas && !root->getComponent<eng::Camera>()) root->setActive(false);
+      if (root.get() != canvas && !root->template getComponent<eng::Camera>()) root->setActive(false);
   std::vector<eng::GameObject*> subjects;
   for (auto& s : photo.subjects) subjects.push_back(s.get());
   for (size_t i = 0; i < canvas->childCount(); ++i) {
@@ -200,16 +210,28 @@ TYPED_TEST(LookResultsTest, ThePhotoIsTheModelOnTheBackdropWithTheInterfaceHidde
     if (g->name == "StageArea" || std::find(subjects.begin(), subjects.end(), g) != subjects.end()) continue;
     g->setActive(false);
   }
-  this->find("/Canvas/StageArea/Opponent")->setActive(false);
-  this->find("/Canvas/StageArea/Model/ItemSparkle")->setActive(false);
-  eng::GameObject* model = photo.model.get();
+  t.find("/Canvas/StageArea/Opponent")->setActive(false);
+  t.find("/Canvas/StageArea/Model/ItemSparkle")->setActive(false);
   model->transform().localPosition = photo.photoPosition;
   model->transform().localScale = {photo.photoScale, photo.photoScale, 1};
-  eng::Camera::main()->orthographic = true;
+  camera->orthographic = true;
   eng::RgbImage hidden;
-  this->engine->backend().render(this->engine->scenes);
-  ASSERT_TRUE(this->engine->backend().readPixels(hidden));
+  t.engine->backend().render(t.engine->scenes);
+  ASSERT_TRUE(t.engine->backend().readPixels(hidden));
   EXPECT_EQ(differing(shot, hidden, 0), 0);
+}
+
+TYPED_TEST(LookResultsTest, ThePhotoIsTheModelOnTheBackdropWithTheInterfaceHidden) {
+  this->start(1080, 1920);
+  this->judgeALook();
+  expectThePhotoIsTheModelAlone(*this);
+}
+
+TYPED_TEST(LookResultsTest, AWardrobePhotoIsTheWholeModelEvenInTheCloseUp) {
+  this->start(1080, 1920);
+  this->show().zoomIn();
+  this->seconds(0.3f);  // half-way into the close-up, under the perspective camera
+  expectThePhotoIsTheModelAlone(*this);
 }
 
 TYPED_TEST(LookResultsTest, TakePhotoWritesAFullSizePictureToTheGalleryAndSaysSo) {
