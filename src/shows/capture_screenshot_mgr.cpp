@@ -34,8 +34,12 @@ std::tm localNow() {
 }
 
 constexpr int kMaxSuffix = 1000;
-const char* const kSaved = "Screenshot Saved in Gallery";
-const char* const kFailed = "Screenshot could not be saved";
+
+std::string timeText() {
+  std::tm t = localNow();
+  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
+         std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
+}
 
 }  // namespace
 
@@ -49,11 +53,9 @@ void CaptureScreenshotMgr::reflect(eng::Reflect<CaptureScreenshotMgr>& r) {
 
 void CaptureScreenshotMgr::SetClock(std::function<std::tm()> c) { clock() = std::move(c); }
 
-std::string CaptureScreenshotMgr::GetCurTime() {
-  std::tm t = localNow();
-  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
-         std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
-}
+std::string CaptureScreenshotMgr::GetCurTime() { return timeText(); }
+
+std::string CaptureScreenshotMgr::PictureName() { return "Screenshot_" + timeText() + ".jpg"; }
 
 std::string CaptureScreenshotMgr::GalleryFolder() {
   if (eng::android::bridge().isAndroid()) {
@@ -65,7 +67,7 @@ std::string CaptureScreenshotMgr::GalleryFolder() {
 
 void CaptureScreenshotMgr::CaptureScreenshot() {
   _name.clear();
-  _name = "Screenshot_" + GetCurTime() + ".jpg";
+  _name = PictureName();
   startRoutine(CutImage(_name));
 }
 
@@ -82,41 +84,60 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   // Encoding and writing take far longer than a frame: they run off it, and the notice comes
   // once the file is complete (also when this component is gone by then).
   struct Result {
-    bool encoded = false;
-    std::string path, file, error;
+    std::string path, error;
   };
   auto result = std::make_shared<Result>();
   eng::Ref<CaptureScreenshotMgr> self(this);
   eng::Engine::current().jobs.start(
       [image = std::move(image), folder = GalleryFolder(), name, result] {
-        std::vector<uint8_t> jpeg;
-        if (!eng::encodeJpeg(image, kJpegQuality, jpeg)) return;
-        result->encoded = true;
-        const std::filesystem::path wanted(name);
-        // The picture is written once; the first free name of Screenshot_<time>.jpg,
-        // Screenshot_<time>_2.jpg, ... is then taken by linking.
-        result->file = eng::writeNewFileFirstFree(
-            folder,
-            [&](int n) { return n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string(); },
-            kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), &result->error);
-        if (!result->file.empty()) result->path = eng::Paths::join(folder, result->file);
+        result->path = WriteToGallery(image, folder, name, &result->error);
       },
       [self, result] {
         CaptureScreenshotMgr* me = self.get();
-        if (!result->encoded || result->path.empty()) {
-          std::string why = !result->encoded ? "the screen could not be read" : result->error.empty() ? "no free name" : result->error;
-          eng::Log::warning(std::string(kFailed) + ": " + why);
+        if (result->path.empty()) {
+          eng::Log::warning(std::string(kFailed) + ": " + result->error);
           if (me) me->tell(kFailed);
           return;
         }
         eng::Log::info(std::string(kSaved) + ": " + result->path);
+        Announce(result->path);
         if (!me) return;
         me->lastPath_ = result->path;
-        me->_name = result->file;
+        me->_name = std::filesystem::path(result->path).filename().string();
         me->tell(kSaved);
-        me->ScanFile({result->path});
-        eng::browser::download(result->path);  // the browser's gallery is the downloads folder
       });
+}
+
+std::string CaptureScreenshotMgr::WriteToGallery(const eng::RgbImage& image, const std::string& folder,
+                                                 const std::string& name, std::string* error) {
+  std::vector<uint8_t> jpeg;
+  if (!eng::encodeJpeg(image, kJpegQuality, jpeg)) {
+    if (error) *error = "the picture could not be encoded";
+    return {};
+  }
+  const std::filesystem::path wanted(name);
+  // The picture is written once; the first free name of Screenshot_<time>.jpg,
+  // Screenshot_<time>_2.jpg, ... is then taken by linking.
+  std::string file = eng::writeNewFileFirstFree(
+      folder,
+      [&](int n) { return n == 1 ? name : wanted.stem().string() + "_" + std::to_string(n) + wanted.extension().string(); },
+      kMaxSuffix, std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()), error);
+  if (file.empty()) {
+    if (error && error->empty()) *error = "no free name";
+    return {};
+  }
+  return eng::Paths::join(folder, file);
+}
+
+void CaptureScreenshotMgr::Announce(const std::string& path) {
+  ScanFile({path});
+  eng::browser::download(path);  // the browser's gallery is the downloads folder
+}
+
+std::string CaptureScreenshotMgr::SaveToGallery(const eng::RgbImage& image, const std::string& name, std::string* error) {
+  std::string path = WriteToGallery(image, GalleryFolder(), name, error);
+  if (!path.empty()) Announce(path);
+  return path;
 }
 
 void CaptureScreenshotMgr::ScanFile(const std::vector<std::string>& path) {

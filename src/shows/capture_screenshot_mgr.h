@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/backend.h"
 #include "platform/core/component.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
@@ -39,7 +40,7 @@ class CaptureScreenshotMgr : public eng::Component {
   std::string GetCurTime();
   eng::Routine CutImage(std::string name);
   // Asks the media scanner to pick up files (Android only).
-  void ScanFile(const std::vector<std::string>& path);
+  static void ScanFile(const std::vector<std::string>& path);
 
   // The file name of the last capture and where it was written ("" until written).
   const std::string& lastName() const { return _name; }
@@ -47,6 +48,21 @@ class CaptureScreenshotMgr : public eng::Component {
 
   // The folder the pictures go to.
   static std::string GalleryFolder();
+  // The gallery's name for a picture taken now: "Screenshot_" + the local time + ".jpg".
+  static std::string PictureName();
+  // Saves a picture to the gallery under `name` (or its first free "_2", "_3" ... form) as a
+  // JPEG and asks the media scanner for it. Returns the written file's path, or "" with
+  // `error` filled; an existing picture is never replaced.
+  static std::string SaveToGallery(const eng::RgbImage& image, const std::string& name, std::string* error);
+  // Encodes `image` and writes it to `folder` under the first free form of `name`; the full
+  // path, or empty with `error`. Touches no game state, so it may run off the frame.
+  static std::string WriteToGallery(const eng::RgbImage& image, const std::string& folder, const std::string& name,
+                                    std::string* error);
+  // Tells the system of a new picture in the gallery (the media scan; the page's download).
+  static void Announce(const std::string& path);
+  // The gallery's notices.
+  static constexpr const char* kSaved = "Screenshot Saved in Gallery";
+  static constexpr const char* kFailed = "Screenshot could not be saved";
   // The clock that names pictures (tests fix it); an empty function restores local time.
   static void SetClock(std::function<std::tm()> clock);
 

@@ -21,6 +21,7 @@
 #include "platform/core/component.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
+#include "shows/judging_record.h"
 #include "shows/show_tables.h"
 
 namespace eng {
@@ -38,7 +39,7 @@ class MRS_Manager;
 class CoinsAdder;
 
 template <class Table>
-class DressUpShow : public eng::Component {
+class DressUpShow : public eng::Component, public JudgedShow {
  public:
   using Category = typename Table::Category;
   using UiElements = typename Table::UiElements;
@@ -170,6 +171,8 @@ class DressUpShow : public eng::Component {
   // The judging scores of a category, as StartComparing adds them up.
   int playerCategoryScore(Category c);
   int opponentCategoryScore(Category c);
+  // The points of the last judging, category by category, as StartComparing gave them.
+  const JudgingRecord& judgingRecord() const override { return judged_; }
 
  private:
   static bool isCategory(int index) { return index >= 0 && index < kCount; }
@@ -183,6 +186,7 @@ class DressUpShow : public eng::Component {
   void showPlayerAvatar();
   // A label of the scene found by object name below `root` (inactive ones included).
   static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
+  JudgingRecord judged_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/item_info.h"
+#include "shows/look_photo.h"
+#include "shows/score_card.h"
 #include "shows/show_screens.h"
 #include "platform/io/reflection.h"
 
@@ -14,6 +16,8 @@ void registerTypes() {
   add(FancyDressShow::staticType());
   add(CasualLook::staticType());
   add(BoneFireLook::staticType());
+  add(ScoreCard::staticType());
+  add(LookPhoto::staticType());
 }
 
 }  // namespace game::shows

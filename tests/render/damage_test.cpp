@@ -31,7 +31,7 @@ class ComparingBackend final : public eng::Backend {
   std::string name() const override { return "comparing"; }
   bool draws() const override { return true; }
   void render(eng::SceneManager& scenes) override {
-    eng::drawScenes(scenes, list_, true);
+    eng::drawScenes(scenes, list_, nullptr);
     damage_.draw(list_, damaged_);
     full_.draw(list_, whole_);
     ++frames;

@@ -17,6 +17,7 @@
 namespace eng {
 
 class SceneManager;
+struct DrawFilter;
 
 class Backend : public Display, public FrameRenderer, public SoundOutput {
  public:

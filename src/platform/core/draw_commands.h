@@ -80,10 +80,22 @@ struct DrawCommandList {
   void clear() { commands.clear(); }
 };
 
-// Fills `out` (cleared first) from the loaded scenes.
-// Without `withSystemOverlays` the objects marked as drawn over the game by the system (ads,
-// banners, toasts) are left out: what a captured picture holds.
-using SceneDrawer = void (*)(SceneManager& scenes, DrawCommandList& out, bool withSystemOverlays);
+class GameObject;
+
+// Which objects a picture draws: the subtrees of `only` (their parents still place and mask
+// them), or every object with `all`; never the subtrees of `leaveOut`; and without
+// `systemOverlays`, none of the objects marked as drawn over the game by the system (ads,
+// banners, toasts): what a captured picture of the game holds.
+struct DrawFilter {
+  std::vector<const GameObject*> only;
+  std::vector<const GameObject*> leaveOut;
+  bool systemOverlays = true;
+  bool all = false;
+};
+
+// Fills `out` (cleared first) from the loaded scenes, the objects `filter` takes (all of them
+// for nullptr).
+using SceneDrawer = void (*)(SceneManager& scenes, DrawCommandList& out, const DrawFilter* filter);
 // The drawer renderers use; the user-interface layer sets it when it registers its types.
 void setSceneDrawer(SceneDrawer drawer);
 SceneDrawer sceneDrawer();

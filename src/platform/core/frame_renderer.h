@@ -13,6 +13,7 @@
 namespace eng {
 
 class SceneManager;
+struct DrawFilter;
 
 // A 24-bit RGB picture, rows top to bottom.
 struct RgbImage {
@@ -30,9 +31,11 @@ class FrameRenderer {
   virtual void render(SceneManager&) {}
   // Reads the whole drawn frame; false when nothing is drawn.
   virtual bool readPixels(RgbImage&) { return false; }
-  // Draws the game's own frame, without the objects marked SystemOverlay, and reads it
-  // (a captured picture); false when the backend cannot.
-  virtual bool captureGame(SceneManager&, RgbImage&) { return false; }
+  // Draws the objects `filter` takes into a picture of its own size, leaving the frame on
+  // screen as it is; false when the backend does not draw.
+  virtual bool renderPicture(SceneManager&, const DrawFilter& /*filter*/, int /*width*/, int /*height*/, RgbImage&) {
+    return false;
+  }
   // Draws every frame whole instead of only what changed (to compare the two, or to
   // measure drawing itself).
   virtual void setFullRedraw(bool) {}

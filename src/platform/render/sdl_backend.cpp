@@ -140,6 +140,22 @@ class SdlBackend final : public Backend {
     drawn_ = true;
   }
 
+  bool renderPicture(SceneManager& scenes, const DrawFilter& filter, int width, int height, RgbImage& out) override {
+    out = RgbImage{};
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
+    DrawCommandList list;
+    if (SceneDrawer drawer = sceneDrawer()) drawer(scenes, list, &filter);
+    // A picture of its own: the window's frame and what it has uploaded stay as they are (the
+    // renderer then draws the next window frame whole).
+    FrameBuffer picture;
+    picture.resize(width, height);
+    canvas_->invalidate();  // a new buffer: nothing in it to keep
+    canvas_->draw(list, picture);
+    canvas_->invalidate();  // and the window's frame is drawn whole next
+    picture.toRgb(out);
+    return true;
+  }
+
   bool readPixels(RgbImage& out) override {
     if (!drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return false;
     if (pending_) {
@@ -147,19 +163,6 @@ class SdlBackend final : public Backend {
       pending_ = nullptr;
     }
     frame_.toRgb(out);
-    return true;
-  }
-
-  bool captureGame(SceneManager& scenes, RgbImage& out) override {
-    if (frame_.width() <= 0 || frame_.height() <= 0) return false;
-    if (capture_.width() != frame_.width() || capture_.height() != frame_.height())
-      capture_.resize(frame_.width(), frame_.height());
-    DrawCommandList game;
-    if (SceneDrawer drawer = sceneDrawer()) drawer(scenes, game, false);
-    // A frame of its own: the window's frame and what it has uploaded stay as they are (the
-    // renderer then draws the next window frame whole).
-    canvas_->draw(game, capture_);
-    capture_.toRgb(out);
     return true;
   }
 
@@ -241,7 +244,7 @@ class SdlBackend final : public Backend {
   // Draws the scenes' commands into the frame, remembering what changed for the window.
   void drawScenes(SceneManager& scenes) {
     if (SceneDrawer drawer = sceneDrawer()) {
-      drawer(scenes, commands_, true);
+      drawer(scenes, commands_, nullptr);
     } else {
       commands_.clear();
     }
@@ -295,7 +298,6 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   FrameBuffer frame_;
-  FrameBuffer capture_;  // the game's own frame, drawn for captured pictures
   std::unique_ptr<CanvasRenderer> canvas_;
   DrawCommandList commands_;
   std::vector<PixelRect> toUpload_;  // window: frame parts drawn anew since the last present

@@ -27,7 +27,7 @@ struct Walker {
   std::vector<DrawItem>& out;
   const Camera* camera;
   bool withColliders;
-  bool withSystemOverlays = true;
+  const DrawFilter* filter = nullptr;
   bool underCanvas = false;
   int canvasOrder = 0;
 
@@ -45,10 +45,18 @@ struct Walker {
     out.push_back(item);
   }
 
-  void visit(const GameObject& g, const Placement* parent, bool clipped, Rect clip) {
+  static bool listed(const std::vector<const GameObject*>& list, const GameObject& g) {
+    return std::find(list.begin(), list.end(), &g) != list.end();
+  }
+
+  void visit(const GameObject& g, const Placement* parent, bool clipped, Rect clip, bool taken) {
     if (!g.activeSelf()) return;
-    if (!withSystemOverlays)
-      if (auto* mark = g.getComponent<SystemOverlay>(); mark && mark->enabled()) return;
+    if (filter) {
+      if (listed(filter->leaveOut, g)) return;
+      if (!filter->systemOverlays)
+        if (auto* mark = g.getComponent<SystemOverlay>(); mark && mark->enabled()) return;
+      taken = taken || listed(filter->only, g);
+    }
     Placement p = placeChild(parent, g.transform());
     CanvasMapping m = project(p, camera);
     bool masks = false;
@@ -62,6 +70,7 @@ struct Walker {
         continue;
       }
       if (!c->enabled()) continue;
+      if (!taken && !dynamic_cast<RectMask2D*>(c)) continue;
       if (auto* gr = dynamic_cast<Graphic*>(c)) {
         if (!m.visible) continue;
         DrawItem it;
@@ -107,7 +116,7 @@ struct Walker {
       clip = clipped ? intersect(clip, own) : own;
       clipped = true;
     }
-    for (size_t i = 0; i < g.childCount(); ++i) visit(*g.child(i), &p, clipped, clip);
+    for (size_t i = 0; i < g.childCount(); ++i) visit(*g.child(i), &p, clipped, clip, taken);
   }
 };
 
@@ -122,15 +131,15 @@ Rect visibleRectOf(const GameObject& object) {
   return r;
 }
 
-void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders, bool withSystemOverlays) {
+void DrawList::build(SceneManager& scenes, const Camera* camera, bool withColliders, const DrawFilter* filter) {
   items_.clear();
-  Walker w{items_, camera, withColliders, withSystemOverlays};
+  Walker w{items_, camera, withColliders, filter};
   for (Scene* scene : scenes.loadedScenes()) {
     for (auto& root : scene->roots()) {
       const Canvas* canvas = root->getComponent<Canvas>();
       w.underCanvas = canvas != nullptr;
       w.canvasOrder = canvas ? canvas->sortingOrder : 0;
-      w.visit(*root, nullptr, false, Rect{});
+      w.visit(*root, nullptr, false, Rect{}, filter == nullptr || filter->all);
     }
   }
   std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/draw_commands.h"
 #include "platform/ui/canvas_space.h"
 
 namespace eng {
@@ -50,12 +51,13 @@ struct DrawItem {
 // height) when none of it shows.
 Rect visibleRectOf(const GameObject& object);
 
+
 class DrawList {
  public:
   // Collects every active, enabled element of the loaded scenes in drawing order.
-  // Colliders are included (as non-drawn items) when `withColliders` is set; objects marked
-  // SystemOverlay (and what is below them) are left out when `withSystemOverlays` is not.
-  void build(SceneManager& scenes, const Camera* camera, bool withColliders, bool withSystemOverlays = true);
+  // Colliders are included (as non-drawn items) when `withColliders` is set; with a filter,
+  // only the elements it takes (see DrawFilter).
+  void build(SceneManager& scenes, const Camera* camera, bool withColliders, const DrawFilter* filter = nullptr);
   const std::vector<DrawItem>& items() const { return items_; }
   // The topmost raycast target under a canvas point, or nullptr.
   const DrawItem* raycast(Vec2 point) const;

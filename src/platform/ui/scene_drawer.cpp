@@ -163,11 +163,11 @@ void addParticles(const DrawItem& item, std::vector<DrawCommand>& out) {
 
 }  // namespace
 
-void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList& out, bool withSystemOverlays) {
+void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList& out, const DrawFilter* filter) {
   out.clear();
   out.background = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
   DrawList list;
-  list.build(scenes, camera, false, withSystemOverlays);
+  list.build(scenes, camera, false, filter);
   for (const DrawItem& item : list.items()) {
     switch (item.kind) {
       case DrawKind::Image:
@@ -205,8 +205,8 @@ void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList&
   }
 }
 
-void drawScenes(SceneManager& scenes, DrawCommandList& out, bool withSystemOverlays) {
-  drawCommandsOf(scenes, Camera::main(), out, withSystemOverlays);
+void drawScenes(SceneManager& scenes, DrawCommandList& out, const DrawFilter* filter) {
+  drawCommandsOf(scenes, Camera::main(), out, filter);
 }
 
 }  // namespace eng

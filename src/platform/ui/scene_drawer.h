@@ -18,10 +18,10 @@ namespace eng {
 class Camera;
 class DrawList;
 
-// Fills `out` from the loaded scenes, seen through `camera` (may be null); without
-// `withSystemOverlays`, the objects marked SystemOverlay (and what is below them) are left out.
-void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList& out, bool withSystemOverlays = true);
+// Fills `out` from the loaded scenes, seen through `camera` (may be null): the objects
+// `filter` takes, or all of them.
+void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList& out, const DrawFilter* filter = nullptr);
 // The same through the main camera; this is the SceneDrawer the renderers use.
-void drawScenes(SceneManager& scenes, DrawCommandList& out, bool withSystemOverlays);
+void drawScenes(SceneManager& scenes, DrawCommandList& out, const DrawFilter* filter);
 
 }  // namespace eng

@@ -56,22 +56,35 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   const auto& order = table().judgingOrder;
   int playerScore = 0;
   int opponentScore = 0;
+  {
+    std::vector<JudgedCategory> rows;
+    for (Category c : order) rows.push_back({static_cast<int>(c), eng::enumName(c)});
+    judged_.begin(std::move(rows));
+  }
   co_await eng::waitSeconds(j::kOpening);
 
   eng::refs::setActive(playerScorePartical, true);
   for (size_t i = 0; i < order.size(); ++i) {
-    playerScore += playerCategoryScore(order[i]);
+    const int points = playerCategoryScore(order[i]);
+    playerScore += points;
+    judged_.rows[i].player = points;
+    judged_.playerTotal = playerScore;
     eng::refs::setText(oppElements.playerVoteText, std::to_string(playerScore));
     if (i + 1 < order.size()) co_await eng::waitSeconds(j::kStepDelay);
   }
   if (!order.empty()) {
     opponentScore += opponentCategoryScore(order[0]);
+    judged_.rows[0].opponent = opponentScore;
+    judged_.opponentTotal = opponentScore;
     eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
   }
   co_await eng::waitSeconds(j::kOpening);
   if (order.size() > 1) eng::refs::setActive(oppoScorePartical, true);
   for (size_t i = 1; i < order.size(); ++i) {
-    opponentScore += opponentCategoryScore(order[i]);
+    const int points = opponentCategoryScore(order[i]);
+    opponentScore += points;
+    judged_.rows[i].opponent = points;
+    judged_.opponentTotal = opponentScore;
     eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
     co_await eng::waitSeconds(opponentStepWait(i));
   }
@@ -82,6 +95,7 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   eng::refs::setActive(palayerBot, false);
   eng::refs::setActive(oppElements.BotInJudge, false);
   const bool playerWins = !(playerScore < opponentScore);
+  judged_.finish(playerWins);
   eng::refs::play(playerWins ? winSFX : LoseSFX);
   co_await eng::waitSeconds(1);
 
