@@ -6,17 +6,10 @@
 
 namespace eng {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-  Handle parent = h.promise().parent;
-  if (parent) return parent;
-  return std::noop_coroutine();
-}
-
-std::coroutine_handle<> Routine::SubAwaiter::await_suspend(Handle awaiting) noexcept {
+void Routine::SubAwaiter::await_suspend(Handle awaiting) noexcept {
   parent = awaiting;
   child.promise().parent = awaiting;
   awaiting.promise().child = child;
-  return child;  // the child runs now, up to its first wait
 }
 
 void Routine::SubAwaiter::await_resume() {

@@ -43,27 +43,23 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  // At its end a sub-sequence hands control straight back to the sequence awaiting it.
-  struct FinalAwaiter {
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
-    void await_resume() const noexcept {}
-  };
-
   struct promise_type {
     WaitState wait;
     std::exception_ptr error;
     Handle child{};   // the sub-sequence this one awaits, if any
     Handle parent{};  // the sequence awaiting this one, if any
+    bool started = false;  // resumed at least once
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    FinalAwaiter final_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
 
   // `co_await Child()` inside a sequence: the child's frame stays owned by this Routine
-  // (a temporary of the awaiting expression), so it is destroyed with its parent.
+  // (a temporary of the awaiting expression), so it is destroyed with its parent. The
+  // scheduler runs the child at once and resumes the parent when the child ends (no
+  // coroutine resumes another directly, so no target needs tail calls).
   struct [[nodiscard]] SubAwaiter {
     Handle child;
     Handle parent{};
@@ -72,7 +68,7 @@ class [[nodiscard]] Routine {
     SubAwaiter(const SubAwaiter&) = delete;
     SubAwaiter& operator=(const SubAwaiter&) = delete;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+    void await_suspend(Handle awaiting) noexcept;
     void await_resume();
   };
   SubAwaiter operator co_await() && noexcept { return SubAwaiter(h_); }

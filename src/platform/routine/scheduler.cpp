@@ -60,10 +60,25 @@ void Scheduler::resume(Entry& e) {
     return;
   }
   e.running = true;
-  // The innermost sub-sequence is the one that waited; its end hands control back up.
+  // The innermost sub-sequence is the one that waited. After it runs: a sub-sequence it began
+  // awaiting starts at once, and one that ended hands control back to the sequence awaiting
+  // it, until the innermost one waits again or the whole sequence ends.
   Routine::Handle leaf = innermost(e.handle);
   leaf.promise().wait = {};
+  leaf.promise().started = true;
   leaf.resume();
+  while (!e.cancelled && e.ownerLife->alive) {
+    Routine::Handle now = innermost(e.handle);
+    if (now.done()) {
+      if (now == e.handle) break;
+      now.promise().parent.resume();  // its await_resume takes the child's result
+    } else if (!now.promise().started) {
+      now.promise().started = true;
+      now.resume();
+    } else {
+      break;
+    }
+  }
   e.running = false;
   auto& promise = e.handle.promise();
   if (promise.error) {
