@@ -1,7 +1,6 @@
 #include "platform/io/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +25,13 @@ bool fail(std::string* error, const std::string& what) {
 // guess ahead.
 std::string randomSuffix() {
   uint64_t r = 0;
-  if (::getrandom(&r, sizeof r, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof r)) {
-    std::random_device rd;
+  try {
+    std::random_device rd;  // the system's source on every target (getrandom, the page's crypto)
     r = (static_cast<uint64_t>(rd()) << 32) ^ rd();
+  } catch (const std::exception&) {
+    // No source at all: still unique enough, and O_EXCL keeps the open safe regardless.
+    r = static_cast<uint64_t>(std::time(nullptr)) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(::getpid()) ^
+        reinterpret_cast<uintptr_t>(&r);
   }
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(r));
