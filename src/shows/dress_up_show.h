@@ -10,6 +10,7 @@
 //   competition  opponent search, ready, submit, opponent dressing, countdown (shows/impl/competition.h)
 //   judging    scores, verdict, winner's walk, leaving the show               (shows/impl/judging.h)
 //   sharing    the shared picture of the look                                 (shows/impl/sharing.h)
+//   look       what the model wears, for the wardrobe tools                   (shows/impl/look.h)
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 #include "shows/show_tables.h"
+#include "shows/wardrobe_model.h"
 
 namespace eng {
 class Image;
@@ -38,7 +40,7 @@ class MRS_Manager;
 class CoinsAdder;
 
 template <class Table>
-class DressUpShow : public eng::Component {
+class DressUpShow : public eng::Component, public WardrobeModel {
  public:
   using Category = typename Table::Category;
   using UiElements = typename Table::UiElements;
@@ -105,6 +107,7 @@ class DressUpShow : public eng::Component {
   std::array<int, kCount> oppoRank{};   // sum of the position ranks the opponent was given
   std::array<int, kCount> totalRank{};  // 10 per dressing of the opponent in the category
   RewardType rewardType = RewardType::none;
+  std::array<int, kCount> colours{};  // chosen swatch per category (0: the item's own colours)
 
   // --- lifecycle ---
   void start() override;
@@ -171,6 +174,20 @@ class DressUpShow : public eng::Component {
   int playerCategoryScore(Category c);
   int opponentCategoryScore(Category c);
 
+  // --- the wardrobe tools' view (WardrobeModel) ---
+  std::string showName() const override { return typeName(); }
+  int categoryCount() const override { return kCount; }
+  std::string categoryName(int category) const override;
+  std::string layerName(int category) const override;
+  bool isGarment(int category) const override;
+  int currentCategory() const override { return static_cast<int>(selectedItem); }
+  int itemCount(int category) const override;
+  bool itemLocked(int category, int item) const override;
+  std::shared_ptr<eng::Sprite> itemSprite(int category, int item) const override;
+  eng::GameObject* modelFigure() const override;
+  WornLook worn() const override;
+  void dress(const WornLook& look) override;
+
  private:
   static bool isCategory(int index) { return index >= 0 && index < kCount; }
   static size_t at(Category c) { return static_cast<size_t>(c); }
@@ -179,6 +196,8 @@ class DressUpShow : public eng::Component {
   void showBalance();
   void applyReadiness(Readiness flag);
   float opponentStepWait(size_t step) const;
+  void applyColour(size_t category);
+  int changeDepth_ = 0;  // nesting of SelectItem (a purchase equips from inside it)
 };
 
 }  // namespace game
