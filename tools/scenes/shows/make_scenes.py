@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, image, label, node, sound,  # noqa: E402
                        write_json)
+from wardrobe_tools import add_wardrobe_tools  # noqa: E402
 
 
 # ----------------------------------------------------------------------------- show data
@@ -460,6 +461,7 @@ def build_scene(show, manifest):
         ad_notice,
         loading,
     ]
+    add_wardrobe_tools(show, manifest, wardrobe_ui, canvas_children, figure, dialog, text_button)
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
 
     # --- the show component with its references
