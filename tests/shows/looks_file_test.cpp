@@ -2,6 +2,7 @@
 // by member, an unreadable one is never overwritten, the save file is never touched, and a
 // kept look survives a restart of the game.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/notice.h"
 #include "shows/look_book.h"
 #include "shows/looks_file.h"
 #include "state/zarn_save_load.h"
@@ -159,19 +161,43 @@ TEST_F(LooksFileTest, TheFileReadsBackAsItWasWritten) {
   EXPECT_EQ(again.looks[1].show, "FancyDressShow");
 }
 
+// Runs `body` in a child process that cannot read a file its owner may not read, even when
+// the tests run as root (the child then becomes an unprivileged user); returns its exit code.
+int withoutPrivilege(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                             ::setresuid(65534, 65534, 65534) != 0))
+      ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST_F(LooksFileTest, AnUnreadableFileIsNeverOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const fs::path path = LooksFile::filePath();
   fs::create_directories(path.parent_path());
   writeFile(path, kOneLook);
-  ::chmod(path.c_str(), 0);
-  LooksFile file;
-  file.load();
-  EXPECT_TRUE(file.refused());
-  EXPECT_TRUE(file.looks.empty());
-  file.looks.push_back({});
-  EXPECT_FALSE(file.save());
-  ::chmod(path.c_str(), 0644);
+  fs::permissions(path, fs::perms::none);
+  // The folder would take a new file from anyone: only the game's own refusal keeps it.
+  fs::permissions(path.parent_path(), fs::perms::all);
+  int code = withoutPrivilege([&] {
+    if (::open(path.c_str(), O_RDONLY) >= 0) return 10;  // the case would prove nothing
+    LooksFile file;
+    file.load();
+    if (!file.refused() || !file.looks.empty()) return 11;
+    file.looks.push_back({});
+    if (file.save() || file.save()) return 12;
+    if (eng::PlayerNotice::showing().rfind("Looks cannot be kept: ", 0) != 0) return 13;
+    return 0;
+  });
+  ASSERT_NE(code, 100) << "could not become an unprivileged user";
+  ASSERT_NE(code, 10) << "this process can read any file; the case proves nothing";
+  EXPECT_EQ(code, 0);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(readFile(path), kOneLook);
   EXPECT_TRUE(setAsideCopies().empty());
 }
