@@ -25,11 +25,11 @@ WardrobeModel* findWardrobe(const eng::GameObject* object) {
 ENG_REGISTER_COMPONENT(LookBook)
 void LookBook::reflect(eng::Reflect<LookBook>& r) {
   using T = LookBook;
-  r.field("show", &T::show).field("strip", &T::strip).field("replacePanel", &T::replacePanel);
+  r.field("show", &T::show).field("panel", &T::panel).field("strip", &T::strip).field("replacePanel", &T::replacePanel);
   r.field("noticeText", &T::noticeText).field("looks", &T::looks).field("wearing", &T::wearing);
   r.field("replacePending", &T::replacePending);
   r.method("SaveLook", &T::SaveLook).method("ConfirmReplace", &T::ConfirmReplace);
-  r.method("CancelReplace", &T::CancelReplace).method("WearLook", &T::WearLook).method("DeleteLook", &T::DeleteLook);
+  r.method("ToggleLooks", &T::ToggleLooks).method("CancelReplace", &T::CancelReplace).method("WearLook", &T::WearLook).method("DeleteLook", &T::DeleteLook);
 }
 
 namespace {
@@ -212,7 +212,12 @@ bool LookBook::keepNow() {
     return false;
   }
   refresh();
+  eng::refs::setActive(panel, true);  // the new look shows at the head of the strip
   return true;
+}
+
+void LookBook::ToggleLooks() {
+  if (auto* p = panel.get()) p->setActive(!p->activeSelf());
 }
 
 bool LookBook::WearLook(int index) {

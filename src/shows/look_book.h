@@ -6,7 +6,8 @@
 // does, CancelReplace does not. A kept look with an item that is locked now wears the rest
 // and says which items are locked (noticeText and the player notice).
 //
-// The strip shows one slot per kept look: `strip`'s children in order, each with a copy of
+// The panel (closed at the start) opens with ToggleLooks and after a look is kept. The strip
+// shows one slot per kept look: `strip`'s children in order, each with a copy of
 // the model's figure ("Figure", its layers named as the model's) dressed as the look.
 #pragma once
 
@@ -30,6 +31,7 @@ class LookBook : public eng::Component {
   static constexpr int kThumbWidth = 150, kThumbHeight = 350;
 
   eng::Ref<eng::GameObject> show;          // the object that holds the show screen
+  eng::Ref<eng::GameObject> panel;         // the keep button, the strip and the notice
   eng::Ref<eng::GameObject> strip;         // the slots, newest first
   eng::Ref<eng::GameObject> replacePanel;  // "replace the oldest look?"
   eng::Ref<eng::Text> noticeText;          // locked items of the look put on, or ""
@@ -45,6 +47,8 @@ class LookBook : public eng::Component {
   // True when the look was put on (locked items left off count as put on).
   bool WearLook(int index);
   bool DeleteLook(int index);
+  // Opens or closes the panel.
+  void ToggleLooks();
 
   void start() override;
   void onDestroy() override;

@@ -88,7 +88,7 @@ TEST_F(FigureToneTest, EveryFigureOfTheShowScenesHasHandsOfItsBodysTone) {
     for (const auto& object : doc["objects"]) collectFigures(object, "", figures);
     // The model and the opponent, and the small copies of the model in the kept looks' strip.
     size_t kept = 0;
-    for (const auto& f : figures) kept += f.path.find("/Looks/Strip/") != std::string::npos;
+    for (const auto& f : figures) kept += f.path.find("/LookBook/Panel/Strip/") != std::string::npos;
     ASSERT_EQ(figures.size() - kept, 2u) << "the model and the opponent";
     for (const auto& f : figures) {
       SCOPED_TRACE(f.path);

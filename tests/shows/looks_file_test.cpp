@@ -275,7 +275,7 @@ TEST_F(LookBookSceneTest, ALookWithAnItemLockedNowWearsTheRestAndNamesTheLockedI
   };
   EXPECT_TRUE(has("Hair", 2));
   EXPECT_FALSE(has("Frock", 3));
-  auto* notice = find("/Canvas/GamePanel/Wardrobe/Looks/Notice")->getComponent<eng::Text>();
+  auto* notice = find("/Canvas/GamePanel/Wardrobe/LookBook/Panel/Notice")->getComponent<eng::Text>();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->text, "Locked now: Frock 4");
   EXPECT_TRUE(log->contains("Planet 1 is not in this wardrobe"));

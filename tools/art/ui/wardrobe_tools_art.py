@@ -37,9 +37,21 @@ def look_card(svg):
   svg.rect(12, 12, 96, 176, rx=12, fill='#f3ddf0')
 
 
-@art('swatch_chip.svg', 64, 64)
-def swatch_chip(svg):
-  svg.circle(32, 32, 27, fill=WHITE, stroke=PLUM, stroke_width=4)
+# The swatches' colours, in the order of swatchColours() in src/shows/wardrobe_model.h (1 to 7;
+# 0 is swatch_own.svg). Each chip is drawn in its colour, so the row needs no tint.
+SWATCH_COLOURS = ['#ff8fb0', '#b58cff', '#80c7ff', '#8ce0b0', '#ffd46b', '#ff997a', '#9e9eb3']
+
+
+def swatch_chip(colour):
+  def draw(svg):
+    svg.circle(32, 34, 27, fill=PLUM, fill_opacity=0.25)
+    svg.circle(32, 32, 27, fill=colour, stroke=PLUM, stroke_width=4)
+    svg.circle(24, 23, 7, fill=WHITE, fill_opacity=0.45)
+  return draw
+
+
+for _i, _c in enumerate(SWATCH_COLOURS):
+  art('swatch_%d.svg' % (_i + 1), 64, 64)(swatch_chip(_c))
 
 
 @art('swatch_ring.svg', 64, 64)

@@ -8,13 +8,18 @@ of the model in both camera positions, the category bar and the item strips.
 
 from scene_kit import DIM, PLUM, UI, WHITE, button, call, image, label, node
 
-# The swatches, in the order of swatchColours() in src/shows/wardrobe_model.h (0: own colours).
+# The swatches, in the order of swatchColours() in src/shows/wardrobe_model.h (0: own colours;
+# the chips' art is drawn in these colours by tools/art/ui/wardrobe_tools_art.py).
 SWATCHES = [None, "#ff8fb0", "#b58cff", "#80c7ff", "#8ce0b0", "#ffd46b", "#ff997a", "#9e9eb3"]
 MAX_LOOKS = 12
 
 W = "/Canvas/GamePanel/Wardrobe"
-LOOKS = W + "/Looks"
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = -420, 292, 220, 640
+LOOKS = W + "/LookBook"
+PANEL = LOOKS + "/Panel"
+# The looks' toggle stands under the undo and redo arrows; the panel opens below it.
+TOOLS_X, ARROWS_Y, TOGGLE_Y = -420, 716, 610
+PANEL_W, PANEL_H = 220, 540
+PANEL_Y = TOGGLE_Y - 56 - PANEL_H / 2
 SLOT_W, SLOT_H, SLOT_STEP_X, SLOT_STEP_Y = 100, 168, 108, 178
 FIGURE_SCALE = 0.105
 
@@ -39,6 +44,8 @@ def look_slot(index, figure_children, body):
 
 
 def looks_panel(show, manifest, figure):
+    """The toggle and, closed at the start (nothing more to draw while dressing), the panel:
+    the keep button, the strip of kept looks and the locked-items notice."""
     body = manifest["model"]["player"]
     slots = [look_slot(i, figure(show, manifest, True), body) for i in range(MAX_LOOKS)]
     rows = (MAX_LOOKS + 1) // 2
@@ -53,15 +60,19 @@ def looks_panel(show, manifest, figure):
                  label("Label", "Keep", (26, 4), (110, 60), 34, WHITE, outline=True, bestFit=True)])
     notice = label("Notice", "", (0, -PANEL_H / 2 + 34), (PANEL_W - 16, 56), 22, PLUM, font="sans-bold",
                    bestFit=True)
-    book = {"type": "LookBook", "show": "/Show", "strip": LOOKS + "/Strip/Content",
-            "replacePanel": "/Canvas/ReplaceLook", "noticeText": LOOKS + "/Notice"}
-    return node("Looks", (PANEL_X, PANEL_Y), (PANEL_W, PANEL_H),
-                [image(UI + "panel.svg", color="#ffffffe6"), book], [keep, strip, notice])
+    panel = node("Panel", (0, PANEL_Y - TOGGLE_Y), (PANEL_W, PANEL_H), [image(UI + "panel.svg", color="#ffffffe6")],
+                 [keep, strip, notice], active=False)
+    toggle = node("Open", (0, 0), (210, 84), [image(UI + "button_purple.svg"),
+                                              button(call(LOOKS, "LookBook", "ToggleLooks"))],
+                  [label("Label", "My looks", (0, 4), (180, 56), 34, WHITE, outline=True, bestFit=True)])
+    book = {"type": "LookBook", "show": "/Show", "panel": PANEL, "strip": PANEL + "/Strip/Content",
+            "replacePanel": "/Canvas/ReplaceLook", "noticeText": PANEL + "/Notice"}
+    return node("LookBook", (TOOLS_X, TOGGLE_Y), (PANEL_W, 96), [book], [toggle, panel])
 
 
 def history():
     h = W + "/History"
-    return node("History", (PANEL_X, PANEL_Y + PANEL_H / 2 + 70), (PANEL_W, 100),
+    return node("History", (TOOLS_X, ARROWS_Y), (PANEL_W, 100),
                 [{"type": "WardrobeHistory", "show": "/Show", "undoButton": h + "/Undo", "redoButton": h + "/Redo"}],
                 [round_button("Undo", (-56, 0), "undo.svg", [call(h, "WardrobeHistory", "Undo")]),
                  round_button("Redo", (56, 0), "redo.svg", [call(h, "WardrobeHistory", "Redo")])])
@@ -73,12 +84,12 @@ def swatches():
     step = 70
     top = (len(SWATCHES) - 1) * step / 2
     for i, colour in enumerate(SWATCHES):
-        art = image(UI + "swatch_own.svg") if colour is None else image(UI + "swatch_chip.svg", color=colour)
+        art = image(UI + ("swatch_own.svg" if colour is None else "swatch_%d.svg" % i))
         chips.append(node("Swatch%d" % i, (0, top - i * step), (62, 62),
                           [art, button(call(t, "ColourSwatches", "SetColour", i))],
                           [node("Ring", (0, 0), (72, 72), [image(UI + "swatch_ring.svg", raycast=False)],
                                 active=(i == 0))]))
-    row = node("Row", (0, 0), (84, len(SWATCHES) * step + 16), [image(UI + "category_bar.svg")], chips,
+    row = node("Row", (0, 0), (84, len(SWATCHES) * step + 16), [], chips,
                active=False)
     return node("Colours", (478, -46), (84, len(SWATCHES) * step + 16),
                 [{"type": "ColourSwatches", "show": "/Show", "row": t + "/Row"}], [row])
