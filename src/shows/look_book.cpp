@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/guarded_file.h"
 #include "platform/render/image_codec.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/notice.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/ui/particle_system.h"
 
 namespace game {
 
@@ -38,39 +37,33 @@ namespace {
 // cut out there for the thumbnail.
 constexpr float kCutTop = 0.135f, kCutBottom = 0.675f;
 
-// The frame drawn with nothing but the model and the cameras, the model in its full-view
-// place; the scene is put back as it was before returning.
+// The frame drawn with nothing but the model, in its full-view place, over the camera's
+// backdrop. Everything else is made see-through for that one drawing (its colour's alpha set
+// to 0 and put back): no object is deactivated, so no routine stops and no panel reacts.
 bool drawModelAlone(eng::GameObject& model, eng::RgbImage& out) {
   if (!eng::Engine::exists()) return false;
   eng::Engine& e = eng::Engine::current();
   eng::Backend& b = e.backend();
   if (!b.draws()) return false;
-  std::vector<eng::GameObject*> hidden;
-  auto hide = [&](eng::GameObject* g) {
-    if (g && g->activeSelf()) {
-      g->setActive(false);
-      hidden.push_back(g);
-    }
+  std::vector<std::pair<eng::Graphic*, float>> faded;
+  std::function<void(eng::GameObject&)> fade = [&](eng::GameObject& g) {
+    if (&g == &model || !g.activeSelf()) return;
+    for (const auto& c : g.components())
+      if (auto* gr = dynamic_cast<eng::Graphic*>(c.get()); gr && gr->color.a > 0) {
+        faded.emplace_back(gr, gr->color.a);
+        gr->color.a = 0;
+      }
+    for (size_t i = 0; i < g.childCount(); ++i) fade(*g.child(i));
   };
-  // Everything beside the model's line of ancestors goes, in every loaded scene.
-  for (eng::GameObject* at = &model; at->parent(); at = at->parent())
-    for (size_t i = 0; i < at->parent()->childCount(); ++i)
-      if (at->parent()->child(i) != at) hide(at->parent()->child(i));
-  eng::GameObject* top = &model;
-  while (top->parent()) top = top->parent();
-  for (eng::Scene* s : e.scenes.loadedScenes()) {
-    if (!s) continue;
-    for (const auto& root : s->roots())
-      if (root.get() != top && !root->getComponent<eng::Camera>()) hide(root.get());
-  }
-  for (size_t i = 0; i < model.childCount(); ++i)
-    if (model.child(i)->getComponent<eng::ParticleSystem>()) hide(model.child(i));
+  for (eng::Scene* s : e.scenes.loadedScenes())
+    if (s)
+      for (const auto& root : s->roots()) fade(*root);
   const eng::Vec3 place = model.transform().localPosition;
   model.transform().localPosition = eng::Vec3{0, -50, 200};
   b.render(e.scenes);
   const bool ok = b.readPixels(out);
   model.transform().localPosition = place;
-  for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->setActive(true);
+  for (auto& [g, a] : faded) g->color.a = a;
   return ok && out.width > 0 && out.height > 0;
 }
 
