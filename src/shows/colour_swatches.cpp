@@ -43,6 +43,10 @@ void ColourSwatches::onDestroy() {
 
 bool ColourSwatches::SetColour(int index) {
   if (!wardrobe_) return false;
+  if (!gameObject().activeInHierarchy()) {
+    eng::Log::warning("ColourSwatches: the wardrobe is closed; the look stays as it is");
+    return false;
+  }
   const int c = wardrobe_->currentCategory();
   if (!wardrobe_->isGarment(c)) {
     eng::Log::warning("ColourSwatches: " + wardrobe_->categoryName(c) + " takes no colour");

@@ -218,6 +218,11 @@ bool LookBook::WearLook(int index) {
     eng::Log::warning("LookBook: there is no kept look " + std::to_string(index));
     return false;
   }
+  // Once the look is submitted the wardrobe is hidden, and what the model wears is judged.
+  if (!gameObject().activeInHierarchy()) {
+    eng::Log::warning("LookBook: the wardrobe is closed; the look stays as it is");
+    return false;
+  }
   std::vector<std::string> locked, unknown;
   WornLook look = unkeep(*wardrobe_, looks[static_cast<size_t>(index)], &locked, &unknown);
   for (const auto& u : unknown) eng::Log::warning("LookBook: the kept look's " + u + " is not in this wardrobe");

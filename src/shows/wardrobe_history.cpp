@@ -36,7 +36,7 @@ void WardrobeHistory::record(const WornLook& before, const WornLook& after) {
 }
 
 bool WardrobeHistory::Undo() {
-  if (!wardrobe_ || undo_.empty()) return false;
+  if (!wardrobe_ || undo_.empty() || !open()) return false;
   Step step = std::move(undo_.back());
   undo_.pop_back();
   wardrobe_->restore(step.before);
@@ -46,13 +46,20 @@ bool WardrobeHistory::Undo() {
 }
 
 bool WardrobeHistory::Redo() {
-  if (!wardrobe_ || redo_.empty()) return false;
+  if (!wardrobe_ || redo_.empty() || !open()) return false;
   Step step = std::move(redo_.back());
   redo_.pop_back();
   wardrobe_->restore(step.after);
   undo_.push_back(std::move(step));
   showState();
   return true;
+}
+
+bool WardrobeHistory::open() const {
+  // Once the look is submitted the wardrobe is hidden, and what the model wears is judged.
+  if (gameObject().activeInHierarchy()) return true;
+  eng::Log::warning("WardrobeHistory: the wardrobe is closed; the look stays as it is");
+  return false;
 }
 
 void WardrobeHistory::showState() {

@@ -38,6 +38,7 @@ class WardrobeHistory : public eng::Component {
   };
   void record(const WornLook& before, const WornLook& after);
   void showState();
+  bool open() const;
   std::deque<Step> undo_, redo_;
   WardrobeModel* wardrobe_ = nullptr;
   eng::Ref<eng::Component> wardrobeAlive_;

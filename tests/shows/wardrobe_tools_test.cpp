@@ -109,6 +109,22 @@ TEST_F(WardrobeToolsTest, AColourTintsThePlayersGarmentOnlyAndChangesNoRank) {
   EXPECT_EQ(swatches->selected, 0);
 }
 
+// After the look is submitted (the wardrobe hidden) nothing changes what is judged.
+TEST_F(WardrobeToolsTest, TheToolsChangeNothingOnceTheWardrobeIsClosed) {
+  equip(FancyDressSelectedItem::Frock, 1);
+  auto* book = eng::findObjectOfType<game::LookBook>();
+  ASSERT_TRUE(book->SaveLook());
+  equip(FancyDressSelectedItem::Frock, 2);
+  const game::WornLook submitted = show->worn();
+  const auto ranks = show->rank;
+  find("/Canvas/GamePanel/Wardrobe")->setActive(false);
+  EXPECT_FALSE(history->Undo());
+  EXPECT_FALSE(book->WearLook(0));
+  EXPECT_FALSE(swatches->SetColour(3));
+  EXPECT_EQ(show->worn(), submitted);
+  EXPECT_EQ(show->rank, ranks);
+}
+
 TEST_F(WardrobeToolsTest, ColoursAreRefusedOutsideTheGarmentsAndOutsideTheSwatches) {
   show->SelectedCatagory(static_cast<int>(FancyDressSelectedItem::Hair));
   frames(1);
