@@ -81,7 +81,7 @@ def history():
 def swatches():
     t = W + "/Colours"
     chips = []
-    step = 70
+    step = 66
     top = (len(SWATCHES) - 1) * step / 2
     for i, colour in enumerate(SWATCHES):
         art = image(UI + ("swatch_own.svg" if colour is None else "swatch_%d.svg" % i))
@@ -91,7 +91,7 @@ def swatches():
                                 active=(i == 0))]))
     row = node("Row", (0, 0), (84, len(SWATCHES) * step + 16), [], chips,
                active=False)
-    return node("Colours", (478, -46), (84, len(SWATCHES) * step + 16),
+    return node("Colours", (478, -26), (84, len(SWATCHES) * step + 16),
                 [{"type": "ColourSwatches", "show": "/Show", "row": t + "/Row"}], [row])
 
 
