@@ -10,6 +10,7 @@
 //   competition  opponent search, ready, submit, opponent dressing, countdown (shows/impl/competition.h)
 //   judging    scores, verdict, winner's walk, leaving the show               (shows/impl/judging.h)
 //   sharing    the shared picture of the look                                 (shows/impl/sharing.h)
+//   look       what the model wears, for the wardrobe tools                   (shows/impl/look.h)
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "platform/routine/routine.h"
 #include "shows/judging_record.h"
 #include "shows/show_tables.h"
+#include "shows/wardrobe_model.h"
 
 namespace eng {
 class Image;
@@ -39,7 +41,7 @@ class MRS_Manager;
 class CoinsAdder;
 
 template <class Table>
-class DressUpShow : public eng::Component, public JudgedShow {
+class DressUpShow : public eng::Component, public JudgedShow, public WardrobeModel {
  public:
   using Category = typename Table::Category;
   using UiElements = typename Table::UiElements;
@@ -106,6 +108,7 @@ class DressUpShow : public eng::Component, public JudgedShow {
   std::array<int, kCount> oppoRank{};   // sum of the position ranks the opponent was given
   std::array<int, kCount> totalRank{};  // 10 per dressing of the opponent in the category
   RewardType rewardType = RewardType::none;
+  std::array<int, kCount> colours{};  // chosen swatch per category (0: the item's own colours)
 
   // --- lifecycle ---
   void start() override;
@@ -174,6 +177,20 @@ class DressUpShow : public eng::Component, public JudgedShow {
   // The points of the last judging, category by category, as StartComparing gave them.
   const JudgingRecord& judgingRecord() const override { return judged_; }
 
+  // --- the wardrobe tools' view (WardrobeModel) ---
+  std::string showName() const override { return typeName(); }
+  int categoryCount() const override { return kCount; }
+  std::string categoryName(int category) const override;
+  std::string layerName(int category) const override;
+  bool isGarment(int category) const override;
+  int currentCategory() const override { return static_cast<int>(selectedItem); }
+  int itemCount(int category) const override;
+  bool itemLocked(int category, int item) const override;
+  std::shared_ptr<eng::Sprite> itemSprite(int category, int item) const override;
+  eng::GameObject* modelFigure() const override;
+  WornLook worn() const override;
+  void dress(const WornLook& look) override;
+
  private:
   static bool isCategory(int index) { return index >= 0 && index < kCount; }
   static size_t at(Category c) { return static_cast<size_t>(c); }
@@ -187,6 +204,8 @@ class DressUpShow : public eng::Component, public JudgedShow {
   // A label of the scene found by object name below `root` (inactive ones included).
   static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
   JudgingRecord judged_;
+  void applyColour(size_t category);
+  int changeDepth_ = 0;  // nesting of SelectItem (a purchase equips from inside it)
 };
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #include "shows/register_types.h"
 
 #include "shows/capture_screenshot_mgr.h"
+#include "shows/colour_swatches.h"
 #include "shows/item_info.h"
 #include "shows/look_photo.h"
 #include "shows/score_card.h"
+#include "shows/look_book.h"
+#include "shows/looks_file.h"
 #include "shows/show_screens.h"
+#include "shows/wardrobe_history.h"
 #include "platform/io/reflection.h"
 
 namespace game::shows {
@@ -18,6 +22,9 @@ void registerTypes() {
   add(BoneFireLook::staticType());
   add(ScoreCard::staticType());
   add(LookPhoto::staticType());
+  add(LookBook::staticType());
+  add(WardrobeHistory::staticType());
+  add(ColourSwatches::staticType());
 }
 
 }  // namespace game::shows

@@ -8,8 +8,8 @@
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_lock.h"
+#include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
-#include "platform/io/persist.h"
 #include "platform/io/reflection.h"
 #include "platform/core/player_notice_sink.h"
 #include "platform/io/sha256.h"
@@ -97,50 +97,37 @@ bool Zarn_SaveLoad::SaveProgress() {
   }
   std::string text = StampRecord();
   std::string error;
-  if (!eng::DataLock::confirm(&error)) {
-    refuseSaving(filePath(), error);
-    return false;
-  }
   // The data folder may have been removed during the run: it is made again.
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(filePath()).parent_path(), ec);
-  if (!eng::writeFileAtomic(filePath(), text, &error)) {
-    eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
-    return false;
+  switch (eng::writeGuarded(filePath(), text, &error)) {
+    case eng::GuardedWrite::Written: return true;
+    case eng::GuardedWrite::NotOwner: refuseSaving(filePath(), error); return false;
+    case eng::GuardedWrite::Failed: break;
   }
-  eng::persistFiles();
-  return true;
+  eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
+  return false;
 }
 
 void Zarn_SaveLoad::LoadProgress() {
   const std::string& path = filePath();
   refusal().reset();
-  eng::removeStaleTemporaries(path);  // left by a save that was cut short
-  using Status = eng::DataFileRead::Status;
-  eng::DataFileRead file = eng::readDataFile(path);
-  if (file.status == Status::Missing) {
-    eng::Log::info("New Game Creation Successful --> " + path);
-    SaveProgress();
-    return;
+  using Outcome = eng::GuardedRead::Outcome;
+  eng::GuardedRead read = eng::readGuarded(path, [&](const std::string& text) { return ReadRecord(text, path); });
+  switch (read.outcome) {
+    case Outcome::Missing:
+      eng::Log::info("New Game Creation Successful --> " + path);
+      SaveProgress();
+      return;
+    case Outcome::Loaded: eng::Log::info("Game Load Successful --> " + path); return;
+    case Outcome::Unreadable: refuseSaving(path, "the save file cannot be read: " + read.reason); return;
+    case Outcome::Stuck:
+      refuseSaving(path, "the save file is damaged (" + read.reason + ") and cannot be moved aside");
+      return;
+    case Outcome::SetAside:
+      eng::Log::warning("The save file " + path + " is damaged (" + read.reason + "); it was kept as " +
+                        read.aside.string() + " and a new one is written from the progress in memory");
+      SaveProgress();
+      return;
   }
-  if (file.status == Status::Unreadable) {
-    refuseSaving(path, "the save file cannot be read: " + file.reason);
-    return;
-  }
-  std::string damage = file.reason;
-  if (file.status == Status::Read && !ReadRecord(file.text, path)) damage = "it is not a JSON object";
-  if (damage.empty()) {
-    eng::Log::info("Game Load Successful --> " + path);
-    return;
-  }
-  auto aside = eng::setAside(path);
-  if (aside.empty()) {
-    refuseSaving(path, "the save file is damaged (" + damage + ") and cannot be moved aside");
-    return;
-  }
-  eng::Log::warning("The save file " + path + " is damaged (" + damage + "); it was kept as " + aside.string() +
-                    " and a new one is written from the progress in memory");
-  SaveProgress();
 }
 
 bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label) {

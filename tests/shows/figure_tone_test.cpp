@@ -86,7 +86,10 @@ TEST_F(FigureToneTest, EveryFigureOfTheShowScenesHasHandsOfItsBodysTone) {
     Json doc = Json::parse(*text);
     std::vector<Figure> figures;
     for (const auto& object : doc["objects"]) collectFigures(object, "", figures);
-    ASSERT_EQ(figures.size(), 2u) << "the model and the opponent";
+    // The model and the opponent, and the small copies of the model in the kept looks' strip.
+    size_t kept = 0;
+    for (const auto& f : figures) kept += f.path.find("/LookBook/Panel/Strip/") != std::string::npos;
+    ASSERT_EQ(figures.size() - kept, 2u) << "the model and the opponent";
     for (const auto& f : figures) {
       SCOPED_TRACE(f.path);
       ASSERT_FALSE(f.hands.empty()) << "a figure without its hands layer";

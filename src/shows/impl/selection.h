@@ -14,11 +14,16 @@ namespace game {
 
 template <class Table>
 void DressUpShow<Table>::SelectItem(int /*index*/) {
+  // A purchase equips from inside this call: the change is recorded once, by the outer call.
+  const bool outer = changeDepth_++ == 0;
+  const WornLook before = outer && !changed.empty() ? worn() : WornLook{};
   eng::refs::play(itemSelectSFX);
   if (isCategory(static_cast<int>(selectedItem)))
     CheckSelectedItem(items[current()], sprites[current()], uIElements.layer[current()]);
   GetItemsInfo();
   showBalance();
+  --changeDepth_;
+  if (outer && !changed.empty()) commit(before);
 }
 
 template <class Table>
@@ -65,6 +70,7 @@ void DressUpShow<Table>::CheckSelectedItem(ItemList& itemInfoList, const SpriteL
   layer->gameObject().setActive(false);
   layer->gameObject().setActive(true);
   layer->sprite = itemSprites[index];
+  applyColour(current());
   CheckInterstitialAD();
 }
 
@@ -134,7 +140,10 @@ void DressUpShow<Table>::OnRewardedVideoComplete() {
 template <class Table>
 void DressUpShow<Table>::UneuipItem() {
   if (!isCategory(static_cast<int>(selectedItem))) return;
-  if (table().row(selectedItem).takeOff) eng::refs::setActive(uIElements.layer[current()], false);
+  if (!table().row(selectedItem).takeOff) return;
+  const WornLook before = changed.empty() ? WornLook{} : worn();
+  eng::refs::setActive(uIElements.layer[current()], false);
+  if (!changed.empty()) commit(before);
 }
 
 }  // namespace game

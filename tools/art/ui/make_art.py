@@ -18,7 +18,8 @@ from registry import ART  # noqa: E402
 from svg import Svg  # noqa: E402
 import catalog  # noqa: E402
 
-MODULES = ['widgets', 'icons', 'categories', 'people', 'flags', 'scenes', 'show_fx', 'framework_art', 'promo', 'look_art']
+MODULES = ['widgets', 'icons', 'categories', 'people', 'flags', 'scenes', 'show_fx', 'framework_art', 'promo', 'look_art',
+           'wardrobe_tools_art']
 for _m in MODULES:
   if os.path.exists(os.path.join(HERE, _m + '.py')):
     __import__(_m)

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
                        node, sound, write_json)
 import results_tools  # noqa: E402
+from wardrobe_tools import add_wardrobe_tools  # noqa: E402
 
 
 # ----------------------------------------------------------------------------- show data
@@ -441,6 +442,7 @@ def build_scene(show, manifest):
         ad_notice,
         loading,
     ]
+    add_wardrobe_tools(show, manifest, wardrobe_ui, canvas_children, figure, dialog, text_button)
     results_tools.add(show, C, S, cats, CATEGORY_LABELS, canvas_children, wardrobe_ui, level_complete)
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
 

@@ -97,9 +97,12 @@ def look_photo(canvas, bg_layer):
 def add(show, canvas, show_path, cats, labels, canvas_children, wardrobe_ui, level_complete):
     """Adds the photo and score card pieces to one show scene."""
     photo = call(canvas + "/LookPhoto", "LookPhoto", "TakePhoto")
-    # The wardrobe's photo button stands in the right column, under the ready button.
-    wardrobe_ui["children"].append(round_button("Photo", (460, 130), "photo.svg", [photo], "Photo",
-                                                "button_round_white.svg"))
+    # The wardrobe's photo button stands in the left column under "My looks" (the right one
+    # holds the swatches), before the looks so that their panel, when open, covers it.
+    button_node = round_button("Photo", (-420, 470), "photo.svg", [photo], "Photo", "button_round_white.svg")
+    names = [c.get("name") for c in wardrobe_ui["children"]]
+    at = names.index("LookBook") if "LookBook" in names else len(names)
+    wardrobe_ui["children"].insert(at, button_node)
     # On the results, the two stand in the top corners, clear of the model and the bar.
     level_complete["children"].append(round_button("ScoreCard", (-430, 1480), "scores.svg",
                                                    [call(canvas + "/ScoreCard", "ScoreCard", "Open")], "Scores",

@@ -1,0 +1,72 @@
+#include "shows/wardrobe_history.h"
+
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(WardrobeHistory)
+void WardrobeHistory::reflect(eng::Reflect<WardrobeHistory>& r) {
+  using T = WardrobeHistory;
+  r.field("show", &T::show).field("undoButton", &T::undoButton).field("redoButton", &T::redoButton);
+  r.field("undoSteps", &T::undoSteps).field("redoSteps", &T::redoSteps);
+  r.method("Undo", &T::Undo).method("Redo", &T::Redo);
+}
+
+void WardrobeHistory::start() {
+  wardrobe_ = findWardrobe(show.get());
+  if (!wardrobe_) {
+    eng::Log::warning("WardrobeHistory: no show screen on " + (show ? show->name : std::string("(none)")));
+    return;
+  }
+  wardrobeAlive_ = dynamic_cast<eng::Component*>(wardrobe_);
+  wardrobe_->changed.add(this, [this](const WornLook& before, const WornLook& after) { record(before, after); });
+  showState();
+}
+
+void WardrobeHistory::onDestroy() {
+  if (wardrobeAlive_.get() && wardrobe_) wardrobe_->changed.remove(this);
+}
+
+void WardrobeHistory::record(const WornLook& before, const WornLook& after) {
+  undo_.push_back({before, after});
+  if (undo_.size() > kMaxSteps) undo_.pop_front();
+  redo_.clear();
+  showState();
+}
+
+bool WardrobeHistory::Undo() {
+  if (!wardrobe_ || undo_.empty() || !open()) return false;
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  wardrobe_->restore(step.before);
+  redo_.push_back(std::move(step));
+  showState();
+  return true;
+}
+
+bool WardrobeHistory::Redo() {
+  if (!wardrobe_ || redo_.empty() || !open()) return false;
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  wardrobe_->restore(step.after);
+  undo_.push_back(std::move(step));
+  showState();
+  return true;
+}
+
+bool WardrobeHistory::open() const {
+  // Once the look is submitted the wardrobe is hidden, and what the model wears is judged.
+  if (gameObject().activeInHierarchy()) return true;
+  eng::Log::warning("WardrobeHistory: the wardrobe is closed; the look stays as it is");
+  return false;
+}
+
+void WardrobeHistory::showState() {
+  undoSteps = static_cast<int>(undo_.size());
+  redoSteps = static_cast<int>(redo_.size());
+  if (auto* b = undoButton.get()) b->interactable = !undo_.empty();
+  if (auto* b = redoButton.get()) b->interactable = !redo_.empty();
+}
+
+}  // namespace game

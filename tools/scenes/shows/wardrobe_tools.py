@@ -1,0 +1,113 @@
+"""The wardrobe tools of a show scene: the kept looks (a strip of small figures with keep,
+wear and delete), undo and redo, and the colour swatches of the garments.
+
+make_scenes.py calls add_wardrobe_tools() once per show. Everything stands at the left edge
+(the looks and the arrows) and at the right edge below the ready button (the swatches), clear
+of the model in both camera positions, the category bar and the item strips.
+"""
+
+from scene_kit import DIM, PLUM, UI, WHITE, button, call, image, label, node
+
+# The swatches, in the order of swatchColours() in src/shows/wardrobe_model.h (0: own colours;
+# the chips' art is drawn in these colours by tools/art/ui/wardrobe_tools_art.py).
+SWATCHES = [None, "#ff8fb0", "#b58cff", "#80c7ff", "#8ce0b0", "#ffd46b", "#ff997a", "#9e9eb3"]
+MAX_LOOKS = 12
+
+W = "/Canvas/GamePanel/Wardrobe"
+LOOKS = W + "/LookBook"
+PANEL = LOOKS + "/Panel"
+# The looks' toggle stands under the undo and redo arrows; the panel opens below it.
+TOOLS_X, ARROWS_Y, TOGGLE_Y = -420, 716, 610
+PANEL_W, PANEL_H = 220, 540
+PANEL_Y = TOGGLE_Y - 56 - PANEL_H / 2
+SLOT_W, SLOT_H, SLOT_STEP_X, SLOT_STEP_Y = 100, 168, 108, 178
+FIGURE_SCALE = 0.105
+
+
+def round_button(name, pos, icon, calls, size=96):
+    return node(name, pos, (size, size), [image(UI + "button_round_white.svg"), button(*calls)],
+                [node("Icon", (0, 2), (size * 0.64, size * 0.64), [image(UI + "icons/" + icon, raycast=False)])])
+
+
+def look_slot(index, figure_children, body):
+    col, row = index % 2, index // 2
+    x = (col - 0.5) * SLOT_STEP_X
+    y = -(10 + SLOT_H / 2 + row * SLOT_STEP_Y)
+    figure = node("Figure", (0, -4), (600, 1400), [image(body, raycast=False)], figure_children,
+                  scale=[FIGURE_SCALE, FIGURE_SCALE, 1])
+    delete = node("Delete", (SLOT_W / 2 - 14, SLOT_H / 2 - 14), (44, 44),
+                  [image(UI + "button_round_pink.svg"), button(call(LOOKS, "LookBook", "DeleteLook", index))],
+                  [node("Icon", (0, 1), (26, 26), [image(UI + "icons/close.svg", raycast=False)])])
+    return node("Look%02d" % (index + 1), (x, y), (SLOT_W, SLOT_H),
+                [image(UI + "look_card.svg"), button(call(LOOKS, "LookBook", "WearLook", index))],
+                [figure, delete], active=False, anchor=[0.5, 1])
+
+
+def looks_panel(show, manifest, figure):
+    """The toggle and, closed at the start (nothing more to draw while dressing), the panel:
+    the keep button, the strip of kept looks and the locked-items notice."""
+    body = manifest["model"]["player"]
+    slots = [look_slot(i, figure(show, manifest, True), body) for i in range(MAX_LOOKS)]
+    rows = (MAX_LOOKS + 1) // 2
+    content = node("Content", (0, 0), (PANEL_W, 20 + rows * SLOT_STEP_Y), [], slots, anchor=[0.5, 1], pivot=[0.5, 1])
+    strip_h = PANEL_H - 170
+    strip = node("Strip", (0, PANEL_H / 2 - 130 - strip_h / 2), (PANEL_W, strip_h),
+                 [image(color="#ffffff00"), {"type": "ScrollRect", "content": "Content", "horizontal": False,
+                                             "vertical": True}, {"type": "RectMask2D"}], [content])
+    keep = node("Keep", (0, PANEL_H / 2 - 62), (196, 96),
+                [image(UI + "button_pink.svg"), button(call(LOOKS, "LookBook", "SaveLook"))],
+                [node("Icon", (-58, 4), (64, 64), [image(UI + "icons/keep_look.svg", raycast=False)]),
+                 label("Label", "Keep", (26, 4), (110, 60), 34, WHITE, outline=True, bestFit=True)])
+    notice = label("Notice", "", (0, -PANEL_H / 2 + 34), (PANEL_W - 16, 56), 22, PLUM, font="sans-bold",
+                   bestFit=True)
+    panel = node("Panel", (0, PANEL_Y - TOGGLE_Y), (PANEL_W, PANEL_H), [image(UI + "panel.svg", color="#ffffffe6")],
+                 [keep, strip, notice], active=False)
+    toggle = node("Open", (0, 0), (210, 84), [image(UI + "button_purple.svg"),
+                                              button(call(LOOKS, "LookBook", "ToggleLooks"))],
+                  [label("Label", "My looks", (0, 4), (180, 56), 34, WHITE, outline=True, bestFit=True)])
+    book = {"type": "LookBook", "show": "/Show", "panel": PANEL, "strip": PANEL + "/Strip/Content",
+            "replacePanel": "/Canvas/ReplaceLook", "noticeText": PANEL + "/Notice"}
+    return node("LookBook", (TOOLS_X, TOGGLE_Y), (PANEL_W, 96), [book], [toggle, panel])
+
+
+def history():
+    h = W + "/History"
+    return node("History", (TOOLS_X, ARROWS_Y), (PANEL_W, 100),
+                [{"type": "WardrobeHistory", "show": "/Show", "undoButton": h + "/Undo", "redoButton": h + "/Redo"}],
+                [round_button("Undo", (-56, 0), "undo.svg", [call(h, "WardrobeHistory", "Undo")]),
+                 round_button("Redo", (56, 0), "redo.svg", [call(h, "WardrobeHistory", "Redo")])])
+
+
+def swatches():
+    t = W + "/Colours"
+    chips = []
+    step = 66
+    top = (len(SWATCHES) - 1) * step / 2
+    for i, colour in enumerate(SWATCHES):
+        art = image(UI + ("swatch_own.svg" if colour is None else "swatch_%d.svg" % i))
+        chips.append(node("Swatch%d" % i, (0, top - i * step), (62, 62),
+                          [art, button(call(t, "ColourSwatches", "SetColour", i))],
+                          [node("Ring", (0, 0), (72, 72), [image(UI + "swatch_ring.svg", raycast=False)],
+                                active=(i == 0))]))
+    row = node("Row", (0, 0), (84, len(SWATCHES) * step + 16), [], chips,
+               active=False)
+    return node("Colours", (478, -26), (84, len(SWATCHES) * step + 16),
+                [{"type": "ColourSwatches", "show": "/Show", "row": t + "/Row"}], [row])
+
+
+def replace_dialog(dialog, text_button):
+    return dialog("ReplaceLook", "Your looks are full", "Replace your oldest look with this one?", [
+        text_button("No", (-200, -200), "Keep old", [call(LOOKS, "LookBook", "CancelReplace")], "button_purple.svg",
+                    (320, 120), 44),
+        text_button("Yes", (200, -200), "Replace", [call(LOOKS, "LookBook", "ConfirmReplace")], "button_green.svg",
+                    (320, 120), 44),
+    ])
+
+
+def add_wardrobe_tools(show, manifest, wardrobe_ui, canvas_children, figure, dialog, text_button):
+    """Adds the tools to the wardrobe UI node and the replace question to the canvas (above the
+    wardrobe, below the other dialogs)."""
+    wardrobe_ui.setdefault("children", []).extend([history(), looks_panel(show, manifest, figure), swatches()])
+    names = [c.get("name") for c in canvas_children]
+    at = names.index("NotEnoughPanel") if "NotEnoughPanel" in names else len(canvas_children)
+    canvas_children.insert(at, replace_dialog(dialog, text_button))
