@@ -125,6 +125,7 @@ const RasterImage* TextureCache::put(const std::string& key, RasterImage image) 
   }
   auto owned = std::make_unique<RasterImage>(std::move(image));
   owned->id = ++nextId_;
+  owned->opaque = allOpaque(*owned);
   const RasterImage* raw = owned.get();
   bytes_ += owned->bytes();
   entries_.emplace(key, Entry{std::move(owned), frame_});
