@@ -6,22 +6,28 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/log.h"
+#include "platform/io/paths.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
 
 namespace app {
 
+namespace {
+// Rasterised pictures are kept between runs in the cache folder.
+std::filesystem::path rasterStore() { return eng::Paths::temporaryCachePath() / "rasters"; }
+}  // namespace
+
 std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame) {
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true})) return b;
+    if (auto b = eng::makeSdlBackend({.window = true, .rasterStore = rasterStore()})) return b;
     eng::Log::warning("no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame})) return b;
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore()})) return b;
   eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }

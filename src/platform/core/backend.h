@@ -39,6 +39,8 @@ class Backend {
   virtual bool readPixels(RgbImage&) { return false; }
   // Shows the frame and paces the loop (60 Hz in a window).
   virtual void present() {}
+  // Starts preparing the pictures `scene` drew last time, ahead of loading it (loading bars).
+  virtual void prepareScene(const std::string& /*scene*/) {}
 
   // Sound output. A voice is one playing clip; ids are never 0.
   virtual int playSound(const std::string& /*assetPath*/, float /*volume*/, bool /*loop*/) { return 0; }

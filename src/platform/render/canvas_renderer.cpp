@@ -96,6 +96,7 @@ CanvasRenderer::CanvasRenderer() : text_(textures_) {}
 void CanvasRenderer::draw(SceneManager& scenes, FrameBuffer& frame) {
   frame_ = &frame;
   textures_.beginFrame();
+  textures_.useScene(scenes.activeScene().name());
   outW_ = frame.width();
   outH_ = frame.height();
   Letterbox box = Letterbox::fit(outW_, outH_);

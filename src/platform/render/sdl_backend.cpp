@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -53,10 +55,15 @@ class SdlBackend final : public Backend {
       Log::info("off-screen run: sound output is off");
     }
     canvas_ = std::make_unique<CanvasRenderer>();
+    if (!o.rasterStore.empty()) {
+      canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3));
+      canvas_->textures().allowStandIns(o.window);
+    }
     return true;
   }
 
   std::string name() const override { return windowMode_ ? "window" : "offscreen"; }
+  void prepareScene(const std::string& scene) override { canvas_->textures().prepareScene(scene); }
   bool hasDisplay() const override { return windowMode_; }
   bool draws() const override { return true; }
 
