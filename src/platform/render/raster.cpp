@@ -72,43 +72,65 @@ inline uint32_t tintBy(uint32_t s, const Tint& t) {
   return s;
 }
 
+// True when every 32-bit lane of v is zero / equals all of `mask`'s bits (v & mask given).
+// The byte mask is one instruction on SSE2; elsewhere two 64-bit lanes are read instead,
+// which every target does cheaply.
+inline bool allZero(__m128i v) {
+#if defined(SIMDE_X86_SSE2_NATIVE)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return (_mm_cvtsi128_si64(v) | _mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))) == 0;
+#endif
+}
+inline bool allEqual(__m128i v, __m128i mask) {
+#if defined(SIMDE_X86_SSE2_NATIVE)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(v, mask)) == 0xFFFF;
+#else
+  return allZero(_mm_xor_si128(v, mask));
+#endif
+}
+
 // (t + 128) / 255 rounded, in 16-bit lanes, for t <= 255 * 255.
 inline __m128i div255(__m128i t) {
   t = _mm_add_epi16(t, _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-inline __m128i tint16Of(const Tint& t) {
+// A tint in 16-bit lanes: B G R A per pixel, and the even (B R) and odd (G A) bytes apart.
+struct TintLanes {
+  __m128i bgra, even, odd;
+};
+
+inline TintLanes tint16Of(const Tint& t) {
   auto b = static_cast<short>(t.b), g = static_cast<short>(t.g), r = static_cast<short>(t.r), a = static_cast<short>(t.a);
-  return _mm_setr_epi16(b, g, r, a, b, g, r, a);
+  return {_mm_setr_epi16(b, g, r, a, b, g, r, a), _mm_setr_epi16(b, r, b, r, b, r, b, r), _mm_setr_epi16(g, a, g, a, g, a, g, a)};
 }
 
-// Four premultiplied pixels over four opaque ones, with an optional per-channel tint
-// (premultiplied bytes in 16-bit lanes, B G R A order), exact to /255 rounding: the same
-// bytes as `over` and `tinted` per pixel.
-inline __m128i over4(__m128i s, __m128i d, bool tintIt, __m128i tint16) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i c255 = _mm_set1_epi16(255);
-  __m128i sl = _mm_unpacklo_epi8(s, zero), sh = _mm_unpackhi_epi8(s, zero);
+// Four premultiplied pixels over four opaque ones, with an optional per-channel tint, exact
+// to /255 rounding: the same bytes as `over` and `tinted` per pixel. Even and odd bytes are
+// masked apart into 16-bit lanes and joined again with a shift: plain lane arithmetic only,
+// which portable vector code does as well as SSE2 (it has no cheap pack or byte shuffle).
+inline __m128i over4(__m128i s, __m128i d, bool tintIt, const TintLanes& tint) {
+  const __m128i low = _mm_set1_epi16(0x00FF);
+  __m128i se = _mm_and_si128(s, low), so = _mm_srli_epi16(s, 8);
   if (tintIt) {
-    sl = div255(_mm_mullo_epi16(sl, tint16));
-    sh = div255(_mm_mullo_epi16(sh, tint16));
+    se = div255(_mm_mullo_epi16(se, tint.even));
+    so = div255(_mm_mullo_epi16(so, tint.odd));
   }
-  __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sl, 0xFF), 0xFF);
-  __m128i ah = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xFF), 0xFF);
-  __m128i dl = _mm_unpacklo_epi8(d, zero), dh = _mm_unpackhi_epi8(d, zero);
-  dl = _mm_add_epi16(sl, div255(_mm_mullo_epi16(dl, _mm_sub_epi16(c255, al))));
-  dh = _mm_add_epi16(sh, div255(_mm_mullo_epi16(dh, _mm_sub_epi16(c255, ah))));
-  return _mm_and_si128(_mm_packus_epi16(dl, dh), _mm_set1_epi32(0x00FFFFFF));
+  __m128i a = _mm_srli_epi32(so, 16);
+  __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), _mm_or_si128(a, _mm_slli_epi32(a, 16)));
+  __m128i re = _mm_add_epi16(se, div255(_mm_mullo_epi16(_mm_and_si128(d, low), ia)));
+  __m128i ro = _mm_add_epi16(so, div255(_mm_mullo_epi16(_mm_srli_epi16(d, 8), ia)));
+  return _mm_and_si128(_mm_or_si128(re, _mm_slli_epi16(ro, 8)), _mm_set1_epi32(0x00FFFFFF));
 }
 
 // Writes four source pixels (tinted on the way when Mode is not 0) over dst.
 template <int Mode>
-inline void store4(uint32_t* dst, __m128i s, __m128i tint16) {
+inline void store4(uint32_t* dst, __m128i s, const TintLanes& tint16) {
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   __m128i alpha = _mm_and_si128(s, alphaMask);
-  if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) return;  // four clear pixels
-  if (Mode == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+  if (allZero(alpha)) return;  // four clear pixels
+  if (Mode == 0 && allEqual(alpha, alphaMask)) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)));
     return;  // four opaque pixels
   }
@@ -120,7 +142,7 @@ template <int Mode>
 void copyRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
   int i = 0;
   if (gVectorised) {
-    __m128i tint16 = tint16Of(t);
+    const TintLanes tint16 = tint16Of(t);
     for (; i + 4 <= n; i += 4) store4<Mode>(dst + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), tint16);
   }
   for (; i < n; ++i) dst[i] = over(tintBy<Mode>(src[i], t), dst[i]);
@@ -198,7 +220,16 @@ inline uint32_t sample(const RasterImage& img, int32_t fx, int32_t fy) {
 [[gnu::always_inline]] inline __m128i columns4(__m128i c0, __m128i c1, __m128i c2, __m128i c3, __m128i w01, __m128i w23) {
   __m128i m01 = lerp16(_mm_unpacklo_epi64(c0, c1), _mm_unpackhi_epi64(c0, c1), w01);
   __m128i m23 = lerp16(_mm_unpacklo_epi64(c2, c3), _mm_unpackhi_epi64(c2, c3), w23);
+#if defined(SIMDE_X86_SSE2_NATIVE)
   return _mm_packus_epi16(m01, m23);
+#else
+  // Lanes are bytes already: fold each pixel's four lanes into its low 32 bits, then gather.
+  auto fold = [](__m128i m) {
+    m = _mm_and_si128(_mm_or_si128(m, _mm_srli_epi32(m, 8)), _mm_set1_epi32(0xFFFF));
+    return _mm_shuffle_epi32(_mm_or_si128(m, _mm_srli_epi64(m, 16)), 0x08);
+  };
+  return _mm_unpacklo_epi64(fold(m01), fold(m23));
+#endif
 }
 
 inline __m128i load2(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
@@ -227,7 +258,7 @@ void sampleRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t
     if (s) dst[k] = over(tintBy<Mode>(s, t), dst[k]);
   };
   if (gVectorised && img.width >= 2 && img.height >= 2) {
-    const __m128i tint16 = tint16Of(t);
+    const TintLanes tint16 = tint16Of(t);
     const int64_t endX = (static_cast<int64_t>(img.width) - 1) << 16, endY = (static_cast<int64_t>(img.height) - 1) << 16;
     const uint32_t* base = img.pixels.data();
     const ptrdiff_t w = img.width;
@@ -257,7 +288,7 @@ void sampleRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t
         __m128i top01 = _mm_unpacklo_epi64(load2(r0 + a), load2(r0 + b)), top23 = _mm_unpacklo_epi64(load2(r0 + c), load2(r0 + d));
         __m128i bot01 = _mm_unpacklo_epi64(load2(r1 + a), load2(r1 + b)), bot23 = _mm_unpacklo_epi64(load2(r1 + c), load2(r1 + d));
         __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bot01, bot23));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) continue;  // clear margins
+        if (allZero(any)) continue;  // clear margins
         __m128i w01, w23;
         weightPairs(fx, w01, w23);
         __m128i c0 = lerp16(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bot01, zero), wy);
