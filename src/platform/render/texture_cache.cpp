@@ -237,6 +237,15 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     noteUse(path, w, h);
     return load(path, exact, w, h, true);
   }
+  // A stretched shape resampled in an earlier run (it cannot be a plain raster of that size:
+  // those keep the shape).
+  std::string content = makeExact && store_ ? contentKeyOf(path) : "";
+  if (!content.empty())
+    if (auto stored = store_->load(content, w, h)) {
+      ++loads_;
+      ++storeReads_;
+      return put(exact, std::move(*stored));
+    }
   // A size in steps.
   int bw, bh;
   if (natural) {
@@ -251,7 +260,11 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   const RasterImage* img = find(stepped);
   if (!img) img = load(path, stepped, bw, bh, true);
   // A stretched shape: the picture rasterised in its own proportions, resampled once.
-  if (makeExact && img != placeholder()) return put(exact, resized(*img, w, h));
+  if (makeExact && img != placeholder()) {
+    RasterImage stretched = resized(*img, w, h);
+    if (!content.empty()) queue({path, content, w, h, std::make_shared<RasterImage>(stretched)});
+    return put(exact, std::move(stretched));
+  }
   return img;
 }
 
