@@ -1,6 +1,7 @@
 // Which backend and interaction pass a run uses: "logic" draws nothing (tests of game
 // logic), "offscreen" draws into a surface (headless runs, screenshots), "window" opens a
 // window. A window that cannot be opened falls back to off-screen drawing.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,21 +14,27 @@
 namespace app {
 
 namespace {
-// Rasterised pictures are kept between runs in the cache folder.
+// Rasterised pictures are kept between runs in the cache folder; the build may ship more.
 std::filesystem::path rasterStore() { return eng::Paths::temporaryCachePath() / "rasters"; }
+#ifdef DRESSUP_PREBUILT_RASTERS
+// DRESSUP_NO_PREBUILT_RASTERS=1 leaves it out (measuring a first run without it).
+std::filesystem::path prebuiltRasters() { return std::getenv("DRESSUP_NO_PREBUILT_RASTERS") ? "" : DRESSUP_PREBUILT_RASTERS; }
+#else
+std::filesystem::path prebuiltRasters() { return {}; }
+#endif
 }  // namespace
 
 std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame) {
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true, .rasterStore = rasterStore()})) return b;
+    if (auto b = eng::makeSdlBackend({.window = true, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
     eng::Log::warning("no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore()})) return b;
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
   eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }

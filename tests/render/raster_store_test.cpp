@@ -155,6 +155,32 @@ TEST_F(RasterStoreTest, PicturesASceneDrewArePreparedByWorkersForTheNextRun) {
   EXPECT_EQ(store.sceneList("Broken").size(), 1u);
 }
 
+TEST_F(RasterStoreTest, APrebuiltStoreIsReadWhenTheCacheFolderHasNothingAndIsNeverWritten) {
+  testing_support::TempDir prebuilt;
+  {
+    auto maker = std::make_unique<eng::TextureCache>();
+    maker->useStore(prebuilt.path(), 1);
+    maker->useScene("Menu");
+    maker->picture("sprites/quadrants.svg", false, 100, 100, 90, 90);
+    maker->useScene("Other");
+    maker->finishPreparing();
+  }
+  auto countFiles = [](const std::filesystem::path& dir) {
+    int n = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir)) n += e.is_regular_file();
+    return n;
+  };
+  int before = countFiles(prebuilt.path());
+  auto cache = std::make_unique<eng::TextureCache>();
+  cache->useStore(folder->path(), 1, prebuilt.path());
+  cache->picture("sprites/quadrants.svg", false, 100, 100, 90, 90);
+  EXPECT_EQ(cache->storeReads(), 1u);
+  // Its scene lists serve when the cache folder has none.
+  cache->prepareScene("Menu");
+  cache->finishPreparing();
+  EXPECT_EQ(countFiles(prebuilt.path()), before);
+}
+
 TEST_F(RasterStoreTest, APictureNotReadyYetIsDrawnFromAnotherSizeInAWindowAndWaitedForOffScreen) {
   for (bool window : {true, false}) {
     SCOPED_TRACE(window ? "window" : "off-screen");

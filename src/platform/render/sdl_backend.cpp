@@ -56,7 +56,8 @@ class SdlBackend final : public Backend {
     }
     canvas_ = std::make_unique<CanvasRenderer>();
     if (!o.rasterStore.empty()) {
-      canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3));
+      canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3),
+                                   o.prebuiltRasters);
       canvas_->textures().allowStandIns(o.window);
     }
     return true;

@@ -29,6 +29,8 @@ struct SdlBackendOptions {
   // Folder of the persistent raster cache (empty: none); pictures are then prepared on
   // worker threads, and a window draws a ready size of a picture until its own is ready.
   std::filesystem::path rasterStore = {};
+  // A read-only raster cache made at build time, read when the first has no raster.
+  std::filesystem::path prebuiltRasters = {};
   const char* title = "Dress-up Show";
 };
 

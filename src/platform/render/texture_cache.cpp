@@ -68,10 +68,17 @@ TextureCache::~TextureCache() {
   for (auto& t : workers_) t.join();
 }
 
-void TextureCache::useStore(const std::filesystem::path& folder, int workers) {
+void TextureCache::useStore(const std::filesystem::path& folder, int workers, const std::filesystem::path& prebuilt) {
   if (store_) return;
   store_ = std::make_unique<RasterStore>(folder);
+  if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt);
   for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+}
+
+std::optional<RasterImage> TextureCache::stored(const std::string& content, int width, int height) const {
+  auto img = store_->load(content, width, height);
+  if (!img && prebuilt_) img = prebuilt_->load(content, width, height);
+  return img;
 }
 
 const std::string& TextureCache::contentKeyOf(const std::string& path) {
@@ -102,7 +109,7 @@ void TextureCache::work() {
     if (job.save) {
       store_->save(job.key, *job.save);  // key holds the content hash for a write
     } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
-      made = store_->load(hash, job.width, job.height);
+      made = stored(hash, job.width, job.height);
       if (!made) {
         RasterImage img;
         if (rasterise(job.path, job.width, job.height, img)) {
@@ -144,7 +151,9 @@ void TextureCache::prepare(const std::string& path, int width, int height) {
 void TextureCache::prepareScene(const std::string& scene) {
   if (!store_) return;
   preparedScenes_.insert(scene);
-  for (const auto& use : store_->sceneList(scene)) prepare(use.path, use.width, use.height);
+  auto uses = store_->sceneList(scene);
+  if (uses.empty() && prebuilt_) uses = prebuilt_->sceneList(scene);
+  for (const auto& use : uses) prepare(use.path, use.width, use.height);
 }
 
 void TextureCache::useScene(const std::string& scene) {
@@ -241,7 +250,7 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   // those keep the shape).
   std::string content = makeExact && store_ ? contentKeyOf(path) : "";
   if (!content.empty())
-    if (auto stored = store_->load(content, w, h)) {
+    if (auto stored = this->stored(content, w, h)) {
       ++loads_;
       ++storeReads_;
       return put(exact, std::move(*stored));
@@ -272,7 +281,7 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
   // The store first: a file read instead of a rasterisation.
   std::string content = svg && store_ && width > 0 && height > 0 ? contentKeyOf(path) : "";
   if (!content.empty())
-    if (auto stored = store_->load(content, width, height)) {
+    if (auto stored = this->stored(content, width, height)) {
       ++loads_;
       ++storeReads_;
       seen_.insert(path);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -73,7 +74,8 @@ class TextureCache {
   static float scaleStep(float scale);
 
   // Keeps SVG rasters in `folder` between runs and prepares pictures on `workers` threads.
-  void useStore(const std::filesystem::path& folder, int workers = 2);
+  // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
+  void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
   // Draw another ready size of a picture whose exact size is still being prepared.
   void allowStandIns(bool on) { standIns_ = on; }
@@ -111,6 +113,7 @@ class TextureCache {
   const RasterImage* takePrepared(const std::string& key, bool wait);
   const RasterImage* standIn(const std::string& path, int width);
   const std::string& contentKeyOf(const std::string& path);
+  std::optional<RasterImage> stored(const std::string& content, int width, int height) const;
   void noteUse(const std::string& path, int width, int height);
   const RasterImage* builtIn(std::unique_ptr<RasterImage>& slot, int size, int kind);
   void evict();
@@ -127,7 +130,7 @@ class TextureCache {
   size_t budgetBytes_ = 256u << 20;
   size_t budgetCount_ = 4096;
 
-  std::unique_ptr<RasterStore> store_;
+  std::unique_ptr<RasterStore> store_, prebuilt_;
   bool standIns_ = false;
   size_t storeReads_ = 0;
   std::unordered_map<std::string, std::string> contentKeys_;  // path -> hash of its bytes
