@@ -3,8 +3,9 @@
 // (and the zoom in and out). Each scene change goes behind a loading bar's 1.5 s, during
 // which the next scene's pictures are prepared, as the game's loading bars do.
 //
-//   Session/cold   a fresh data folder: nothing rasterised before
-//   Session/warm   the same folder again: pictures come from the raster store
+//   Session/cold       a fresh data folder and no raster cache from the build
+//   Session/prebuilt   a fresh data folder with the build's raster cache
+//   Session/warm       a folder a whole session has run in before: pictures from its cache
 //
 // Counters: the slowest frame (ms), p99 and median; every frame's logic and drawing timed.
 #include <benchmark/benchmark.h>
@@ -113,8 +114,13 @@ void report(benchmark::State& state, const std::vector<Frame>& frames) {
   }
 }
 
-void BM_Session(benchmark::State& state, bool warm) {
-  auto data = std::filesystem::temp_directory_path() / (warm ? "dressup-session-warm" : "dressup-session-cold");
+void BM_Session(benchmark::State& state, const char* kind) {
+  bool warm = std::string(kind) == "warm";
+  auto data = std::filesystem::temp_directory_path() / ("dressup-session-" + std::string(kind));
+  if (std::string(kind) == "prebuilt")
+    unsetenv("DRESSUP_NO_PREBUILT_RASTERS");
+  else
+    setenv("DRESSUP_NO_PREBUILT_RASTERS", "1", 1);
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(data);
@@ -138,7 +144,8 @@ void BM_Session(benchmark::State& state, bool warm) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Session, cold, false)->Name("Session/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Session, warm, true)->Name("Session/warm")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, cold, "cold")->Name("Session/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, prebuilt, "prebuilt")->Name("Session/prebuilt")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, warm, "warm")->Name("Session/warm")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
