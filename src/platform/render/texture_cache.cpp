@@ -313,6 +313,19 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
 
 void TextureCache::beginFrame() {
   ++frame_;
+  // Pictures the workers finished join the cache (and its budget).
+  if (store_) {
+    std::unordered_map<std::string, RasterImage> ready;
+    {
+      std::lock_guard lock(mutex_);
+      ready.swap(prepared_);
+    }
+    for (auto& [key, img] : ready) {
+      ++loads_;
+      seen_.insert(key.substr(0, key.rfind('|')));
+      put(key, std::move(img));
+    }
+  }
   // Sizes and turns that did not hold still (animations) are forgotten after a while.
   if (frame_ % 64 == 0)
     std::erase_if(stability_, [this](const auto& entry) { return entry.second.lastFrame + kStableFrames < frame_; });
