@@ -106,17 +106,22 @@ void TextureCache::work() {
     ++busy_;
     lock.unlock();
     std::optional<RasterImage> made;
-    if (job.save) {
-      store_->save(job.key, *job.save);  // key holds the content hash for a write
-    } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
-      made = stored(hash, job.width, job.height);
-      if (!made) {
-        RasterImage img;
-        if (rasterise(job.path, job.width, job.height, img)) {
-          store_->save(hash, img);
-          made = std::move(img);
+    try {
+      if (job.save) {
+        store_->save(job.key, *job.save);  // key holds the content hash for a write
+      } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
+        made = stored(hash, job.width, job.height);
+        if (!made) {
+          RasterImage img;
+          if (rasterise(job.path, job.width, job.height, img)) {
+            store_->save(hash, img);
+            made = std::move(img);
+          }
         }
       }
+    } catch (const std::exception&) {
+      // Nothing made: the frame that needs the picture makes it and reports what went wrong.
+      made.reset();
     }
     lock.lock();
     --busy_;
