@@ -205,24 +205,6 @@ TEST_F(RasterStoreTest, APictureNotReadyYetIsDrawnFromAnotherSizeInAWindowAndWai
   }
 }
 
-TEST_F(RasterStoreTest, WhileASizeChangesTheNextRasterStepsAreMadeAhead) {
-  auto cache = cacheWithStore();
-  cache->picture("sprites/quadrants.svg", false, 100, 100, 300, 300);  // first sight: exact
-  cache->beginFrame();
-  const eng::RasterImage* step = cache->picture("sprites/quadrants.svg", false, 100, 100, 310, 310);
-  ASSERT_GE(step->width, 310);
-  cache->finishPreparing();
-  cache->beginFrame();
-  size_t loads = cache->loads();
-  // The next step up and the one down are ready: asking for them makes nothing.
-  float up = static_cast<float>(step->width) * 1.05f;  // within the next step (steps are 9 % apart)
-  const eng::RasterImage* next = cache->picture("sprites/quadrants.svg", false, 100, 100, up, up);
-  EXPECT_GT(next->width, step->width);
-  const eng::RasterImage* back = cache->picture("sprites/quadrants.svg", false, 100, 100, 290, 290);
-  EXPECT_LT(back->width, step->width);
-  EXPECT_EQ(cache->loads(), loads);
-}
-
 TEST_F(RasterStoreTest, ABrokenPicturePreparedAheadStillDrawsThePlaceholderWithOneWarning) {
   writeAsset("sprites/broken.svg", "this is not a picture");
   auto cache = cacheWithStore();

@@ -19,7 +19,6 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr float kStepsPerOctave = 8;
 constexpr int kStableFrames = 3;
-const float kStepRatio = std::exp2(1.0f / kStepsPerOctave);
 
 bool endsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -263,30 +262,17 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     }
   // A size in steps.
   int bw, bh;
-  float scale = natural ? scaleStep(std::max(pixelW / naturalW, pixelH / naturalH)) : 1;
-  auto stepSize = [&](float s, int& sw, int& sh) {
-    sw = std::clamp(static_cast<int>(std::ceil(naturalW * s)), 1, kMaxSide);
-    sh = std::clamp(static_cast<int>(std::ceil(naturalH * s)), 1, kMaxSide);
-  };
   if (natural) {
-    stepSize(scale, bw, bh);
+    float s = scaleStep(std::max(pixelW / naturalW, pixelH / naturalH));
+    bw = std::clamp(static_cast<int>(std::ceil(naturalW * s)), 1, kMaxSide);
+    bh = std::clamp(static_cast<int>(std::ceil(naturalH * s)), 1, kMaxSide);
   } else {
     bw = side(scaleStep(std::max(pixelW, 1.0f)));
     bh = side(scaleStep(std::max(pixelH, 1.0f)));
   }
-  auto steppedKey = [&](int sw, int sh) { return path + "|~" + std::to_string(sw) + "x" + std::to_string(sh); };
-  std::string stepped = steppedKey(bw, bh);
+  std::string stepped = path + "|~" + std::to_string(bw) + "x" + std::to_string(bh);
   const RasterImage* img = find(stepped);
-  if (!img && store_) img = takePrepared(stepped, true);  // made ahead (waited for: the same raster)
   if (!img) img = load(path, stepped, bw, bh, true);
-  // While the size changes, the steps on either side are made ahead on the workers.
-  if (store_ && natural && !makeExact && img != placeholder())
-    for (float next : {scaleStep(scale * kStepRatio), scaleStep(scale / kStepRatio)}) {
-      int nw, nh;
-      stepSize(next, nw, nh);
-      std::string key = steppedKey(nw, nh);
-      if (!entries_.count(key)) queue({path, key, nw, nh, nullptr});
-    }
   // A stretched shape: the picture rasterised in its own proportions, resampled once.
   if (makeExact && img != placeholder()) {
     RasterImage stretched = resized(*img, w, h);

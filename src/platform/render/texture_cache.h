@@ -13,8 +13,7 @@
 // With a raster store (useStore), SVG rasters are also kept on disk between runs, and worker
 // threads prepare pictures ahead of need: `prepareScene` queues every picture the scene drew
 // last time (read back from disk, or rasterised and written), so that by the time the scene
-// shows they are in memory; while a picture's size changes, the raster steps on either side
-// of its current one are made too. A picture asked for while its preparation is still running is
+// shows they are in memory. A picture asked for while its preparation is still running is
 // drawn from another ready size of it when stand-ins are allowed (a window: no stall), and
 // waited for otherwise (off-screen frames stay the same from run to run).
 #pragma once
