@@ -1,30 +1,43 @@
 // Which backend and interaction pass a run uses: "logic" draws nothing (tests of game
 // logic), "offscreen" draws into a surface (headless runs, screenshots), "window" opens a
 // window. A window that cannot be opened falls back to off-screen drawing.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/core/backend.h"
 #include "platform/core/log.h"
+#include "platform/io/paths.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scene_drawer.h"
 
 namespace app {
 
+namespace {
+// Rasterised pictures are kept between runs in the cache folder; the build may ship more.
+std::filesystem::path rasterStore() { return eng::Paths::temporaryCachePath() / "rasters"; }
+#ifdef DRESSUP_PREBUILT_RASTERS
+// DRESSUP_NO_PREBUILT_RASTERS=1 leaves it out (measuring a first run without it).
+std::filesystem::path prebuiltRasters() { return std::getenv("DRESSUP_NO_PREBUILT_RASTERS") ? "" : DRESSUP_PREBUILT_RASTERS; }
+#else
+std::filesystem::path prebuiltRasters() { return {}; }
+#endif
+}  // namespace
+
 std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame) {
   // The renderer draws the commands the user interface makes of the scenes.
   eng::setSceneDrawer(&eng::drawScenes);
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true})) return b;
+    if (auto b = eng::makeSdlBackend({.window = true, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
     eng::Log::warning("no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame})) return b;
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
   eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   if (!engine) return 1;
   const auto& build = engine->scenes.buildList();
   std::string first = scene.empty() ? (build.empty() ? std::string() : build.front()) : scene;
+  engine->backend().prepareScene(first);  // its pictures are read on worker threads while it loads
   if (first.empty() || !engine->scenes.loadSceneNow(first)) {
     eng::Log::error("cannot start: scene '" + first + "' could not be loaded");
     return 1;

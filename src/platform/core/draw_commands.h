@@ -76,6 +76,7 @@ struct DrawCommand {
 
 struct DrawCommandList {
   Color background{0.1f, 0.1f, 0.12f, 1};  // the canvas area's colour under everything
+  std::string scene;  // the active scene, whose pictures the renderer remembers to prepare ahead
   std::vector<DrawCommand> commands;
   void clear() { commands.clear(); }
 };

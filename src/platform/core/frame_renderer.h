@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -36,6 +37,8 @@ class FrameRenderer {
   virtual bool renderPicture(SceneManager&, const DrawFilter& /*filter*/, int /*width*/, int /*height*/, RgbImage&) {
     return false;
   }
+  // Starts preparing the pictures `scene` drew last time, ahead of loading it (loading bars).
+  virtual void prepareScene(const std::string& /*scene*/) {}
   // Draws every frame whole instead of only what changed (to compare the two, or to
   // measure drawing itself).
   virtual void setFullRedraw(bool) {}

@@ -105,6 +105,7 @@ void CanvasRenderer::draw(const DrawCommandList& list, FrameBuffer& frame) {
 
 void CanvasRenderer::resolve(const DrawCommandList& list) {
   textures_.beginFrame();
+  if (!list.scene.empty()) textures_.useScene(list.scene);
   ++frameNo_;
   outW_ = frame_->width();
   outH_ = frame_->height();

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+// SSE2 through SIMD Everywhere: the native instructions on x86, NEON on arm64, simd128 in
+// WebAssembly, and plain vector code anywhere else.
+#define SIMDE_ENABLE_NATIVE_ALIASES
+#include <simde/x86/sse2.h>
 
 namespace eng {
 namespace {
+
+bool gVectorised = true;
 
 inline uint32_t toByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -19,14 +23,21 @@ inline uint32_t mul255(uint32_t x, uint32_t y) {
   return (t + (t >> 8)) >> 8;
 }
 
+// The red and blue bytes (or alpha and green, shifted down) of a pixel times f / 255, rounded
+// exactly like mul255, two channels per multiply.
+inline uint32_t mul255Pair(uint32_t pair, uint32_t f) {
+  uint32_t t = pair * f + 0x800080u;
+  return ((t + ((t >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+}
+
 // Premultiplied source over an opaque destination.
 inline uint32_t over(uint32_t s, uint32_t d) {
   uint32_t a = s >> 24;
   if (a == 255) return s & 0xFFFFFFu;
   if (a == 0) return d;
   uint32_t ia = 255 - a;
-  uint32_t rb = (((d & 0xFF00FFu) * ia + 0x800080u) >> 8) & 0xFF00FFu;
-  uint32_t g = (((d & 0x00FF00u) * ia + 0x008000u) >> 8) & 0x00FF00u;
+  uint32_t rb = mul255Pair(d & 0xFF00FFu, ia);
+  uint32_t g = mul255Pair((d >> 8) & 0xFFu, ia) << 8;
   return ((s & 0xFFFFFFu) + rb + g) & 0xFFFFFFu;
 }
 
@@ -42,12 +53,8 @@ inline uint32_t tinted(uint32_t s, const Tint& t) {
          mul255(s & 0xFF, t.b);
 }
 
-// The same when every channel is scaled by one factor (a fade): two channels per multiply.
-inline uint32_t faded(uint32_t s, uint32_t f) {
-  uint32_t rb = (((s & 0xFF00FFu) * f + 0x800080u) >> 8) & 0xFF00FFu;
-  uint32_t ag = ((((s >> 8) & 0xFF00FFu) * f + 0x800080u)) & 0xFF00FF00u;
-  return rb | ag;
-}
+// The same when every channel is scaled by one factor (a fade).
+inline uint32_t faded(uint32_t s, uint32_t f) { return mul255Pair(s & 0xFF00FFu, f) | (mul255Pair((s >> 8) & 0xFF00FFu, f) << 8); }
 
 Tint tintOf(Color c) {
   Tint t;
@@ -58,56 +65,107 @@ Tint tintOf(Color c) {
   return t;
 }
 
-#if defined(__SSE2__)
-// Four premultiplied pixels over four opaque ones, with an optional per-channel tint
-// (premultiplied bytes in 16-bit lanes, B G R A order), exact to /255 rounding.
-inline __m128i over4(__m128i s, __m128i d, bool tintIt, __m128i tint16) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
-  auto div255 = [&](__m128i t) {  // (t + 128) / 255 rounded, for t <= 255 * 255
-    t = _mm_add_epi16(t, c128);
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-  };
-  __m128i sl = _mm_unpacklo_epi8(s, zero), sh = _mm_unpackhi_epi8(s, zero);
-  if (tintIt) {
-    sl = div255(_mm_mullo_epi16(sl, tint16));
-    sh = div255(_mm_mullo_epi16(sh, tint16));
-  }
-  __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sl, 0xFF), 0xFF);
-  __m128i ah = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sh, 0xFF), 0xFF);
-  __m128i dl = _mm_unpacklo_epi8(d, zero), dh = _mm_unpackhi_epi8(d, zero);
-  dl = _mm_add_epi16(sl, div255(_mm_mullo_epi16(dl, _mm_sub_epi16(c255, al))));
-  dh = _mm_add_epi16(sh, div255(_mm_mullo_epi16(dh, _mm_sub_epi16(c255, ah))));
-  return _mm_and_si128(_mm_packus_epi16(dl, dh), _mm_set1_epi32(0x00FFFFFF));
-}
-#endif
-
 template <int Mode>  // 0: plain, 1: fade, 2: full tint
+inline uint32_t tintBy(uint32_t s, const Tint& t) {
+  if constexpr (Mode == 1) return faded(s, t.a);
+  if constexpr (Mode == 2) return tinted(s, t);
+  return s;
+}
+
+// True when every 32-bit lane of v is zero / equals all of `mask`'s bits (v & mask given).
+// The byte mask is one instruction on SSE2; elsewhere two 64-bit lanes are read instead,
+// which every target does cheaply.
+inline bool allZero(__m128i v) {
+#if defined(SIMDE_X86_SSE2_NATIVE)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return (_mm_cvtsi128_si64(v) | _mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))) == 0;
+#endif
+}
+inline bool allEqual(__m128i v, __m128i mask) {
+#if defined(SIMDE_X86_SSE2_NATIVE)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(v, mask)) == 0xFFFF;
+#else
+  return allZero(_mm_xor_si128(v, mask));
+#endif
+}
+
+// (t + 128) / 255 rounded, in 16-bit lanes, for t <= 255 * 255.
+inline __m128i div255(__m128i t) {
+  t = _mm_add_epi16(t, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// A tint in 16-bit lanes: B G R A per pixel, and the even (B R) and odd (G A) bytes apart.
+struct TintLanes {
+  __m128i bgra, even, odd;
+};
+
+inline TintLanes tint16Of(const Tint& t) {
+  auto b = static_cast<short>(t.b), g = static_cast<short>(t.g), r = static_cast<short>(t.r), a = static_cast<short>(t.a);
+  return {_mm_setr_epi16(b, g, r, a, b, g, r, a), _mm_setr_epi16(b, r, b, r, b, r, b, r), _mm_setr_epi16(g, a, g, a, g, a, g, a)};
+}
+
+// Four premultiplied pixels over four opaque ones, with an optional per-channel tint, exact
+// to /255 rounding: the same bytes as `over` and `tinted` per pixel. Even and odd bytes are
+// masked apart into 16-bit lanes and joined again with a shift: plain lane arithmetic only,
+// which portable vector code does as well as SSE2 (it has no cheap pack or byte shuffle).
+inline __m128i over4(__m128i s, __m128i d, bool tintIt, const TintLanes& tint) {
+  const __m128i low = _mm_set1_epi16(0x00FF);
+  __m128i se = _mm_and_si128(s, low), so = _mm_srli_epi16(s, 8);
+  if (tintIt) {
+    se = div255(_mm_mullo_epi16(se, tint.even));
+    so = div255(_mm_mullo_epi16(so, tint.odd));
+  }
+  __m128i a = _mm_srli_epi32(so, 16);
+  __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), _mm_or_si128(a, _mm_slli_epi32(a, 16)));
+  __m128i re = _mm_add_epi16(se, div255(_mm_mullo_epi16(_mm_and_si128(d, low), ia)));
+  __m128i ro = _mm_add_epi16(so, div255(_mm_mullo_epi16(_mm_srli_epi16(d, 8), ia)));
+  return _mm_and_si128(_mm_or_si128(re, _mm_slli_epi16(ro, 8)), _mm_set1_epi32(0x00FFFFFF));
+}
+
+// Writes four source pixels (tinted on the way when Mode is not 0) over dst.
+template <int Mode>
+inline void store4(uint32_t* dst, __m128i s, const TintLanes& tint16) {
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i alpha = _mm_and_si128(s, alphaMask);
+  if (allZero(alpha)) return;  // four clear pixels
+  if (Mode == 0 && allEqual(alpha, alphaMask)) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)));
+    return;  // four opaque pixels
+  }
+  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), over4(s, d, Mode != 0, tint16));
+}
+
+template <int Mode>
 void copyRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
   int i = 0;
-#if defined(__SSE2__)
-  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  __m128i tint16 = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
-                                  static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a));
-  for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    __m128i alpha = _mm_and_si128(s, alphaMask);
-    int none = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
-    if (none == 0xFFFF) continue;  // four clear pixels
-    if (Mode == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)));
-      continue;  // four opaque pixels
-    }
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), over4(s, d, Mode != 0, tint16));
+  if (gVectorised) {
+    const TintLanes tint16 = tint16Of(t);
+    for (; i + 4 <= n; i += 4) store4<Mode>(dst + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), tint16);
   }
-#endif
-  for (; i < n; ++i) {
-    uint32_t s = src[i];
-    if constexpr (Mode == 1) s = faded(s, t.a);
-    if constexpr (Mode == 2) s = tinted(s, t);
-    dst[i] = over(s, dst[i]);
-  }
+  for (; i < n; ++i) dst[i] = over(tintBy<Mode>(src[i], t), dst[i]);
+}
+
+// A row of a picture at its own size over dst: opaque pictures drawn untinted are copied.
+void copySpan(uint32_t* dst, const uint32_t* src, int n, int mode, const Tint& t, bool opaque) {
+  if (mode == 0 && opaque)
+    std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+  else if (mode == 0)
+    copyRow<0>(dst, src, n, t);
+  else if (mode == 1)
+    copyRow<1>(dst, src, n, t);
+  else
+    copyRow<2>(dst, src, n, t);
+}
+
+// Bilinear weights are 256ths; rows are mixed first, then columns, each step rounded down:
+// (a * (256 - w) + b * w) >> 8 per channel, two channels per multiply.
+inline uint32_t lerp256(uint32_t a, uint32_t b, uint32_t w) {
+  uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+  uint32_t ag = ((((a >> 8) & 0xFF00FFu) * (256 - w) + ((b >> 8) & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+  return rb | (ag << 8);
 }
 
 // Bilinear sample at texel coordinates (x, y) in 16.16 fixed point, edges clamped.
@@ -127,27 +185,129 @@ inline uint32_t sample(const RasterImage& img, int32_t fx, int32_t fy) {
   const uint32_t* r1 = img.pixels.data() + static_cast<size_t>(y1) * img.width;
   uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
   if ((p00 | p10 | p01 | p11) == 0) return 0;  // clear margins cost nothing more
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)), _mm_cvtsi32_si128(static_cast<int>(p10))), zero);
-  __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p01)), _mm_cvtsi32_si128(static_cast<int>(p11))), zero);
-  // Rows first (weights of 256ths), then columns.
-  __m128i wyv = _mm_set1_epi16(static_cast<short>(wy)), iwy = _mm_set1_epi16(static_cast<short>(256 - wy));
-  __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, iwy), _mm_mullo_epi16(bottom, wyv)), 8);
-  __m128i right = _mm_srli_si128(rows, 8);
-  __m128i wxv = _mm_set1_epi16(static_cast<short>(wx)), iwx = _mm_set1_epi16(static_cast<short>(256 - wx));
-  __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(rows, iwx), _mm_mullo_epi16(right, wxv)), 8);
-  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+  return lerp256(lerp256(p00, p01, wy), lerp256(p10, p11, wy), wx);
+}
+
+// The weight bytes of four 16.16 coordinates, each repeated over the eight 16-bit lanes of
+// its pixel's two taps.
+[[gnu::always_inline]] inline void weights4(__m128i f, __m128i& p0, __m128i& p1, __m128i& p2, __m128i& p3) {
+  __m128i w = _mm_and_si128(_mm_srli_epi32(f, 8), _mm_set1_epi32(0xFF));
+  w = _mm_packs_epi32(w, w);     // w0 w1 w2 w3 w0 w1 w2 w3
+  w = _mm_unpacklo_epi16(w, w);  // w0 w0 w1 w1 w2 w2 w3 w3
+  p0 = _mm_shuffle_epi32(w, 0x00);
+  p1 = _mm_shuffle_epi32(w, 0x55);
+  p2 = _mm_shuffle_epi32(w, 0xAA);
+  p3 = _mm_shuffle_epi32(w, 0xFF);
+}
+
+// The weights of pixels 0 and 1 (low, high half) and of 2 and 3, for the column mix.
+[[gnu::always_inline]] inline void weightPairs(__m128i f, __m128i& w01, __m128i& w23) {
+  __m128i w = _mm_and_si128(_mm_srli_epi32(f, 8), _mm_set1_epi32(0xFF));
+  w = _mm_packs_epi32(w, w);  // w0 w1 w2 w3 w0 w1 w2 w3
+  w = _mm_unpacklo_epi16(w, w);  // w0 w0 w1 w1 w2 w2 w3 w3
+  w01 = _mm_unpacklo_epi32(w, w);  // w0 x4, w1 x4
+  w23 = _mm_unpackhi_epi32(w, w);  // w2 x4, w3 x4
+}
+
+// (a * (256 - w) + b * w) >> 8 in 16-bit lanes, as a * 256 + (b - a) * w: the sum is exact
+// modulo 2^16 and lies in 0..65280.
+[[gnu::always_inline]] inline __m128i lerp16(__m128i a, __m128i b, __m128i w) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), w)), 8);
+}
+
+// Mixes the columns of two pixels whose rows are already mixed (16-bit lanes, left tap low,
+// right tap high), then packs four such pixels into bytes.
+[[gnu::always_inline]] inline __m128i columns4(__m128i c0, __m128i c1, __m128i c2, __m128i c3, __m128i w01, __m128i w23) {
+  __m128i m01 = lerp16(_mm_unpacklo_epi64(c0, c1), _mm_unpackhi_epi64(c0, c1), w01);
+  __m128i m23 = lerp16(_mm_unpacklo_epi64(c2, c3), _mm_unpackhi_epi64(c2, c3), w23);
+#if defined(SIMDE_X86_SSE2_NATIVE)
+  return _mm_packus_epi16(m01, m23);
 #else
-  auto lerp = [](uint32_t a, uint32_t b, uint32_t w) {
-    uint32_t rbA = a & 0xFF00FFu, agA = (a >> 8) & 0xFF00FFu;
-    uint32_t rbB = b & 0xFF00FFu, agB = (b >> 8) & 0xFF00FFu;
-    uint32_t rb = ((rbA * (256 - w) + rbB * w) >> 8) & 0xFF00FFu;
-    uint32_t ag = ((agA * (256 - w) + agB * w) >> 8) & 0xFF00FFu;
-    return rb | (ag << 8);
+  // Lanes are bytes already: fold each pixel's four lanes into its low 32 bits, then gather.
+  auto fold = [](__m128i m) {
+    m = _mm_and_si128(_mm_or_si128(m, _mm_srli_epi32(m, 8)), _mm_set1_epi32(0xFFFF));
+    return _mm_shuffle_epi32(_mm_or_si128(m, _mm_srli_epi64(m, 16)), 0x08);
   };
-  return lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+  return _mm_unpacklo_epi64(fold(m01), fold(m23));
 #endif
+}
+
+inline __m128i load2(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Four bilinear samples whose taps all lie inside the picture: `top[i]` points at pixel i's
+// upper-left tap, `step` is the distance to its lower row; fx and fy are the 16.16 texel
+// coordinates less half a texel. The same bytes as `sample`.
+[[gnu::always_inline]] inline __m128i bilinear4(const uint32_t* t0, const uint32_t* t1, const uint32_t* t2, const uint32_t* t3,
+                                                ptrdiff_t step, __m128i fx, __m128i fy) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i wy0, wy1, wy2, wy3, w01, w23;
+  weights4(fy, wy0, wy1, wy2, wy3);
+  weightPairs(fx, w01, w23);
+  auto column = [&](const uint32_t* t, __m128i wy) {
+    return lerp16(_mm_unpacklo_epi8(load2(t), zero), _mm_unpacklo_epi8(load2(t + step), zero), wy);
+  };
+  return columns4(column(t0, wy0), column(t1, wy1), column(t2, wy2), column(t3, wy3), w01, w23);
+}
+
+// Draws n bilinear samples along a row, from (fu, fv) in steps of (du, dv) (16.16), over dst.
+template <int Mode>
+void sampleRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t fv, int32_t du, int32_t dv, const Tint& t) {
+  int i = 0;
+  auto plain = [&](int k) {
+    uint32_t s = sample(img, fu + du * k, fv + dv * k);
+    if (s) dst[k] = over(tintBy<Mode>(s, t), dst[k]);
+  };
+  if (gVectorised && img.width >= 2 && img.height >= 2) {
+    const TintLanes tint16 = tint16Of(t);
+    const int64_t endX = (static_cast<int64_t>(img.width) - 1) << 16, endY = (static_cast<int64_t>(img.height) - 1) << 16;
+    const uint32_t* base = img.pixels.data();
+    const ptrdiff_t w = img.width;
+    // Sample k has every tap inside when its upper-left tap is at 0..width-2, 0..height-2;
+    // positions move in a straight line, so the span of such samples is one run.
+    auto inside = [&](int k) {
+      int64_t x = static_cast<int64_t>(fu) + static_cast<int64_t>(du) * k - 0x8000;
+      int64_t y = static_cast<int64_t>(fv) + static_cast<int64_t>(dv) * k - 0x8000;
+      return x >= 0 && x < endX && y >= 0 && y < endY;
+    };
+    while (i < n && !inside(i)) plain(i++);
+    int end = n;
+    while (end > i && !inside(end - 1)) --end;
+    const int32_t x0 = fu - 0x8000, y0 = fv - 0x8000;
+    const __m128i step4x = _mm_set1_epi32(4 * du);
+    if (dv == 0 && i + 4 <= end) {
+      // Upright: one pair of rows and one row weight for the whole run.
+      const uint32_t* r0 = base + (y0 >> 16) * w;
+      const uint32_t* r1 = r0 + w;
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i wy = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(y0) >> 8) & 0xFF));
+      __m128i fx = _mm_add_epi32(_mm_set1_epi32(x0 + du * i), _mm_setr_epi32(0, du, 2 * du, 3 * du));
+      int32_t x = x0 + du * i;
+      for (; i + 4 <= end; i += 4, fx = _mm_add_epi32(fx, step4x)) {
+        int a = x >> 16, b = (x + du) >> 16, c = (x + 2 * du) >> 16, d = (x + 3 * du) >> 16;
+        x += 4 * du;
+        __m128i top01 = _mm_unpacklo_epi64(load2(r0 + a), load2(r0 + b)), top23 = _mm_unpacklo_epi64(load2(r0 + c), load2(r0 + d));
+        __m128i bot01 = _mm_unpacklo_epi64(load2(r1 + a), load2(r1 + b)), bot23 = _mm_unpacklo_epi64(load2(r1 + c), load2(r1 + d));
+        __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bot01, bot23));
+        if (allZero(any)) continue;  // clear margins
+        __m128i w01, w23;
+        weightPairs(fx, w01, w23);
+        __m128i c0 = lerp16(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bot01, zero), wy);
+        __m128i c1 = lerp16(_mm_unpackhi_epi8(top01, zero), _mm_unpackhi_epi8(bot01, zero), wy);
+        __m128i c2 = lerp16(_mm_unpacklo_epi8(top23, zero), _mm_unpacklo_epi8(bot23, zero), wy);
+        __m128i c3 = lerp16(_mm_unpackhi_epi8(top23, zero), _mm_unpackhi_epi8(bot23, zero), wy);
+        store4<Mode>(dst + i, columns4(c0, c1, c2, c3, w01, w23), tint16);
+      }
+    } else {
+      const __m128i step4y = _mm_set1_epi32(4 * dv);
+      __m128i fx = _mm_add_epi32(_mm_set1_epi32(x0 + du * i), _mm_setr_epi32(0, du, 2 * du, 3 * du));
+      __m128i fy = _mm_add_epi32(_mm_set1_epi32(y0 + dv * i), _mm_setr_epi32(0, dv, 2 * dv, 3 * dv));
+      for (; i + 4 <= end; i += 4, fx = _mm_add_epi32(fx, step4x), fy = _mm_add_epi32(fy, step4y)) {
+        auto at = [&](int k) { return base + ((y0 + dv * (i + k)) >> 16) * w + ((x0 + du * (i + k)) >> 16); };
+        store4<Mode>(dst + i, bilinear4(at(0), at(1), at(2), at(3), w, fx, fy), tint16);
+      }
+    }
+  }
+  for (; i < n; ++i) plain(i);
 }
 
 // x values of a row where lo <= v0 + dv * x < hi (x continuous), intersected into [xa, xb).
@@ -168,6 +328,13 @@ PixelRect PixelRect::intersect(const PixelRect& o) const {
   int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
   int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void setRasterVectorised(bool on) { gVectorised = on; }
+bool rasterVectorised() { return gVectorised; }
+
+bool allOpaque(const RasterImage& image) {
+  return std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p >= 0xFF000000u; });
 }
 
 void premultiply(std::vector<uint32_t>& argb) {
@@ -255,6 +422,14 @@ void FrameBuffer::resize(int width, int height) {
 }
 
 void FrameBuffer::clear(Color c) {
+  if (calls_) {
+    RasterCall call;
+    call.kind = RasterCall::Clear;
+    call.clip = {0, 0, width_, height_};
+    call.color = c;
+    call.rect = {0, 0, width_, height_};
+    calls_->push_back(call);
+  }
   uint32_t v = (toByte(c.r) << 16) | (toByte(c.g) << 8) | toByte(c.b);
   std::fill(pixels_.begin(), pixels_.end(), v);
 }
@@ -264,6 +439,14 @@ void FrameBuffer::fillRect(const PixelRect& r, Color c) {
   if (a.empty()) return;
   Tint t = tintOf(c);
   if (t.a == 0) return;
+  if (calls_) {
+    RasterCall call;
+    call.kind = RasterCall::Fill;
+    call.clip = clip_;
+    call.color = c;
+    call.rect = a;
+    calls_->push_back(call);
+  }
   uint32_t s = (t.a << 24) | (t.r << 16) | (t.g << 8) | t.b;
   for (int y = a.y; y < a.y + a.h; ++y) {
     uint32_t* d = row(y) + a.x;
@@ -370,6 +553,21 @@ void FrameBuffer::drawImage(const RasterImage& img, const Affine2& P, const Rect
   };
 
   bool unit = !sector && scan.unit();
+  if (calls_) {
+    RasterCall call;
+    call.kind = RasterCall::Image;
+    call.clip = clip_;
+    call.color = tintColor;
+    call.rect = scan.box;
+    call.image = &img;
+    call.toPixels = P;
+    call.local = local;
+    call.uv = uv;
+    call.sector = sector != nullptr;
+    call.toTexel = T;
+    call.unit = unit;
+    calls_->push_back(call);
+  }
   scan.rows(area, [&](int y, int x0, int x1, float u, float v) {
     uint32_t* d = row(y);
     if (unit) {
@@ -384,20 +582,23 @@ void FrameBuffer::drawImage(const RasterImage& img, const Affine2& P, const Rect
       }
       n = std::min(n, img.width - tx);
       if (n <= 0) return;
-      const uint32_t* s = img.pixels.data() + static_cast<size_t>(ty) * img.width + tx;
-      if (mode == 0)
-        copyRow<0>(d + x0, s, n, tint);
-      else if (mode == 1)
-        copyRow<1>(d + x0, s, n, tint);
-      else
-        copyRow<2>(d + x0, s, n, tint);
+      copySpan(d + x0, img.pixels.data() + static_cast<size_t>(ty) * img.width + tx, n, mode, tint, img.opaque);
       return;
     }
     auto fu = static_cast<int32_t>(u * 65536.0f), fv = static_cast<int32_t>(v * 65536.0f);
     auto du = static_cast<int32_t>(T.a * 65536.0f), dv = static_cast<int32_t>(T.b * 65536.0f);
+    if (!sector) {
+      if (mode == 0)
+        sampleRow<0>(d + x0, x1 - x0, img, fu, fv, du, dv, tint);
+      else if (mode == 1)
+        sampleRow<1>(d + x0, x1 - x0, img, fu, fv, du, dv, tint);
+      else
+        sampleRow<2>(d + x0, x1 - x0, img, fu, fv, du, dv, tint);
+      return;
+    }
     float py = static_cast<float>(y) + 0.5f;
     for (int x = x0; x < x1; ++x, fu += du, fv += dv) {
-      if (sector && !inSector(static_cast<float>(x) + 0.5f, py)) continue;
+      if (!inSector(static_cast<float>(x) + 0.5f, py)) continue;
       uint32_t s = sample(img, fu, fv);
       if (s == 0) continue;
       if (mode == 1)
@@ -435,15 +636,19 @@ void FrameBuffer::blit(const RasterImage& img, int x, int y, const PixelRect& so
   PixelRect dst = PixelRect{x, y, src.w, src.h}.intersect(clip_);
   if (dst.empty()) return;
   int mode = tint.white() ? 0 : tint.grey() ? 1 : 2;
+  if (calls_) {
+    RasterCall call;
+    call.kind = RasterCall::Blit;
+    call.clip = clip_;
+    call.color = tintColor;
+    call.rect = src;
+    call.image = &img;
+    call.toPixels = Affine2::translate(static_cast<float>(x), static_cast<float>(y));
+    calls_->push_back(call);
+  }
   for (int row_ = dst.y; row_ < dst.y + dst.h; ++row_) {
     const uint32_t* s = img.pixels.data() + static_cast<size_t>(src.y + row_ - y) * img.width + src.x + (dst.x - x);
-    uint32_t* d = row(row_) + dst.x;
-    if (mode == 0)
-      copyRow<0>(d, s, dst.w, tint);
-    else if (mode == 1)
-      copyRow<1>(d, s, dst.w, tint);
-    else
-      copyRow<2>(d, s, dst.w, tint);
+    copySpan(row(row_) + dst.x, s, dst.w, mode, tint, img.opaque);
   }
 }
 

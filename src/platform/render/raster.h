@@ -2,7 +2,8 @@
 // the finished frame). No SDL here.
 //
 //   RasterImage   a picture: premultiplied 0xAARRGGBB pixels, rows top to bottom
-//   FrameBuffer   the frame: opaque 0x00RRGGBB pixels, with a clip rectangle
+//   FrameBuffer   the frame: opaque pixels, 0xRRGGBB in the low bytes (the top byte is not
+//                 read), with a clip rectangle
 //     clear         fills everything (clip ignored)
 //     fillRect      blends a colour over a pixel rectangle
 //     blit          blends part of a picture at its own size at a pixel position
@@ -12,7 +13,10 @@
 //     toRgb         the frame as 24-bit RGB
 //
 // Pictures drawn at their own size without turning are copied row by row (the common case
-// for a still screen); everything else is sampled bilinearly.
+// for a still screen; opaque ones untinted with memcpy); everything else is sampled
+// bilinearly, four pixels at a time. The inner loops are SSE2 written through SIMD
+// Everywhere, so arm64 (NEON) and WebAssembly (simd128) builds get vector code too; the
+// plain loops give the same bytes and are kept for tests.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +35,12 @@ struct RasterImage {
   std::vector<uint32_t> pixels;  // premultiplied ARGB
   int originX = 0, originY = 0;  // where the top-left lies from the point it is drawn at
   uint64_t id = 0;               // unique per picture in a cache (0: none)
+  bool opaque = false;           // every pixel has alpha 255 (see allOpaque)
   size_t bytes() const { return pixels.size() * 4; }
 };
+
+// True when every pixel of the picture has alpha 255.
+bool allOpaque(const RasterImage& image);
 
 // Integer pixel rectangle (x, y top-left; w, h may be 0).
 struct PixelRect {
@@ -45,6 +53,21 @@ struct PixelRect {
 struct Sector {
   float startRadians = 0;  // direction where it starts (0 = right, pi/2 = up)
   float sweep = 0;         // clockwise extent, 0 to 2 pi
+};
+
+// One call on a frame as it was resolved, recorded for replaying it elsewhere (benchmarks
+// against other rasterisers). The picture pointer is only valid while its cache keeps it.
+struct RasterCall {
+  enum Kind { Clear, Fill, Image, Blit } kind = Clear;
+  PixelRect clip;             // the frame's clip at the call
+  Color color;                // fill colour or tint
+  PixelRect rect;             // Clear/Fill: pixels; Image: the quad's pixel bounds; Blit: source part
+  const RasterImage* image = nullptr;
+  Affine2 toPixels;           // Image: local -> pixels; Blit: translation to the top-left
+  Rect local, uv;             // Image only
+  bool sector = false;        // Image drawn as a radial sector
+  Affine2 toTexel;            // Image: pixel -> texel of the picture
+  bool unit = false;          // Image at its own size, upright (copied)
 };
 
 class FrameBuffer {
@@ -68,12 +91,20 @@ class FrameBuffer {
   // Copies the part `source` of a picture with its top-left at pixel (x, y), tinted.
   void blit(const RasterImage& image, int x, int y, const PixelRect& source, Color tint);
   void toRgb(RgbImage& out) const;
+  // Appends every later call to `calls` (nullptr stops).
+  void record(std::vector<RasterCall>* calls) { calls_ = calls; }
 
  private:
+  std::vector<RasterCall>* calls_ = nullptr;
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
   PixelRect clip_;
 };
+
+// Chooses the vector loops (the default) or the plain ones, which give the same bytes: for
+// tests comparing the two.
+void setRasterVectorised(bool on);
+bool rasterVectorised();
 
 // Premultiplies straight-alpha ARGB pixels in place.
 void premultiply(std::vector<uint32_t>& argb);

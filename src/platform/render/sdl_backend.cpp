@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/draw_commands.h"
@@ -57,10 +59,16 @@ class SdlBackend final : public Backend {
     }
     canvas_ = std::make_unique<CanvasRenderer>();
     canvas_->setFullRedraw(o.fullRedraw);
+    if (!o.rasterStore.empty()) {
+      canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3),
+                                   o.prebuiltRasters);
+      canvas_->textures().allowStandIns(o.window);
+    }
     return true;
   }
 
   std::string name() const override { return windowMode_ ? "window" : "offscreen"; }
+  void prepareScene(const std::string& scene) override { canvas_->textures().prepareScene(scene); }
   bool hasDisplay() const override { return windowMode_; }
   bool draws() const override { return true; }
 

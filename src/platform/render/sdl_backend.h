@@ -16,6 +16,7 @@
 // The header has no SDL types, so callers (the executable, tests) need no SDL headers.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/core/backend.h"
@@ -31,6 +32,11 @@ struct SdlBackendOptions {
   bool fullRedraw = false;
   int width = 0;   // 0: 540 for a window, 1080 off-screen
   int height = 0;  // 0: 960 for a window, 1920 off-screen
+  // Folder of the persistent raster cache (empty: none); pictures are then prepared on
+  // worker threads, and a window draws a ready size of a picture until its own is ready.
+  std::filesystem::path rasterStore = {};
+  // A read-only raster cache made at build time, read when the first has no raster.
+  std::filesystem::path prebuiltRasters = {};
   const char* title = "Dress-up Show";
 };
 

@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
 #include "platform/render/picture_header.h"
+#include "platform/io/atomic_file.h"
 #include "platform/render/sdl_surface.h"
 
 namespace eng {
@@ -29,7 +30,184 @@ bool endsWithSvg(const std::string& path) {
 
 int side(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide); }
 
+constexpr size_t kMaxSceneUses = 1024;
+
+std::string exactKey(const std::string& path, int w, int h) { return path + "|" + std::to_string(w) + "x" + std::to_string(h); }
+
+// Hash of an asset's bytes, or "" when it cannot be read. Any thread.
+std::string hashOfAsset(const std::string& path) {
+  auto file = Assets::resolve(path);
+  if (file.empty()) return "";
+  auto bytes = readWholeFile(file);
+  return bytes ? RasterStore::contentKey(*bytes) : "";
+}
+
+// The SVG at path rasterised at exactly width x height, without logging. Any thread.
+bool rasterise(const std::string& path, int width, int height, RasterImage& img) {
+  auto file = Assets::resolve(path);
+  if (file.empty()) return false;
+  SDL_Surface* surface = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
+    surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+  }
+  bool ok = surface && surfaceToImage(surface, img);
+  if (surface) SDL_FreeSurface(surface);
+  if (ok) cropTo(img, width, height);
+  return ok && img.width == width && img.height == height;
+}
+
 }  // namespace
+
+TextureCache::~TextureCache() {
+  if (store_ && !scene_.empty() && !sceneUses_.empty()) store_->saveSceneList(scene_, sceneUses_);
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_) t.join();
+}
+
+void TextureCache::useStore(const std::filesystem::path& folder, int workers, const std::filesystem::path& prebuilt) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page without threads rasterises each picture when it is first drawn, as without a store.
+  (void)folder, (void)workers, (void)prebuilt;
+  return;
+#endif
+  if (store_) return;
+  store_ = std::make_unique<RasterStore>(folder);
+  if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt);
+  for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+}
+
+std::optional<RasterImage> TextureCache::stored(const std::string& content, int width, int height) const {
+  auto img = store_->load(content, width, height);
+  if (!img && prebuilt_) img = prebuilt_->load(content, width, height);
+  return img;
+}
+
+const std::string& TextureCache::contentKeyOf(const std::string& path) {
+  auto it = contentKeys_.find(path);
+  if (it == contentKeys_.end()) it = contentKeys_.emplace(path, hashOfAsset(path)).first;
+  return it->second;
+}
+
+void TextureCache::queue(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!job.save && !inFlight_.insert(job.key).second) return;
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void TextureCache::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && !paused_); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++busy_;
+    lock.unlock();
+    std::optional<RasterImage> made;
+    try {
+      if (job.save) {
+        store_->save(job.key, *job.save);  // key holds the content hash for a write
+      } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
+        made = stored(hash, job.width, job.height);
+        if (!made) {
+          RasterImage img;
+          if (rasterise(job.path, job.width, job.height, img)) {
+            store_->save(hash, img);
+            made = std::move(img);
+          }
+        }
+      }
+    } catch (const std::exception&) {
+      // Nothing made: the frame that needs the picture makes it and reports what went wrong.
+      made.reset();
+    }
+    lock.lock();
+    --busy_;
+    if (!job.save) {
+      inFlight_.erase(job.key);
+      if (made) prepared_.emplace(job.key, std::move(*made));
+    }
+    done_.notify_all();
+  }
+}
+
+void TextureCache::pausePreparing(bool paused) {
+  {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+  }
+  wake_.notify_all();
+}
+
+void TextureCache::finishPreparing() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+}
+
+void TextureCache::prepare(const std::string& path, int width, int height) {
+  if (!store_ || !endsWithSvg(path) || failed_.count(path) || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+  std::string key = exactKey(path, width, height);
+  if (entries_.count(key)) return;
+  queue({path, key, width, height, nullptr});
+}
+
+void TextureCache::prepareScene(const std::string& scene) {
+  if (!store_) return;
+  preparedScenes_.insert(scene);
+  auto uses = store_->sceneList(scene);
+  if (uses.empty() && prebuilt_) uses = prebuilt_->sceneList(scene);
+  for (const auto& use : uses) prepare(use.path, use.width, use.height);
+}
+
+void TextureCache::useScene(const std::string& scene) {
+  if (!store_ || scene == scene_) return;
+  if (!scene_.empty() && !sceneUses_.empty()) store_->saveSceneList(scene_, sceneUses_);
+  scene_ = scene;
+  // The list keeps what earlier runs drew too (categories opened then), newest last.
+  sceneUses_ = store_->sceneList(scene);
+  sceneUseKeys_.clear();
+  for (const auto& u : sceneUses_) sceneUseKeys_.insert(exactKey(u.path, u.width, u.height));
+  if (!preparedScenes_.count(scene)) prepareScene(scene);
+}
+
+void TextureCache::noteUse(const std::string& path, int width, int height) {
+  if (!store_ || !sceneUseKeys_.insert(exactKey(path, width, height)).second) return;
+  sceneUses_.push_back({path, width, height});
+  if (sceneUses_.size() > kMaxSceneUses) sceneUses_.erase(sceneUses_.begin());
+}
+
+const RasterImage* TextureCache::takePrepared(const std::string& key, bool wait) {
+  RasterImage img;
+  {
+    std::unique_lock lock(mutex_);
+    if (wait) done_.wait(lock, [&] { return !inFlight_.count(key); });
+    auto it = prepared_.find(key);
+    if (it == prepared_.end()) return nullptr;
+    img = std::move(it->second);
+    prepared_.erase(it);
+  }
+  ++loads_;
+  seen_.insert(key.substr(0, key.rfind('|')));
+  return put(key, std::move(img));
+}
+
+const RasterImage* TextureCache::standIn(const std::string& path, int width) {
+  const RasterImage* best = nullptr;
+  std::string prefix = path + "|";
+  for (auto& [key, e] : entries_)
+    if (key.compare(0, prefix.size(), prefix) == 0 && (!best || std::abs(e.image->width - width) < std::abs(best->width - width)))
+      best = e.image.get();
+  if (best) find(exactKey(path, best->width, best->height));
+  return best;
+}
 
 float TextureCache::scaleStep(float scale) {
   if (!(scale > 0)) return 1;
@@ -53,11 +231,41 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   bool natural = naturalW > 0 && naturalH > 0;
   // Exactly the drawn size once it is still (or at first sight).
   int w = side(pixelW), h = side(pixelH);
-  std::string exact = path + "|" + std::to_string(w) + "x" + std::to_string(h);
-  if (const RasterImage* img = find(exact)) return img;
+  std::string exact = exactKey(path, w, h);
+  if (const RasterImage* img = find(exact)) {
+    noteUse(path, w, h);
+    return img;
+  }
+  if (store_) {
+    // Prepared by a worker: ready, or (with stand-ins) drawn from another size meanwhile.
+    bool pending;
+    {
+      std::lock_guard lock(mutex_);
+      pending = inFlight_.count(exact) || prepared_.count(exact);
+    }
+    if (pending) {
+      if (const RasterImage* img = takePrepared(exact, !standIns_)) {
+        noteUse(path, w, h);
+        return img;
+      }
+      if (const RasterImage* img = standIns_ ? standIn(path, w) : nullptr) return img;
+    }
+  }
   bool makeExact = steady(exact) || !seen_.count(path);
   bool keepsShape = !natural || std::abs(static_cast<float>(w) * naturalH / naturalW - static_cast<float>(h)) <= 1.0f;
-  if (makeExact && keepsShape) return load(path, exact, w, h, true);
+  if (makeExact && keepsShape) {
+    noteUse(path, w, h);
+    return load(path, exact, w, h, true);
+  }
+  // A stretched shape resampled in an earlier run (it cannot be a plain raster of that size:
+  // those keep the shape).
+  std::string content = makeExact && store_ ? contentKeyOf(path) : "";
+  if (!content.empty())
+    if (auto stored = this->stored(content, w, h)) {
+      ++loads_;
+      ++storeReads_;
+      return put(exact, std::move(*stored));
+    }
   // A size in steps.
   int bw, bh;
   if (natural) {
@@ -72,11 +280,24 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   const RasterImage* img = find(stepped);
   if (!img) img = load(path, stepped, bw, bh, true);
   // A stretched shape: the picture rasterised in its own proportions, resampled once.
-  if (makeExact && img != placeholder()) return put(exact, resized(*img, w, h));
+  if (makeExact && img != placeholder()) {
+    RasterImage stretched = resized(*img, w, h);
+    if (!content.empty()) queue({path, content, w, h, std::make_shared<RasterImage>(stretched)});
+    return put(exact, std::move(stretched));
+  }
   return img;
 }
 
 const RasterImage* TextureCache::load(const std::string& path, const std::string& key, int width, int height, bool svg) {
+  // The store first: a file read instead of a rasterisation.
+  std::string content = svg && store_ && width > 0 && height > 0 ? contentKeyOf(path) : "";
+  if (!content.empty())
+    if (auto stored = this->stored(content, width, height)) {
+      ++loads_;
+      ++storeReads_;
+      seen_.insert(path);
+      return put(key, std::move(*stored));
+    }
   auto file = Assets::resolve(path);
   SDL_Surface* surface = nullptr;
   if (file.empty()) {
@@ -96,6 +317,8 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
     return placeholder();
   }
   if (svg && width > 0 && height > 0) cropTo(img, width, height);  // rounding can add a row or column
+  if (!content.empty() && img.width == width && img.height == height)
+    queue({path, content, width, height, std::make_shared<RasterImage>(img)});  // written by a worker
   ++loads_;
   seen_.insert(path);
   return put(key, std::move(img));
@@ -103,6 +326,19 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
 
 void TextureCache::beginFrame() {
   ++frame_;
+  // Pictures the workers finished join the cache (and its budget).
+  if (store_) {
+    std::unordered_map<std::string, RasterImage> ready;
+    {
+      std::lock_guard lock(mutex_);
+      ready.swap(prepared_);
+    }
+    for (auto& [key, img] : ready) {
+      ++loads_;
+      seen_.insert(key.substr(0, key.rfind('|')));
+      put(key, std::move(img));
+    }
+  }
   // Sizes and turns that did not hold still (animations) are forgotten after a while.
   if (frame_ % 64 == 0)
     std::erase_if(stability_, [this](const auto& entry) { return entry.second.lastFrame + kStableFrames < frame_; });
@@ -128,6 +364,7 @@ const RasterImage* TextureCache::put(const std::string& key, RasterImage image) 
   }
   auto owned = std::make_unique<RasterImage>(std::move(image));
   owned->id = ++nextId_;
+  owned->opaque = allOpaque(*owned);
   const RasterImage* raw = owned.get();
   bytes_ += owned->bytes();
   entries_.emplace(key, Entry{std::move(owned), frame_});

@@ -9,21 +9,37 @@
 // about 9%, so an animation reuses a few of them instead of rasterising every frame.
 // Least recently used pictures go first once the budget is exceeded; those used in the
 // current frame always stay.
+//
+// With a raster store (useStore), SVG rasters are also kept on disk between runs, and worker
+// threads prepare pictures ahead of need: `prepareScene` queues every picture the scene drew
+// last time (read back from disk, or rasterised and written), so that by the time the scene
+// shows they are in memory. A picture asked for while its preparation is still running is
+// drawn from another ready size of it when stand-ins are allowed (a window: no stall), and
+// waited for otherwise (off-screen frames stay the same from run to run).
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/raster.h"
+#include "platform/render/raster_store.h"
 
 namespace eng {
 
 class TextureCache {
  public:
   TextureCache() = default;
+  ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -57,6 +73,26 @@ class TextureCache {
   // The raster scale step used while a size changes: the smallest step >= scale.
   static float scaleStep(float scale);
 
+  // Keeps SVG rasters in `folder` between runs and prepares pictures on `workers` threads.
+  // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
+  void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
+  const RasterStore* store() const { return store_.get(); }
+  // Draw another ready size of a picture whose exact size is still being prepared.
+  void allowStandIns(bool on) { standIns_ = on; }
+  // Queues the SVG picture at path for width x height on the workers (no store: nothing).
+  void prepare(const std::string& path, int width, int height);
+  // Queues every picture `scene` drew last time.
+  void prepareScene(const std::string& scene);
+  // Names the scene being drawn: on a change the last scene's pictures are written as its
+  // list and the new one's are prepared (when nobody prepared them before).
+  void useScene(const std::string& scene);
+  // Blocks until the workers have nothing left to do (tests, benchmarks).
+  void finishPreparing();
+  // Holds queued work back while paused (tests of pictures not ready yet).
+  void pausePreparing(bool paused);
+  // Number of rasters read back from the store so far.
+  size_t storeReads() const { return storeReads_; }
+
  private:
   struct Entry {
     std::unique_ptr<RasterImage> image;
@@ -67,6 +103,18 @@ class TextureCache {
     unsigned long lastFrame = 0;
   };
   const RasterImage* load(const std::string& path, const std::string& key, int width, int height, bool svg);
+  struct Job {
+    std::string path, key;
+    int width = 0, height = 0;
+    std::shared_ptr<RasterImage> save;  // a finished raster to write, instead of making one
+  };
+  void work();
+  void queue(Job job);
+  const RasterImage* takePrepared(const std::string& key, bool wait);
+  const RasterImage* standIn(const std::string& path, int width);
+  const std::string& contentKeyOf(const std::string& path);
+  std::optional<RasterImage> stored(const std::string& content, int width, int height) const;
+  void noteUse(const std::string& path, int width, int height);
   const RasterImage* builtIn(std::unique_ptr<RasterImage>& slot, int size, int kind);
   void evict();
 
@@ -81,6 +129,23 @@ class TextureCache {
   size_t loads_ = 0;
   size_t budgetBytes_ = 256u << 20;
   size_t budgetCount_ = 4096;
+
+  std::unique_ptr<RasterStore> store_, prebuilt_;
+  bool standIns_ = false;
+  size_t storeReads_ = 0;
+  std::unordered_map<std::string, std::string> contentKeys_;  // path -> hash of its bytes
+  std::string scene_;
+  std::vector<RasterStore::Use> sceneUses_;
+  std::set<std::string> sceneUseKeys_, preparedScenes_;
+  // Shared with the workers, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Job> jobs_;
+  std::set<std::string> inFlight_;  // keys queued or being made
+  std::unordered_map<std::string, RasterImage> prepared_;
+  size_t busy_ = 0;
+  bool stopping_ = false, paused_ = false;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_list.h"
@@ -166,6 +167,7 @@ void addParticles(const DrawItem& item, std::vector<DrawCommand>& out) {
 void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList& out, const DrawFilter* filter) {
   out.clear();
   out.background = camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
+  out.scene = scenes.activeScene().name();
   DrawList list;
   list.build(scenes, camera, false, filter);
   for (const DrawItem& item : list.items()) {
