@@ -20,6 +20,7 @@
 #include "shows/looks_file.h"
 #include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
+#include "support/without_privilege.h"
 
 namespace {
 
@@ -161,21 +162,7 @@ TEST_F(LooksFileTest, TheFileReadsBackAsItWasWritten) {
   EXPECT_EQ(again.looks[1].show, "FancyDressShow");
 }
 
-// Runs `body` in a child process that cannot read a file its owner may not read, even when
-// the tests run as root (the child then becomes an unprivileged user); returns its exit code.
-int withoutPrivilege(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-                             ::setresuid(65534, 65534, 65534) != 0))
-      ::_exit(100);
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::withoutPrivilege;
 
 TEST_F(LooksFileTest, AnUnreadableFileIsNeverOverwritten) {
   const fs::path path = LooksFile::filePath();

@@ -28,6 +28,7 @@
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
+#include "support/without_privilege.h"
 
 namespace {
 
@@ -495,22 +496,7 @@ TEST_P(UnmovableHostileFileTest, RefusesSavingWhenADamagedFileCannotBeMovedAside
 INSTANTIATE_TEST_SUITE_P(Files, UnmovableHostileFileTest, ::testing::Values(saveFile(), prefsFile()),
                          [](const auto& info) { return info.index == 0 ? "SaveFile" : "PrefsFile"; });
 
-// Runs `body` in a child process that cannot read a file its owner may not read, even when
-// the tests run as root (the child then becomes an unprivileged user), and returns its exit
-// code (-1 when it did not exit).
-int withoutPrivilege(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-                             ::setresuid(65534, 65534, 65534) != 0))
-      ::_exit(100);
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::withoutPrivilege;
 
 class UnreadableFileTest : public SaveFileTest, public ::testing::WithParamInterface<DataFile> {};
 

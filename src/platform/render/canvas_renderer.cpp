@@ -133,6 +133,16 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
   if (opaque_.size() > 8192) opaque_.clear();
 }
 
+// A picture over the command's rectangle: a sector of it (radial fills) or its `uv` part.
+void CanvasRenderer::drawPicture(const RasterImage* image, const Affine2& P, const DrawCommand& c, const Rect& whole) {
+  if (c.radial) {
+    Sector s{c.sectorStart, c.sectorSweep};
+    sampled(image, P, c.rect, whole, c.tint, &s);
+  } else {
+    quad(image, P, c.rect, c.uv, c.tint, c.keepTurned);
+  }
+}
+
 void CanvasRenderer::resolveCommand(const DrawCommand& c) {
   Affine2 P = toPixels_ * c.transform;
   // A broken transform (not-a-number, absurd scale) draws nothing rather than garbage.
@@ -170,13 +180,7 @@ void CanvasRenderer::resolveCommand(const DrawCommand& c) {
         if (!op.bounds.empty() && c.tint.a > 0) ops_.push_back(op);
         return;
       }
-      const RasterImage* white = textures_.white();
-      if (c.radial) {
-        Sector s{c.sectorStart, c.sectorSweep};
-        sampled(white, P, c.rect, whole, c.tint, &s);
-      } else {
-        quad(white, P, c.rect, c.uv, c.tint, c.keepTurned);
-      }
+      drawPicture(textures_.white(), P, c, whole);
       return;
     }
     case DrawOp::Picture: {
@@ -193,12 +197,7 @@ void CanvasRenderer::resolveCommand(const DrawCommand& c) {
         img = textures_.picture(c.picture.path ? *c.picture.path : kNone, c.picture.missing, c.picture.naturalW, c.picture.naturalH, pw,
                                 ph);
       }
-      if (c.radial) {
-        Sector s{c.sectorStart, c.sectorSweep};
-        sampled(img, P, c.rect, whole, c.tint, &s);
-      } else {
-        quad(img, P, c.rect, c.uv, c.tint, c.keepTurned);
-      }
+      drawPicture(img, P, c, whole);
       return;
     }
     case DrawOp::Text: {

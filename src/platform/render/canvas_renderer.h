@@ -79,6 +79,7 @@ class CanvasRenderer {
 
   void resolve(const DrawCommandList& list);
   void resolveCommand(const DrawCommand& c);
+  void drawPicture(const RasterImage* image, const Affine2& P, const DrawCommand& c, const Rect& whole);
   void quad(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned);
   void sampled(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, const Sector* sector);
   const RasterImage* turned(const RasterImage& image, const Affine2& P, const Rect& r, const Rect& uv);
