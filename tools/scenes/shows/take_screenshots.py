@@ -47,15 +47,17 @@ def script(show, out, competition):
     scroller = {c[0]: c[1] for c in cats}
     first = cats[0][0]
     shot = lambda name: "screenshot %s" % os.path.join(out, "%s_%s.png" % (art, name))
-    pick = lambda cat, i: ["click %s/CategoryBar/Content/Cat_%s" % (W, cat),
-                           "click %s/Strips/%s/Content/Item%02d" % (W, scroller[cat], i + 1)]
+    # A finger swipes the category bar and the strip to what it taps.
+    tap = lambda path: ["reveal " + path, "click " + path]
+    pick = lambda cat, i: (tap("%s/CategoryBar/Content/Cat_%s" % (W, cat)) +
+                           tap("%s/Strips/%s/Content/Item%02d" % (W, scroller[cat], i + 1)))
     lines = ["ads fill none", "frames 3", "wait 0.5", shot("start")]
     for cat, i in LOOKS[art]:
         lines += pick(cat, i)
     lines += ["wait 1", shot("look")]
     # The wardrobe buttons of the small things, each cropped to its item.
     for cat in ("EarRings", "Bangels"):
-        lines += ["click %s/CategoryBar/Content/Cat_%s" % (W, cat), "wait 0.7", shot("items_" + cat.lower())]
+        lines += tap("%s/CategoryBar/Content/Cat_%s" % (W, cat)) + ["wait 0.7", shot("items_" + cat.lower())]
     lines += ["call @%s.zoomIn" % comp, "wait 0.7", shot("closeup"), "call @%s.zoomOut" % comp, "wait 0.7"]
     lines += ["set @SaveData.Coins 10"] + pick(first, first_index(art, "coins")) + ["frames 2", shot("not_enough"),
                                                                                   "click /Canvas/NotEnoughPanel/Card/Ok"]
