@@ -41,6 +41,18 @@ target_compile_definitions(dressup_objs PUBLIC DRESSUP_SOURCE_ASSETS="${PROJECT_
 target_compile_options(dressup_objs PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
 target_link_libraries(dressup_objs PUBLIC dressup_web_libs dressup_sha256)
 
+# SIMD Everywhere is header-only: the browser build sees Debian's copy through a folder of its
+# own rather than through the host's whole include folder. The rasteriser's loops then use
+# WebAssembly's 128-bit SIMD.
+set(_simde_dir ${PROJECT_BINARY_DIR}/simde-include)
+file(MAKE_DIRECTORY ${_simde_dir})
+if(NOT EXISTS ${_simde_dir}/simde)
+  file(CREATE_LINK /usr/include/simde ${_simde_dir}/simde SYMBOLIC)
+endif()
+target_include_directories(dressup_objs PRIVATE ${_simde_dir})
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/render/raster.cpp PROPERTIES
+  COMPILE_OPTIONS "-O3;-msimd128")
+
 set(_web_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/sdl_deps.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=dressup_sdl_deps
   "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free']")

@@ -1,13 +1,13 @@
 #include "platform/render/raster_store.h"
 
-#include <openssl/evp.h>
-
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <thread>
+
+#include "platform/io/sha256.h"
 
 namespace eng {
 namespace {
@@ -62,18 +62,7 @@ bool writeReplacing(const std::filesystem::path& target, const std::vector<std::
 
 }  // namespace
 
-std::string RasterStore::contentKey(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < len; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 0xF];
-  }
-  return out;
-}
+std::string RasterStore::contentKey(std::string_view bytes) { return sha256Hex(bytes); }
 
 std::filesystem::path RasterStore::fileFor(const std::string& key, int width, int height) const {
   return folder_ / (key + "-" + std::to_string(width) + "x" + std::to_string(height) + ".raw");
