@@ -1,5 +1,7 @@
 #include "platform/core/affine.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace eng {
@@ -7,6 +9,18 @@ namespace eng {
 Affine2 Affine2::operator*(const Affine2& o) const {
   return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
           b * o.tx + d * o.ty + ty};
+}
+
+Rect Affine2::boundsOf(const Rect& r) const {
+  const Vec2 corners[4] = {apply({r.xMin, r.yMin}), apply({r.xMax, r.yMin}), apply({r.xMax, r.yMax}), apply({r.xMin, r.yMax})};
+  Rect out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Vec2& p : corners) {
+    out.xMin = std::min(out.xMin, p.x);
+    out.yMin = std::min(out.yMin, p.y);
+    out.xMax = std::max(out.xMax, p.x);
+    out.yMax = std::max(out.yMax, p.y);
+  }
+  return out;
 }
 
 Affine2 Affine2::inverse() const {

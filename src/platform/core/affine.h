@@ -14,6 +14,8 @@ struct Affine2 {
   // The linear part only (for directions and offsets).
   Vec2 applyLinear(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   float determinant() const { return a * d - b * c; }
+  // The axis-aligned bounds of the rectangle's four corners once mapped.
+  Rect boundsOf(const Rect& r) const;
   // This map after `inner`: (this * inner)(p) = this(inner(p)).
   Affine2 operator*(const Affine2& inner) const;
   // The inverse map; the identity-like zero map when not invertible.

@@ -17,6 +17,15 @@ struct Vec2 {
   friend bool operator==(Vec2 a, Vec2 b) = default;
 };
 
+// An axis-aligned rectangle (in some object's local space, or in pixels).
+struct Rect {
+  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  float width() const { return xMax - xMin; }
+  float height() const { return yMax - yMin; }
+  bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+};
+
+
 struct Vec3 {
   float x = 0, y = 0, z = 0;
   friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

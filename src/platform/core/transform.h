@@ -15,14 +15,6 @@ namespace eng {
 
 class GameObject;
 
-// An axis-aligned rectangle in some object's local space.
-struct Rect {
-  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-  float width() const { return xMax - xMin; }
-  float height() const { return yMax - yMin; }
-  bool contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
-};
-
 // Reflected like a component under the name "Transform" (scene files, cloning and the
 // driver's "/Path.Transform.localPosition" use that one description), but every object has
 // exactly one, built in, so it is not in the object's component list.

@@ -26,17 +26,10 @@ PixelRect pixelRectOf(const Affine2& X, const Rect& r) {
 
 // Pixel bounds of a local rectangle's four corners under `X`, one pixel wider each way.
 PixelRect boundsOf(const Affine2& X, const Rect& r) {
-  Vec2 c[4] = {X.apply({r.xMin, r.yMin}), X.apply({r.xMax, r.yMin}), X.apply({r.xMax, r.yMax}), X.apply({r.xMin, r.yMax})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
+  const Rect b = X.boundsOf(r);
   auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
-  int ix = pixel(std::floor(x0)) - 1, iy = pixel(std::floor(y0)) - 1;
-  return {ix, iy, pixel(std::ceil(x1)) + 1 - ix, pixel(std::ceil(y1)) + 1 - iy};
+  int ix = pixel(std::floor(b.xMin)) - 1, iy = pixel(std::floor(b.yMin)) - 1;
+  return {ix, iy, pixel(std::ceil(b.xMax)) + 1 - ix, pixel(std::ceil(b.yMax)) + 1 - iy};
 }
 
 bool operator==(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -149,16 +142,8 @@ void CanvasRenderer::resolveCommand(const DrawCommand& c) {
   if (!finite(P, c.cullRect)) return;
   // Cull what lies wholly outside the output.
   if (c.cull) {
-    Vec2 k[4] = {P.apply({c.cullRect.xMin, c.cullRect.yMin}), P.apply({c.cullRect.xMax, c.cullRect.yMin}),
-                 P.apply({c.cullRect.xMax, c.cullRect.yMax}), P.apply({c.cullRect.xMin, c.cullRect.yMax})};
-    float x0 = k[0].x, x1 = k[0].x, y0 = k[0].y, y1 = k[0].y;
-    for (auto& p : k) {
-      x0 = std::min(x0, p.x);
-      x1 = std::max(x1, p.x);
-      y0 = std::min(y0, p.y);
-      y1 = std::max(y1, p.y);
-    }
-    if (x1 < 0 || y1 < 0 || x0 > static_cast<float>(outW_) || y0 > static_cast<float>(outH_)) return;
+    const Rect k = P.boundsOf(c.cullRect);
+    if (k.xMax < 0 || k.yMax < 0 || k.xMin > static_cast<float>(outW_) || k.yMin > static_cast<float>(outH_)) return;
     if (c.clipped && (c.clip.width() <= 0 || c.clip.height() <= 0)) return;
   }
   clip_ = canvasPixels_;

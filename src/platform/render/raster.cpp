@@ -481,15 +481,8 @@ struct QuadScan {
     u1 = uv.xMax * tw;
     v0 = uv.yMin * th;
     v1 = uv.yMax * th;
-    Vec2 c[4] = {P.apply({local.xMin, local.yMin}), P.apply({local.xMax, local.yMin}), P.apply({local.xMax, local.yMax}),
-                 P.apply({local.xMin, local.yMax})};
-    float bx0 = c[0].x, bx1 = c[0].x, by0 = c[0].y, by1 = c[0].y;
-    for (auto& p : c) {
-      bx0 = std::min(bx0, p.x);
-      bx1 = std::max(bx1, p.x);
-      by0 = std::min(by0, p.y);
-      by1 = std::max(by1, p.y);
-    }
+    const Rect mapped = P.boundsOf(local);
+    const float bx0 = mapped.xMin, bx1 = mapped.xMax, by0 = mapped.yMin, by1 = mapped.yMax;
     auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
     box = {pixel(std::floor(bx0)), pixel(std::floor(by0)), 0, 0};
     box.w = pixel(std::ceil(bx1)) - box.x;
