@@ -4,6 +4,30 @@
 (function () {
   // --- the player's files: /data is the page's IndexedDB, read before the game starts ---
   Module.preRun = Module.preRun || [];
+  // One page owns the saved files at a time, as one copy of the desktop game owns its data
+  // folder: a second tab would otherwise write over what the first one saved. The lock is
+  // held while the page lives. A page that waits for it longer than a reload takes says that
+  // the game is open elsewhere, and starts by itself once that tab is closed.
+  Module.preRun.push(function () {
+    if (!(navigator.locks && navigator.locks.request)) return;
+    addRunDependency("dressup-owner");
+    var note = null;
+    var timer = setTimeout(function () {
+      console.warn("dressup: the game is already open in another tab or window with these saved files");
+      note = document.createElement("div");
+      note.id = "dressup-busy";
+      note.textContent = "The game is already open in another tab or window. It starts here once that one is closed.";
+      note.style.cssText = "position:fixed;inset:0;display:flex;align-items:center;justify-content:center;" +
+        "padding:2em;text-align:center;font:bold 20px sans-serif;color:#fff;background:#3b1f4e;z-index:10";
+      document.body.appendChild(note);
+    }, 2000);
+    navigator.locks.request("dressup-data", function () {
+      clearTimeout(timer);
+      if (note) note.remove();
+      removeRunDependency("dressup-owner");
+      return new Promise(function () {});
+    });
+  });
   Module.preRun.push(function () {
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");

@@ -253,6 +253,15 @@ check("save survives a reload", again.coins === saved.coins && again.name === sa
 await waitFor("menu after reload", () => active("/Canvas/MenuPanel/Play"), 40);
 await shot("11_menu_after_reload.png");
 
+// A second tab on the same saved files waits: it would write over this one's saves.
+const second = await context.newPage();
+await second.goto(server.url);
+const busy = await second.waitForSelector("#dressup-busy", { timeout: 20000 }).then(() => true).catch(() => false);
+check("a second tab says the game is already open and does not start", busy &&
+  !(await second.evaluate(() => typeof Module !== "undefined" && Module.calledRun === true)));
+await second.close();
+check("the first tab still plays", await active("/Canvas/MenuPanel/Play"));
+
 // Links open in a new tab, http and https only (the store answers with a stand-in page:
 // this machine has no way out).
 await context.route((url) => url.hostname !== "127.0.0.1", (route) =>
