@@ -4,12 +4,10 @@
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"
-#include "platform/io/atomic_file.h"
-#include "platform/io/data_lock.h"
-#include "platform/io/paths.h"
-#include "platform/io/persist.h"
-#include "platform/io/reflection.h"
 #include "platform/core/player_notice_sink.h"
+#include "platform/io/guarded_file.h"
+#include "platform/io/paths.h"
+#include "platform/io/reflection.h"
 
 namespace eng::Prefs {
 namespace {
@@ -40,28 +38,24 @@ Json& data() {
   if (s) return *s;
   s = Json::object();
   refusal().reset();
-  removeStaleTemporaries(file());
-  using Status = DataFileRead::Status;
-  DataFileRead read = readDataFile(file());
-  if (read.status == Status::Missing) return *s;
-  if (read.status == Status::Unreadable) {
-    refuseSaving("the preference file cannot be read: " + read.reason);
-    return *s;
+  using Outcome = GuardedRead::Outcome;
+  GuardedRead read = readGuarded(file(), [&](const std::string& text) {
+    std::optional<Json> j = parseJsonObject(text);
+    if (j) *s = std::move(*j);
+    return j.has_value();
+  });
+  switch (read.outcome) {
+    case Outcome::Missing:
+    case Outcome::Loaded: break;
+    case Outcome::Unreadable: refuseSaving("the preference file cannot be read: " + read.reason); break;
+    case Outcome::Stuck:
+      refuseSaving("the preference file is damaged (" + read.reason + ") and cannot be moved aside");
+      break;
+    case Outcome::SetAside:
+      Log::warning("the preference file " + file().string() + " is damaged (" + read.reason + "); it was moved to " +
+                   read.aside.string() + " and preferences start empty");
+      break;
   }
-  std::optional<Json> j;
-  if (read.status == Status::Read) j = parseJsonObject(read.text);
-  if (!j) {
-    std::string damage = read.status == Status::Read ? std::string("it is not a JSON object") : read.reason;
-    auto aside = setAside(file());
-    if (aside.empty()) {
-      refuseSaving("the preference file is damaged (" + damage + ") and cannot be moved aside");
-      return *s;
-    }
-    Log::warning("the preference file " + file().string() + " is damaged (" + damage + "); it was moved to " +
-                 aside.string() + " and preferences start empty");
-    return *s;
-  }
-  *s = std::move(*j);
   return *s;
 }
 
@@ -97,17 +91,14 @@ bool save() {
     return false;
   }
   std::string error;
-  if (!DataLock::confirm(&error)) {
-    refuseSaving(error);
-    return false;
-  }
   std::string text = data().dump(4, ' ', false, Json::error_handler_t::replace);
-  if (!writeFileAtomic(file(), text, &error)) {
-    Log::warning("preferences not saved: " + error);
-    return false;
+  switch (writeGuarded(file(), text, &error)) {
+    case GuardedWrite::Written: return true;
+    case GuardedWrite::NotOwner: refuseSaving(error); return false;
+    case GuardedWrite::Failed: break;
   }
-  persistFiles();
-  return true;
+  Log::warning("preferences not saved: " + error);
+  return false;
 }
 
 void reload() {
