@@ -5,11 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
+#include "app/register_types.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/io/scene_file.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
@@ -19,13 +20,14 @@ namespace {
 // `count` objects with a small box collider each, spread over the canvas (few touch, so the
 // pass itself is measured, not the contacts), every tenth a trigger.
 std::string colliderScene(int count) {
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<float> x(-520, 520), y(-940, 940);
+  eng::Random::Generator rng(11);
+  auto x = [&] { return rng.range(-520.0f, 520.0f); };
+  auto y = [&] { return rng.range(-940.0f, 940.0f); };
   std::string children;
   for (int i = 0; i < count; ++i) {
     if (i) children += ",";
-    children += "{\"name\": \"C" + std::to_string(i) + "\", \"transform\": {\"position\": [" + std::to_string(x(rng)) + ", " +
-                std::to_string(y(rng)) + "], \"size\": [6, 6]}, \"components\": [{\"type\": \"BoxCollider2D\"" +
+    children += "{\"name\": \"C" + std::to_string(i) + "\", \"transform\": {\"position\": [" + std::to_string(x()) + ", " +
+                std::to_string(y()) + "], \"size\": [6, 6]}, \"components\": [{\"type\": \"BoxCollider2D\"" +
                 (i % 10 == 0 ? ", \"isTrigger\": true" : "") + "}]}";
   }
   return R"({"objects": [
@@ -36,6 +38,7 @@ std::string colliderScene(int count) {
 
 std::unique_ptr<eng::Engine> makeEngine(const std::string& text, std::unique_ptr<eng::Backend> backend) {
   eng::Log::setStderr(false);
+  app::registerTypes();
   auto engine = std::make_unique<eng::Engine>();
   static std::string scene;
   scene = text;
