@@ -13,6 +13,7 @@
 #include "platform/render/picture_header.h"
 #include "platform/io/atomic_file.h"
 #include "platform/render/sdl_surface.h"
+#include "platform/render/svg_raster.h"
 
 namespace eng {
 namespace {
@@ -42,19 +43,45 @@ std::string hashOfAsset(const std::string& path) {
   return bytes ? RasterStore::contentKey(*bytes) : "";
 }
 
-// The SVG at path rasterised at exactly width x height, without logging. Any thread.
-bool rasterise(const std::string& path, int width, int height, RasterImage& img) {
+// The SVG at path rasterised at exactly width x height on `threads` threads. Any thread.
+bool rasterise(const std::string& path, int width, int height, RasterImage& img, int threads) {
   auto file = Assets::resolve(path);
-  if (file.empty()) return false;
-  SDL_Surface* surface = nullptr;
-  if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
-    surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
+  if (file.empty()) {
+    SDL_SetError("the path leaves the assets folder");
+    return false;
   }
+  auto bytes = readWholeFile(file);
+  if (!bytes) {
+    SDL_SetError("the file could not be read");
+    return false;
+  }
+  return rasteriseSvg(*bytes, width, height, img, threads);
+}
+
+// A PNG, JPEG or other bitmap at its own size, refused before decoding when its header
+// asks for too many pixels. Any thread.
+bool decode(const std::string& path, RasterImage& img) {
+  auto file = Assets::resolve(path);
+  if (file.empty()) {
+    SDL_SetError("the path leaves the assets folder");
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return false;
+  SDL_Surface* surface = nullptr;
+  std::string refusal = pictureDecodeRefusal(rw);  // before any pixel is decoded
+  if (!refusal.empty()) SDL_SetError("%s", refusal.c_str());
+  else surface = IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
   bool ok = surface && surfaceToImage(surface, img);
   if (surface) SDL_FreeSurface(surface);
-  if (ok) cropTo(img, width, height);
-  return ok && img.width == width && img.height == height;
+  return ok;
+}
+
+// Threads a picture drawn for the frame is rasterised on: the frame waits for it.
+int frameThreads() {
+  static const int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  return n;
 }
 
 }  // namespace
@@ -119,7 +146,7 @@ void TextureCache::work() {
         made = stored(hash, job.width, job.height);
         if (!made) {
           RasterImage img;
-          if (rasterise(job.path, job.width, job.height, img)) {
+          if (rasterise(job.path, job.width, job.height, img, 1)) {
             store_->save(hash, img);
             made = std::move(img);
           }
@@ -251,21 +278,10 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
       if (const RasterImage* img = standIns_ ? standIn(path, w) : nullptr) return img;
     }
   }
-  bool makeExact = steady(exact) || !seen_.count(path);
-  bool keepsShape = !natural || std::abs(static_cast<float>(w) * naturalH / naturalW - static_cast<float>(h)) <= 1.0f;
-  if (makeExact && keepsShape) {
+  if (steady(exact) || !seen_.count(path)) {
     noteUse(path, w, h);
     return load(path, exact, w, h, true);
   }
-  // A stretched shape resampled in an earlier run (it cannot be a plain raster of that size:
-  // those keep the shape).
-  std::string content = makeExact && store_ ? contentKeyOf(path) : "";
-  if (!content.empty())
-    if (auto stored = this->stored(content, w, h)) {
-      ++loads_;
-      ++storeReads_;
-      return put(exact, std::move(*stored));
-    }
   // A size in steps.
   int bw, bh;
   if (natural) {
@@ -278,14 +294,7 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   }
   std::string stepped = path + "|~" + std::to_string(bw) + "x" + std::to_string(bh);
   const RasterImage* img = find(stepped);
-  if (!img) img = load(path, stepped, bw, bh, true);
-  // A stretched shape: the picture rasterised in its own proportions, resampled once.
-  if (makeExact && img != placeholder()) {
-    RasterImage stretched = resized(*img, w, h);
-    if (!content.empty()) queue({path, content, w, h, std::make_shared<RasterImage>(stretched)});
-    return put(exact, std::move(stretched));
-  }
-  return img;
+  return img ? img : load(path, stepped, bw, bh, true);
 }
 
 const RasterImage* TextureCache::load(const std::string& path, const std::string& key, int width, int height, bool svg) {
@@ -298,25 +307,13 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
       seen_.insert(path);
       return put(key, std::move(*stored));
     }
-  auto file = Assets::resolve(path);
-  SDL_Surface* surface = nullptr;
-  if (file.empty()) {
-    SDL_SetError("the path leaves the assets folder");
-  } else if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
-    std::string refusal = svg ? std::string() : pictureDecodeRefusal(rw);  // before any pixel is decoded
-    if (!refusal.empty()) SDL_SetError("%s", refusal.c_str());
-    else surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-  }
   RasterImage img;
-  bool ok = surface && surfaceToImage(surface, img);
-  if (surface) SDL_FreeSurface(surface);
+  bool ok = svg ? rasterise(path, width, height, img, frameThreads()) : decode(path, img);
   if (!ok) {
     failed_.insert(path);
     Log::warning("picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
     return placeholder();
   }
-  if (svg && width > 0 && height > 0) cropTo(img, width, height);  // rounding can add a row or column
   if (!content.empty() && img.width == width && img.height == height)
     queue({path, content, width, height, std::make_shared<RasterImage>(img)});  // written by a worker
   ++loads_;
