@@ -1,6 +1,9 @@
 // dressup: the game. Starts at the first scene of the build list (or --scene), in a window
 // when a display exists, otherwise off-screen; --script drives it with the automation driver.
 #include <CLI/CLI.hpp>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -14,6 +17,12 @@
 #include "platform/core/log.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are large buffers that come and go with scenes. A fixed threshold keeps each in a
+  // mapping of its own, given back when freed; glibc's sliding one moves them into arenas that
+  // do not shrink, which held about 40 MB more through a drawn competition.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   CLI::App cli{"dressup - a fashion dress-up competition game"};
   bool headless = false;
   std::string dataDir, scene, script, assets;

@@ -37,7 +37,7 @@ TEST_F(TextureCacheTest, StillSizesGetExactRastersAndAnimatedSizesReuseAFewSteps
     still = cache->picture("sprites/quadrants.svg", false, 100, 100, 333, 333);
   }
   EXPECT_EQ(still->width, 333) << "a size held for three frames gets its own raster";
-  EXPECT_EQ(cache->loads(), before + 1);
+  EXPECT_LE(cache->loads(), before + 2) << "that raster, and at most the step drawn meanwhile (steps passed are dropped)";
   EXPECT_EQ(cache->picture("sprites/quadrants.svg", false, 100, 100, 300, 300), first) << "the first size is still cached";
   // A stretched shape is drawn from a raster of the picture's own proportions.
   const eng::RasterImage* wide = cache->picture("sprites/quadrants.svg", false, 100, 100, 400, 100);

@@ -293,8 +293,21 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     bh = side(scaleStep(std::max(pixelH, 1.0f)));
   }
   std::string stepped = path + "|~" + std::to_string(bw) + "x" + std::to_string(bh);
-  const RasterImage* img = find(stepped);
-  return img ? img : load(path, stepped, bw, bh, true);
+  if (const RasterImage* img = find(stepped)) return img;
+  dropSteps(path);
+  return load(path, stepped, bw, bh, true);
+}
+
+void TextureCache::dropSteps(const std::string& path) {
+  // An animation passes each step once: the ones it left behind are not drawn again soon.
+  std::string prefix = path + "|~";
+  for (auto it = entries_.begin(); it != entries_.end();)
+    if (it->second.lastUsed < frame_ && it->first.compare(0, prefix.size(), prefix) == 0) {
+      bytes_ -= it->second.image->bytes();
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
 }
 
 const RasterImage* TextureCache::load(const std::string& path, const std::string& key, int width, int height, bool svg) {

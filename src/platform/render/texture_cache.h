@@ -6,7 +6,8 @@
 // SVG sizes: a picture seen for the first time, or asked for at the same size three frames
 // running, is rasterised at exactly that size, so a still screen is copied pixel for pixel.
 // While its size keeps changing (an animated scale) it is drawn from rasters in steps of
-// about 9%, so an animation reuses a few of them instead of rasterising every frame.
+// about 9%, so an animation reuses a few of them instead of rasterising every frame; a step
+// the animation has left is dropped when it reaches the next.
 // Least recently used pictures go first once the budget is exceeded; those used in the
 // current frame always stay.
 //
@@ -117,6 +118,8 @@ class TextureCache {
   void noteUse(const std::string& path, int width, int height);
   const RasterImage* builtIn(std::unique_ptr<RasterImage>& slot, int size, int kind);
   void evict();
+  // Forgets the rasters in steps of path not drawn this frame.
+  void dropSteps(const std::string& path);
 
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, Stability> stability_;
@@ -127,7 +130,7 @@ class TextureCache {
   uint64_t nextId_ = 0;
   size_t bytes_ = 0;
   size_t loads_ = 0;
-  size_t budgetBytes_ = 256u << 20;
+  size_t budgetBytes_ = 80u << 20;
   size_t budgetCount_ = 4096;
 
   std::unique_ptr<RasterStore> store_, prebuilt_;
