@@ -1,7 +1,7 @@
 // Frame times of a whole session drawn off-screen at 1080 x 1920, every frame: the consent,
 // splash, menu and show selection screens, then each show with every category of it opened
 // (and the zoom in and out). Each scene change goes behind a loading bar's 1.5 s, during
-// which the next scene's pictures are prepared, as the game's loading bars do.
+// which the next scene's file and pictures are prepared, as the game's loading bars do.
 //
 //   Session/cold       a fresh data folder and no raster cache from the build
 //   Session/prebuilt   a fresh data folder with the build's raster cache
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/runtime.h"
@@ -58,8 +59,13 @@ class Session {
   }
   // Behind a loading bar: the next scene's pictures are prepared while it fills.
   void go(const std::string& scene) {
+    auto shown = std::chrono::steady_clock::now();
+    engine_->scenes.prepare(scene);
     engine_->backend().prepareScene(scene);
     frames(90);
+    // These frames run faster than the screen shows them: the rest of the bar's 1.5 s passes
+    // before the load, as it does on screen (the workers use it).
+    std::this_thread::sleep_until(shown + std::chrono::milliseconds(1500));
     engine_->scenes.loadScene(scene);
     frames(30);
   }

@@ -50,6 +50,7 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setLoader([](const std::string& name, eng::Scene& into, std::string& err) {
     return eng::SceneFile::load(name, into, err);
   });
+  engine->scenes.setPreparer([](const std::string& name) { eng::SceneFile::prepare(name); });
   engine->setBackend(makeBackend(options.backend, options.drawEveryFrame));
   engine->setInteraction(makeInteraction());
   return engine;

@@ -9,7 +9,9 @@ namespace game {
 
 eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::string scene) {
   double fill = 0;  // summed in double so that N seconds of fixed steps reach exactly 1
-  eng::Engine::current().backend().prepareScene(scene);  // its pictures get ready while the bar fills
+  // The scene's file and pictures get ready while the bar fills.
+  eng::Engine::current().scenes.prepare(scene);
+  eng::Engine::current().backend().prepareScene(scene);
   eng::refs::setFill(bar, 0);
   while (fill < 1) {
     fill = seconds > 0 ? fill + static_cast<double>(eng::Time::deltaTime()) / seconds : 1.0;

@@ -2,6 +2,8 @@
 // kind of broken file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/engine.h"
 #include "platform/io/assets.h"
 #include "platform/io/reflection.h"
@@ -192,3 +194,55 @@ TEST_F(SceneFileTest, BackgroundLoadReportsProgressThenSwitches) {
 }
 
 }  // namespace
+
+// A scene file read ahead of its load (while a loading bar fills) builds the scene a plain
+// load builds, and never one from another folder or another file.
+TEST_F(SceneFileTest, APreparedSceneBuildsWhatAPlainLoadBuilds) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir other;
+  fs::copy(testing_support::fixture("assets"), other.path(), fs::copy_options::recursive);
+  std::ofstream(other.path() / "scenes/Fixture.json") << R"({"objects": [{"name": "Elsewhere"}]})";
+
+  auto names = [](eng::Scene& s) {
+    std::vector<std::string> out;
+    for (auto& r : s.roots()) r->visit([&](const eng::GameObject& o) {
+        out.push_back(o.name);
+        return true;
+      });
+    return out;
+  };
+  eng::Scene plain("Fixture", 0), prepared("Fixture", 0);
+  std::string error;
+  ASSERT_TRUE(eng::SceneFile::load("Fixture", plain, error)) << error;
+  eng::SceneFile::prepare("Fixture");
+  eng::SceneFile::prepare("Fixture");  // asked twice: read once
+  ASSERT_TRUE(eng::SceneFile::load("Fixture", prepared, error)) << error;
+  EXPECT_EQ(names(prepared), names(plain));
+  EXPECT_EQ(prepared.find("/Canvas/Second/Label")->getComponent<eng::Text>()->text, "second card");
+
+  // Prepared, then the assets folder changes: the load reads the new folder.
+  eng::SceneFile::prepare("Fixture");
+  eng::Assets::setRoot(other.path());
+  eng::Scene moved("Fixture", 0);
+  ASSERT_TRUE(eng::SceneFile::load("Fixture", moved, error)) << error;
+  EXPECT_EQ(names(moved), std::vector<std::string>{"Elsewhere"});
+
+  // Prepared, then another scene is loaded first: that one is read as usual.
+  eng::SceneFile::prepare("DriverFixture");
+  eng::Scene first("Fixture", 0);
+  ASSERT_TRUE(eng::SceneFile::load("Fixture", first, error)) << error;
+  EXPECT_EQ(names(first), std::vector<std::string>{"Elsewhere"});
+
+  // A missing or broken file fails its load with the message a plain load gives.
+  for (const char* text : {"", "{\"objects\": [{\"name\": 5}]}"}) {
+    std::string plainError, preparedError;
+    fs::path file = other.path() / "scenes/Broken.json";
+    if (*text) std::ofstream(file) << text;
+    eng::Scene a("Broken", 0), b("Broken", 0);
+    EXPECT_FALSE(eng::SceneFile::load("Broken", a, plainError));
+    eng::SceneFile::prepare("Broken");
+    EXPECT_FALSE(eng::SceneFile::load("Broken", b, preparedError));
+    EXPECT_FALSE(plainError.empty());
+    EXPECT_EQ(preparedError, plainError);
+  }
+}

@@ -96,6 +96,10 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
   return op;
 }
 
+void SceneManager::prepare(const std::string& name) {
+  if (preparer_ && buildIndexOf(name) >= 0) preparer_(name);
+}
+
 bool SceneManager::loadSceneNow(const std::string& name) {
   if (!inBuildList(name)) {
     return false;

@@ -58,6 +58,12 @@ class SceneManager {
   const std::vector<std::string>& buildList() const { return buildList_; }
   int buildIndexOf(const std::string& name) const;
   void setLoader(Loader loader) { loader_ = std::move(loader); }
+  // Reads a scene file ahead of its load, where it can (on another thread).
+  using Preparer = std::function<void(const std::string& sceneName)>;
+  void setPreparer(Preparer preparer) { preparer_ = std::move(preparer); }
+  // Gets `name` ready for a coming load (a loading bar's next scene); nothing when it is
+  // not in the build list or nothing prepares.
+  void prepare(const std::string& name);
 
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }
@@ -91,6 +97,7 @@ class SceneManager {
   };
   std::vector<std::string> buildList_;
   Loader loader_;
+  Preparer preparer_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Pending> pending_;

@@ -136,13 +136,15 @@ void setRoot(const std::filesystem::path& root) {
 
 const std::filesystem::path& root() { return cache().root; }
 
-std::filesystem::path resolve(std::string_view relative) {
+std::filesystem::path resolveUnder(const std::filesystem::path& root, std::string_view relative) {
   std::filesystem::path rel{std::string(relative)};
   if (relative.empty() || rel.is_absolute() || rel.has_root_name()) return {};
   for (auto& part : rel)
     if (part == "..") return {};
-  return cache().root / rel;
+  return root / rel;
 }
+
+std::filesystem::path resolve(std::string_view relative) { return resolveUnder(cache().root, relative); }
 
 std::optional<std::string> readText(std::string_view relative) {
   auto p = resolve(relative);

@@ -35,6 +35,8 @@ const std::filesystem::path& root();
 // Joins a relative asset path to the root; empty when the path is absolute or climbs out of
 // the assets folder ("..").
 std::filesystem::path resolve(std::string_view relative);
+// The same under a given assets folder, for work on another thread (no engine needed).
+std::filesystem::path resolveUnder(const std::filesystem::path& root, std::string_view relative);
 std::optional<std::string> readText(std::string_view relative);
 
 std::shared_ptr<Sprite> sprite(std::string_view path);

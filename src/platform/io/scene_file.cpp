@@ -1,11 +1,17 @@
 #include "platform/io/scene_file.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
+#include <system_error>
 
 #include "platform/core/context.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/io/assets.h"
+#include "platform/io/atomic_file.h"
 
 namespace eng::SceneFile {
 namespace {
@@ -26,7 +32,8 @@ struct PendingFields {
 
 class Builder {
  public:
-  explicit Builder(std::string label) : label_(std::move(label)) {}
+  // `root`: the assets folder templates are read from.
+  Builder(std::string label, std::filesystem::path root) : label_(std::move(label)), root_(std::move(root)) {}
 
   bool fail(const std::string& pointer, const std::string& problem) {
     if (error_.empty()) error_ = label_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + problem;
@@ -81,7 +88,8 @@ class Builder {
     auto it = templates_.find(name);
     if (it == templates_.end()) {
       Template t;
-      if (auto text = Assets::readText("templates/" + name + ".json")) {
+      auto file = Assets::resolveUnder(root_, "templates/" + name + ".json");
+      if (auto text = file.empty() ? std::nullopt : readWholeFile(file)) {
         t.found = true;
         t.json = parseJsonObject(*text);
       }
@@ -283,6 +291,7 @@ class Builder {
   }
 
   std::string label_;
+  std::filesystem::path root_;
   std::string error_;
   std::vector<PendingFields> pending_;
   std::map<std::string, Template> templates_;
@@ -328,40 +337,54 @@ std::string lineColumn(std::string_view text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-bool loadFromText(std::string_view text, const std::string& label, Scene& into, std::string& error) {
+namespace {
+
+// A scene file's text parsed, checked and expanded through its templates: the part of a load
+// that needs no engine, so that it can run on another thread ahead of the load.
+struct Expanded {
   Json doc;
+  std::string error;  // empty when the text is good so far
+};
+
+Expanded expandText(std::string_view text, const std::string& label, const std::filesystem::path& root) {
+  Expanded out;
   try {
-    doc = Json::parse(text);
+    out.doc = Json::parse(text);
   } catch (const Json::parse_error& e) {
     std::string what = e.what();
     // nlohmann's message carries its own position; keep only the explanation.
     if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
-    error = label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
-    return false;
+    out.error = label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
+    return out;
   } catch (const Json::exception& e) {
     // Numbers too large to hold, and the like.
     std::string what = e.what();
     if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-    error = label + ": " + what;
-    return false;
+    out.error = label + ": " + what;
+    return out;
   }
-  Builder b(label);
-  if (jsonDeeperThan(doc, kMaxJsonDepth)) {
+  Builder b(label, root);
+  if (jsonDeeperThan(out.doc, kMaxJsonDepth)) {
     b.fail("", "the file nests more than " + std::to_string(kMaxJsonDepth) + " levels deep");
-    error = b.error();
-    return false;
-  }
-  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+  } else if (!out.doc.is_object() || !out.doc.contains("objects") || !out.doc["objects"].is_array()) {
     b.fail("", "a scene file must be an object with an \"objects\" array");
-    error = b.error();
+  } else {
+    Json& objects = out.doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (!b.expand(objects[i], "/objects/" + std::to_string(i), 0)) break;
+  }
+  out.error = b.error();
+  return out;
+}
+
+// Builds the objects of an expanded file into the scene.
+bool buildExpanded(const Expanded& expanded, const std::string& label, Scene& into, std::string& error) {
+  if (!expanded.error.empty()) {
+    error = expanded.error;
     return false;
   }
-  Json& objects = doc["objects"];
-  for (size_t i = 0; i < objects.size(); ++i)
-    if (!b.expand(objects[i], "/objects/" + std::to_string(i), 0)) {
-      error = b.error();
-      return false;
-    }
+  Builder b(label, Assets::root());
+  const Json& objects = expanded.doc["objects"];
   std::vector<std::unique_ptr<GameObject>> roots;
   for (size_t i = 0; i < objects.size(); ++i) {
     auto root = b.build(objects[i], "/objects/" + std::to_string(i));
@@ -380,14 +403,64 @@ bool loadFromText(std::string_view text, const std::string& label, Scene& into, 
   return true;
 }
 
-bool load(const std::string& sceneName, Scene& into, std::string& error) {
-  std::string rel = "scenes/" + sceneName + ".json";
-  auto text = Assets::readText(rel);
-  if (!text) {
-    error = rel + ": the scene file is missing or unreadable";
-    return false;
+std::string fileOf(const std::string& sceneName) { return "scenes/" + sceneName + ".json"; }
+
+Expanded readAndExpand(const std::string& sceneName, const std::filesystem::path& root) {
+  std::string rel = fileOf(sceneName);
+  auto file = Assets::resolveUnder(root, rel);
+  auto text = file.empty() ? std::nullopt : readWholeFile(file);
+  if (!text) return {Json(), rel + ": the scene file is missing or unreadable"};
+  return expandText(*text, rel, root);
+}
+
+// The scene file read ahead of its load (one at a time: a loading bar's next scene).
+struct PreparedScene {
+  std::string name;
+  std::filesystem::path root;
+  std::future<Expanded> expanded;
+  std::future<void> freeing;  // the last one's document, let go of on another thread
+};
+
+template <class Work>
+auto onAnotherThread(Work work) {
+  auto shared = std::make_shared<Work>(std::move(work));  // kept for the fallback if no thread starts
+  auto run = [shared] { return (*shared)(); };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return std::async(std::launch::deferred, run);  // no threads: done when asked for
+#else
+  try {
+    return std::async(std::launch::async, run);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, run);
   }
-  return loadFromText(*text, rel, into, error);
+#endif
+}
+
+}  // namespace
+
+bool loadFromText(std::string_view text, const std::string& label, Scene& into, std::string& error) {
+  return buildExpanded(expandText(text, label, Assets::root()), label, into, error);
+}
+
+void prepare(const std::string& sceneName) {
+  auto& prepared = context().get<PreparedScene>();
+  if (prepared.expanded.valid() && prepared.name == sceneName && prepared.root == Assets::root()) return;
+  prepared.name = sceneName;
+  prepared.root = Assets::root();
+  prepared.expanded = onAnotherThread([sceneName, root = prepared.root] { return readAndExpand(sceneName, root); });
+}
+
+bool load(const std::string& sceneName, Scene& into, std::string& error) {
+  auto& prepared = context().get<PreparedScene>();
+  if (prepared.expanded.valid() && prepared.name == sceneName && prepared.root == Assets::root()) {
+    Expanded expanded = prepared.expanded.get();
+    prepared.name.clear();
+    bool ok = buildExpanded(expanded, fileOf(sceneName), into, error);
+    // A large document takes milliseconds to free: not on the frame that shows the scene.
+    prepared.freeing = onAnotherThread([doc = std::move(expanded.doc)]() mutable { Json().swap(doc); });
+    return ok;
+  }
+  return buildExpanded(readAndExpand(sceneName, Assets::root()), fileOf(sceneName), into, error);
 }
 
 bool readBuildList(std::vector<std::string>& names, std::string& error) {

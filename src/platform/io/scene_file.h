@@ -31,8 +31,11 @@ namespace eng::SceneFile {
 
 // Builds a scene from JSON text; `label` names the file in messages.
 bool loadFromText(std::string_view text, const std::string& label, Scene& into, std::string& error);
-// Reads assets/scenes/<sceneName>.json.
+// Reads assets/scenes/<sceneName>.json (or takes what `prepare` read of it).
 bool load(const std::string& sceneName, Scene& into, std::string& error);
+// Reads, parses and expands that file on another thread, ahead of its load (while a loading
+// bar fills); the next load of it builds from the result. One scene is prepared at a time.
+void prepare(const std::string& sceneName);
 // Reads assets/scenes/build.json: {"scenes": ["First", "Second", ...]}.
 bool readBuildList(std::vector<std::string>& names, std::string& error);
 // The template object of that name (built once per engine, never active); nullptr with a
