@@ -8,6 +8,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/log.h"
 #include "platform/io/paths.h"
+#include "app/runtime.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scene_drawer.h"
@@ -25,12 +26,14 @@ std::filesystem::path prebuiltRasters() { return {}; }
 #endif
 }  // namespace
 
-std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame) {
+std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
+  const std::string& kind = options.backend;
+  const bool drawEveryFrame = options.drawEveryFrame;
   // The renderer draws the commands the user interface makes of the scenes.
   eng::setSceneDrawer(&eng::drawScenes);
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
+    if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
     eng::Log::warning("no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");

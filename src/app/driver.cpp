@@ -318,7 +318,16 @@ eng::GameObject& Driver::objectOf(const std::string& address) {
 void Driver::advance(float seconds) {
   // A whole number of steps, never fewer than needed (tolerant of float noise).
   int n = static_cast<int>(std::ceil(seconds / step_ - 1e-4));
-  engine_.frames(n, step_);
+  runFrames(n);
+}
+
+void Driver::runFrame() {
+  engine_.frame(step_);
+  if (pacer_) pacer_->wait();
+}
+
+void Driver::runFrames(int n) {
+  for (int i = 0; i < n; ++i) runFrame();
 }
 
 void Driver::pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released) {
@@ -327,7 +336,7 @@ void Driver::pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released) 
   in.pointerPressed = pressed;
   in.pointerHeld = held;
   in.pointerReleased = released;
-  engine_.frame(step_);
+  runFrame();
 }
 
 void Driver::tapAt(eng::Vec2 at) {
@@ -395,7 +404,7 @@ Json Driver::dispatch(const std::vector<std::string>& w, const std::string& line
     int n = 0;
     if (!eng::parseNumber(w[1], n)) throw DriverError("frames: '" + w[1] + "' is not a number");
     if (n < 0 || n > frameLimit_) throw DriverError("frames: N must be between 0 and " + std::to_string(frameLimit_));
-    engine_.frames(n, step_);
+    runFrames(n);
     return nullptr;
   }
   if (cmd == "wait") {

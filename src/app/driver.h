@@ -33,11 +33,13 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/frame_pacer.h"
 #include "platform/core/engine.h"
 #include "platform/io/reflection.h"
 
@@ -84,6 +86,12 @@ class Driver {
   eng::GameObject& objectOf(const std::string& address);
   // Runs frames until `seconds` of real time have passed.
   void advance(float seconds);
+  // Runs one frame (or n) at the fixed step; paced to the clock when pacing is on.
+  void runFrame();
+  void runFrames(int n);
+  // Paces the frames the commands run to `hz` a second of the machine's clock, as a window
+  // shows them (0: off, frames run as fast as they can). Game time still moves by the step.
+  void setPacing(double hz) { pacer_ = hz > 0 ? std::optional<FramePacer>(FramePacer(hz)) : std::nullopt; }
   // Runs one frame with the pointer at a canvas point in the given state.
   void pointerFrame(eng::Vec2 at, bool pressed, bool held, bool released);
   // Presses and releases at a canvas point (two frames).
@@ -112,6 +120,7 @@ class Driver {
   bool failed_ = false;
   bool quit_ = false;
   int frameLimit_ = 10000000;
+  std::optional<FramePacer> pacer_;
 };
 
 }  // namespace app

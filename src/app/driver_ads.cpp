@@ -36,7 +36,7 @@ eng::Json status() {
 }
 
 void settle(Driver& d) {
-  d.engine().frames(kSettleFrames, d.step());
+  d.runFrames(kSettleFrames);
 }
 
 eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string&) {
@@ -55,7 +55,7 @@ eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string
     if (!testads::fullscreenShowing()) throw DriverError("ads finish: no full-screen ad is showing");
     // The countdown runs on real frames; bounded by its own length and a margin.
     int limit = static_cast<int>(std::ceil((c.rewardSeconds + 2) / d.step()));
-    for (int i = 0; i < limit && testads::rewardPending(); ++i) d.engine().frame(d.step());
+    for (int i = 0; i < limit && testads::rewardPending(); ++i) d.runFrame();
     if (testads::rewardPending()) throw DriverError("ads finish: the video did not reach its reward");
     testads::closeFullscreen();
     settle(d);

@@ -14,7 +14,7 @@ eng::Json key(Driver& d, const std::vector<std::string>& args, const std::string
   eng::Button* target = eng::EventSystem::backTarget(engine.scenes);
   eng::Json pressed = target ? eng::Json(target->gameObject().path()) : eng::Json();
   engine.input.back = true;
-  engine.frame(d.step());
+  d.runFrame();
   return eng::Json{{"pressed", pressed}};
 }
 

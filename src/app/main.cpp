@@ -1,17 +1,19 @@
 // dressup: the game. Starts at the first scene of the build list (or --scene), in a window
-// when a display exists, otherwise off-screen; --script drives it with the automation driver.
+// when a display exists, otherwise off-screen; --script drives it with the automation driver
+// (off-screen at the fixed step, or with --window in a window, its frames paced to 60 a second).
 #include <CLI/CLI.hpp>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "app/describe_types.h"
 #include "app/driver.h"
+#include "app/frame_pacer.h"
 #include "app/register_types.h"
 #include "app/runtime.h"
 #include "platform/core/log.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   float seconds = 10;
   bool drawEveryFrame = false;
   bool describe = false;
+  bool forceWindow = false;
+  std::string windowSize;
   cli.add_flag("--headless", headless, "Run without a window (off-screen)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and cache");
   cli.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; }, "Seed of the random generator");
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", assets, "Assets folder to use (default: the installed one beside the executable, else the source tree's)");
   cli.add_flag("--draw-every-frame", drawEveryFrame, "Headless: draw every frame, not only those that are read");
   cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
+  cli.add_flag("--window", forceWindow, "Open a window even when a script drives the run (its frames paced to 60 a second)");
+  cli.add_option("--window-size", windowSize, "Size of the window to start with, WIDTHxHEIGHT in pixels (default 540x960)");
   cli.add_flag("--describe-types", describe, "Print the component types and the shows' tables as JSON, then exit");
   CLI11_PARSE(cli, argc, argv);
   if (describe) {
@@ -54,7 +60,19 @@ int main(int argc, char** argv) {
   if (!assets.empty()) options.assetsDir = assets;
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (seedGiven) options.seed = seed;
-  bool window = !headless && script.empty() && app::displayAvailable();
+  if (!windowSize.empty()) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 135 || h < 240 ||
+        w > 8192 || h > 8192) {
+      eng::Log::error("--window-size: '" + windowSize + "' is not WIDTHxHEIGHT between 135x240 and 8192x8192");
+      return 1;
+    }
+    options.windowWidth = w;
+    options.windowHeight = h;
+  }
+  bool window = !headless && (script.empty() || forceWindow) && app::displayAvailable();
+  if (forceWindow && !window) eng::Log::warning("--window: no display to open a window on; running off-screen");
   options.backend = window ? "window" : "offscreen";
   options.quiet = false;
   options.drawEveryFrame = drawEveryFrame;
@@ -71,6 +89,8 @@ int main(int argc, char** argv) {
 
   if (!script.empty()) {
     app::Driver driver(*engine, step);
+    // In a window the commands' frames are shown as the window loop shows them.
+    if (engine->backend().hasDisplay()) driver.setPacing(60);
     if (script == "-") {
       driver.runAll(std::cin, std::cout);
     } else {
@@ -90,17 +110,14 @@ int main(int argc, char** argv) {
     // Real frame time, clamped so that a stall (a dragged window, a breakpoint) does not
     // turn into one giant step; frames are paced to 60 Hz on top of the display's vsync.
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    app::FramePacer pacer(60);
     auto last = Clock::now();
-    auto next = last + period;
     while (!engine->quitRequested()) {
       auto now = Clock::now();
       float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
       engine->frame(dt);
-      std::this_thread::sleep_until(next);
-      next += period;
-      if (next < Clock::now()) next = Clock::now() + period;  // fell behind: do not rush to catch up
+      pacer.wait();
     }
     return 0;
   }

@@ -12,7 +12,7 @@
 
 namespace app {
 
-std::unique_ptr<eng::Backend> makeBackend(const std::string& kind, bool drawEveryFrame);
+std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options);
 std::unique_ptr<eng::InteractionSystem> makeInteraction();
 
 void setUpContext(eng::Engine& engine, const RuntimeOptions& options) {
@@ -51,7 +51,7 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
     return eng::SceneFile::load(name, into, err);
   });
   engine->scenes.setPreparer([](const std::string& name) { eng::SceneFile::prepare(name); });
-  engine->setBackend(makeBackend(options.backend, options.drawEveryFrame));
+  engine->setBackend(makeBackend(options));
   engine->setInteraction(makeInteraction());
   return engine;
 }

@@ -21,6 +21,8 @@ struct RuntimeOptions {
   std::string backend = "logic";
   // Off-screen: draw every frame, not only those whose picture is read (for measuring).
   bool drawEveryFrame = false;
+  // Window: its size in pixels to start (0: 540 x 960).
+  int windowWidth = 0, windowHeight = 0;
   bool quiet = false;  // no log lines on standard error
 };
 

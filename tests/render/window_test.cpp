@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "picture_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/audio/audio_output.h"
+#include "platform/ui/graphic.h"
 
 namespace render_test {
 namespace {
@@ -113,6 +115,84 @@ TEST_F(WindowTest, TheFrameIsDrawnAtTheWindowsSizeShownAndReadBack) {
   EXPECT_FALSE(backend->graphicsDeviceName().empty());
   EXPECT_GT(backend->refreshRate(), 0);
 }
+
+// What the window shows (its surface: the software renderer draws into it too) against the
+// frame drawn in memory, pixel for pixel; "" when they agree.
+std::string windowAgainstFrame(eng::Backend& backend) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+  if (!window) return "no window";
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (!shown) return std::string("no window surface: ") + SDL_GetError();
+  eng::RgbImage frame;
+  if (!backend.readPixels(frame)) return "the frame cannot be read";
+  if (shown->w != frame.width || shown->h != frame.height)
+    return "window " + std::to_string(shown->w) + "x" + std::to_string(shown->h) + ", frame " + std::to_string(frame.width) + "x" +
+           std::to_string(frame.height);
+  SDL_LockSurface(shown);
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4);
+      Uint8 r, g, b;
+      SDL_GetRGB(v, shown->format, &r, &g, &b);
+      const uint8_t* f = &frame.pixels[(static_cast<size_t>(y) * frame.width + x) * 3];
+      if (r != f[0] || g != f[1] || b != f[2]) {
+        if (wrong++ == 0) first = "first at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  SDL_UnlockSurface(shown);
+  return wrong ? std::to_string(wrong) + " pixels differ, " + first : "";
+}
+
+// Both ways of showing the frame: copying the changed parts into the window's surface, and a
+// renderer's texture updated where the frame changed.
+class WindowPresentTest : public WindowTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    setenv("DRESSUP_PRESENT", GetParam(), 1);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    unsetenv("DRESSUP_PRESENT");
+  }
+};
+
+TEST_P(WindowPresentTest, TheWindowShowsTheFrameAfterPartChangesAndAResize) {
+  loadScene(canvasScene(R"({"name": "Back", "transform": {"size": [1080, 1920]}, "components": [{"type": "Image", "color": "#ff0000"}]},
+    {"name": "Spot", "transform": {"position": [200, 300, 0], "size": [120, 80]}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
+  frames(2);
+  EXPECT_EQ(windowAgainstFrame(*backend), "") << "the first frame";
+  // Only the spot changes: the window gets that part and keeps the rest.
+  find("/Canvas/Spot")->getComponent<eng::Image>()->color = {0, 1, 0, 1};
+  frames(1);
+  EXPECT_EQ(windowAgainstFrame(*backend), "") << "after the spot turned green";
+  eng::RgbImage img;
+  ASSERT_TRUE(backend->readPixels(img));
+  eng::Vec2 spot = box.toPixel({200, 300});
+  size_t i = (static_cast<size_t>(spot.y) * img.width + static_cast<size_t>(spot.x)) * 3;
+  EXPECT_TRUE(near({img.pixels[i], img.pixels[i + 1], img.pixels[i + 2]}, kGreen));
+  // Moved: its old place shows the background again.
+  find("/Canvas/Spot")->transform().localPosition = {-300, -500, 0};
+  frames(1);
+  EXPECT_EQ(windowAgainstFrame(*backend), "") << "after the spot moved";
+  // A smaller window: the frame is drawn at the new size and shown whole.
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 270, 480);
+  frames(2);
+  EXPECT_EQ(backend->screenWidth(), 270);
+  EXPECT_EQ(windowAgainstFrame(*backend), "") << "after the resize";
+  // Nothing changes: nothing is shown anew, and the window still agrees.
+  frames(3);
+  EXPECT_EQ(windowAgainstFrame(*backend), "") << "after still frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presenters, WindowPresentTest, testing::Values("surface", "renderer"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 // A short PCM WAV of silence.
 void writeWav(const std::filesystem::path& p, float seconds) {

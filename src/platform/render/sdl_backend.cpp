@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/draw_commands.h"
@@ -21,6 +22,7 @@ class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
     canvas_.reset();
+    if (frameSurface_) SDL_FreeSurface(frameSurface_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -49,6 +51,7 @@ class SdlBackend final : public Backend {
       if (!renderer_) return fail("cannot draw into the window", SDL_GetError());
       SDL_RendererInfo info;
       if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+      choosePresenter();
       // Text input is on only while a field has the focus (SDL starts it with the video).
       SDL_StopTextInput();
       audio_.open();
@@ -178,6 +181,10 @@ class SdlBackend final : public Backend {
 
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
+    if (!renderer_) {
+      presentToSurface();
+      return;
+    }
     // The frame is drawn in memory; the renderer only shows it.
     if (texture_ && (textureW_ != frame_.width() || textureH_ != frame_.height())) {
       SDL_DestroyTexture(texture_);
@@ -249,6 +256,75 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // The frame is drawn in memory; it reaches the window either through an SDL renderer (a
+  // texture drawn by the graphics device, with its vsync) or by copying the parts drawn anew
+  // into the window's own surface and updating only those. A renderer that rasterises on the
+  // CPU (Mesa's llvmpipe or softpipe, as on a machine without a GPU or under Xvfb) draws the
+  // whole window every frame, so the surface is taken then. DRESSUP_PRESENT=renderer|surface
+  // chooses one (for comparing them).
+  void choosePresenter() {
+#ifndef __EMSCRIPTEN__
+    const char* asked = std::getenv("DRESSUP_PRESENT");
+    std::string want = asked ? asked : "";
+    std::string device = graphicsDeviceName();
+    bool cpuRenderer = rendererName_ == "software" || device.find("llvmpipe") != std::string::npos ||
+                       device.find("softpipe") != std::string::npos || device.find("Software Rasterizer") != std::string::npos ||
+                       device.find("swrast") != std::string::npos;
+    if (want == "surface" || (want != "renderer" && cpuRenderer)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      // SDL would otherwise back the window surface by a texture of a renderer of its own.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      rendererName_ = "window surface";
+      Log::info("window frames presented through the window surface (the renderer, " + device + ", draws on the CPU)");
+      return;
+    }
+    Log::info("window frames presented through the " + rendererName_ + " renderer (" + device + ")");
+#endif
+  }
+
+  // Copies the parts drawn anew into the window's surface and updates only those on screen.
+  void presentToSurface() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
+    if (!shown) {
+      if (!surfaceWarned_) Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
+      surfaceWarned_ = true;
+      return;
+    }
+    if (shown->w != frame_.width() || shown->h != frame_.height()) {
+      uploadAll_ = true;  // resized since the frame was drawn: the next one is drawn at the new size
+      toUpload_.clear();
+      return;
+    }
+    if (shown != shownSurface_) uploadAll_ = true;
+    shownSurface_ = shown;
+    if (!uploadAll_ && toUpload_.empty()) return;
+    if (!frameSurface_ || frameSurface_->pixels != frame_.data() || frameSurface_->w != frame_.width() ||
+        frameSurface_->h != frame_.height()) {
+      if (frameSurface_) SDL_FreeSurface(frameSurface_);
+      frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_.data()), frame_.width(), frame_.height(), 32,
+                                                         frame_.width() * 4, SDL_PIXELFORMAT_RGB888);
+      if (!frameSurface_) {
+        Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
+        return;
+      }
+      SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);
+    }
+    rects_.clear();
+    if (uploadAll_) {
+      rects_.push_back({0, 0, frame_.width(), frame_.height()});
+    } else {
+      for (const PixelRect& r : toUpload_) rects_.push_back({r.x, r.y, r.w, r.h});
+    }
+    for (SDL_Rect& r : rects_) {
+      SDL_Rect to = r;
+      SDL_BlitSurface(frameSurface_, &r, shown, &to);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+    uploadAll_ = false;
+    toUpload_.clear();
+  }
+
   // Draws the scenes' commands into the frame, remembering what changed for the window.
   void drawScenes(SceneManager& scenes) {
     if (SceneDrawer drawer = sceneDrawer()) {
@@ -269,6 +345,15 @@ class SdlBackend final : public Backend {
     return false;
   }
   std::pair<int, int> outputSize() const {
+    if (!renderer_ && window_) {
+      int w = 0, h = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+      SDL_GetWindowSizeInPixels(window_, &w, &h);
+#else
+      SDL_GetWindowSize(window_, &w, &h);
+#endif
+      return {w, h};
+    }
     if (!renderer_) return {frame_.width(), frame_.height()};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -305,6 +390,10 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;  // window only: shows the frame
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
+  SDL_Surface* frameSurface_ = nullptr;  // window surface presenting: the frame's pixels as an SDL surface
+  SDL_Surface* shownSurface_ = nullptr;  // the window surface last shown into
+  std::vector<SDL_Rect> rects_;
+  bool surfaceWarned_ = false;
   FrameBuffer frame_;
   std::unique_ptr<CanvasRenderer> canvas_;
   DrawCommandList commands_;
