@@ -6,6 +6,9 @@
 //   Session/cold       a fresh data folder and no raster cache from the build
 //   Session/prebuilt   a fresh data folder with the build's raster cache
 //   Session/warm       a folder a whole session has run in before: pictures from its cache
+//   .../window         drawing pictures as a window does: a new size of a picture drawn
+//                      before is made by a worker while the old size stands in (off-screen
+//                      frames otherwise wait for it, so that they repeat exactly)
 //
 // Counters: the slowest frame (ms), p99 and median; every frame's logic and drawing timed.
 #include <benchmark/benchmark.h>
@@ -37,13 +40,14 @@ struct Frame {
 
 class Session {
  public:
-  explicit Session(const std::filesystem::path& data) {
+  Session(const std::filesystem::path& data, bool standIns) {
     app::RuntimeOptions o;
     o.dataDir = data;
     o.seed = 7;
     o.quiet = true;
     o.backend = std::getenv("SESSION_BENCH_LOGIC") ? "logic" : "offscreen";
     o.drawEveryFrame = true;
+    o.standIns = standIns;
     engine_ = app::createEngine(o);
   }
   bool ok() const { return engine_ && (engine_->backend().draws() || std::getenv("SESSION_BENCH_LOGIC")); }
@@ -120,9 +124,9 @@ void report(benchmark::State& state, const std::vector<Frame>& frames) {
   }
 }
 
-void BM_Session(benchmark::State& state, const char* kind) {
+void BM_Session(benchmark::State& state, const char* kind, bool standIns) {
   bool warm = std::string(kind) == "warm";
-  auto data = std::filesystem::temp_directory_path() / ("dressup-session-" + std::string(kind));
+  auto data = std::filesystem::temp_directory_path() / ("dressup-session-" + std::string(kind) + (standIns ? "-window" : ""));
   if (std::string(kind) == "prebuilt")
     unsetenv("DRESSUP_NO_PREBUILT_RASTERS");
   else
@@ -131,11 +135,11 @@ void BM_Session(benchmark::State& state, const char* kind) {
     state.PauseTiming();
     std::filesystem::remove_all(data);
     if (warm) {
-      Session first(data);
+      Session first(data, standIns);
       if (first.ok()) first.run();
     }
     state.ResumeTiming();
-    Session s(data);
+    Session s(data, standIns);
     if (!s.ok()) {
       state.SkipWithError("nothing draws off-screen");
       return;
@@ -150,8 +154,13 @@ void BM_Session(benchmark::State& state, const char* kind) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Session, cold, "cold")->Name("Session/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Session, prebuilt, "prebuilt")->Name("Session/prebuilt")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Session, warm, "warm")->Name("Session/warm")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, cold, "cold", false)->Name("Session/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, prebuilt, "prebuilt", false)->Name("Session/prebuilt")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, warm, "warm", false)->Name("Session/warm")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, cold_window, "cold", true)->Name("Session/cold/window")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, prebuilt_window, "prebuilt", true)
+    ->Name("Session/prebuilt/window")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -40,7 +40,9 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(),
+                                    .prebuiltRasters = prebuiltRasters(), .standIns = options.standIns}))
+    return b;
   eng::Log::warning("off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }

@@ -24,6 +24,9 @@ struct RuntimeOptions {
   // Window: its size in pixels to start (0: 540 x 960).
   int windowWidth = 0, windowHeight = 0;
   bool quiet = false;  // no log lines on standard error
+  // Off-screen: draw pictures as a window does, from a ready size while a new one is made
+  // (measuring what a player sees; frames then depend on the workers' timing).
+  bool standIns = false;
 };
 
 // Sets up the context of a new, current engine for a run: the assets and data folders and

@@ -4,6 +4,8 @@
 // ready size in a window and waited for off-screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "picture_fixture.h"
@@ -202,6 +204,42 @@ TEST_F(RasterStoreTest, APictureNotReadyYetIsDrawnFromAnotherSizeInAWindowAndWai
     const eng::RasterImage* exact = cache->picture("sprites/quadrants.svg", false, 100, 100, 300, 300);
     EXPECT_EQ(exact->width, 300);
     EXPECT_EQ(cache->storeReads(), reads) << "taken from the worker, not made again";
+  }
+}
+
+// In a window an animated size, or a size that came to rest, is made by a worker while the
+// size drawn before stands in; no frame of the animation rasterises. Off-screen frames make
+// each size on the frame that needs it.
+TEST_F(RasterStoreTest, NewSizesOfAPictureDrawnBeforeAreMadeByWorkersInAWindow) {
+  for (bool window : {true, false}) {
+    SCOPED_TRACE(window ? "window" : "off-screen");
+    auto cache = cacheWithStore();
+    cache->allowStandIns(window);
+    const eng::RasterImage* first = cache->picture("sprites/quadrants.svg", false, 100, 100, 100, 100);
+    ASSERT_EQ(first->width, 100);
+    cache->pausePreparing(true);
+    size_t loads = cache->loads();
+    const eng::RasterImage* last = nullptr;
+    for (int i = 1; i <= 30; ++i) {  // a zoom to twice the size, then held
+      cache->beginFrame();
+      float px = 100 + 100 * std::min(1.0f, static_cast<float>(i) / 20);
+      last = cache->picture("sprites/quadrants.svg", false, 100, 100, px, px);
+      ASSERT_TRUE(last);
+    }
+    if (window) {
+      EXPECT_EQ(cache->loads(), loads) << "nothing was made on a frame";
+      EXPECT_EQ(last, first) << "the size drawn before stands in";
+      cache->pausePreparing(false);
+      cache->finishPreparing();
+      for (int i = 0; i < 2; ++i) {
+        cache->beginFrame();
+        last = cache->picture("sprites/quadrants.svg", false, 100, 100, 200, 200);
+      }
+    } else {
+      EXPECT_GT(cache->loads(), loads);
+      cache->pausePreparing(false);
+    }
+    EXPECT_EQ(last->width, 200) << "once made, the size at rest is drawn exactly";
   }
 }
 

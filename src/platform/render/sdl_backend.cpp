@@ -65,7 +65,7 @@ class SdlBackend final : public Backend {
     if (!o.rasterStore.empty()) {
       canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3),
                                    o.prebuiltRasters);
-      canvas_->textures().allowStandIns(o.window);
+      canvas_->textures().allowStandIns(o.window || o.standIns);
     }
     return true;
   }

@@ -37,6 +37,9 @@ struct SdlBackendOptions {
   std::filesystem::path rasterStore = {};
   // A read-only raster cache made at build time, read when the first has no raster.
   std::filesystem::path prebuiltRasters = {};
+  // Draw a ready size of a picture while a worker makes its new size (a window always does;
+  // off-screen runs wait for it, so that their frames repeat exactly from run to run).
+  bool standIns = false;
   const char* title = "Dress-up Show";
 };
 

@@ -227,13 +227,14 @@ const RasterImage* TextureCache::takePrepared(const std::string& key, bool wait)
 }
 
 const RasterImage* TextureCache::standIn(const std::string& path, int width) {
-  const RasterImage* best = nullptr;
+  Entry* best = nullptr;
   std::string prefix = path + "|";
   for (auto& [key, e] : entries_)
-    if (key.compare(0, prefix.size(), prefix) == 0 && (!best || std::abs(e.image->width - width) < std::abs(best->width - width)))
-      best = e.image.get();
-  if (best) find(exactKey(path, best->width, best->height));
-  return best;
+    if (key.compare(0, prefix.size(), prefix) == 0 && (!best || std::abs(e.image->width - width) < std::abs(best->image->width - width)))
+      best = &e;
+  if (!best) return nullptr;
+  best->lastUsed = frame_;  // in use this frame: neither evicted nor dropped before it is drawn
+  return best->image.get();
 }
 
 float TextureCache::scaleStep(float scale) {
@@ -278,24 +279,33 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
       if (const RasterImage* img = standIns_ ? standIn(path, w) : nullptr) return img;
     }
   }
-  if (steady(exact) || !seen_.count(path)) {
-    noteUse(path, w, h);
-    return load(path, exact, w, h, true);
+  bool makeExact = steady(exact) || !seen_.count(path);
+  int bw = w, bh = h;
+  std::string stepped;
+  if (!makeExact) {
+    // A size in steps.
+    if (natural) {
+      float s = scaleStep(std::max(pixelW / naturalW, pixelH / naturalH));
+      bw = std::clamp(static_cast<int>(std::ceil(naturalW * s)), 1, kMaxSide);
+      bh = std::clamp(static_cast<int>(std::ceil(naturalH * s)), 1, kMaxSide);
+    } else {
+      bw = side(scaleStep(std::max(pixelW, 1.0f)));
+      bh = side(scaleStep(std::max(pixelH, 1.0f)));
+    }
+    stepped = path + "|~" + std::to_string(bw) + "x" + std::to_string(bh);
+    if (const RasterImage* img = find(stepped)) return img;
   }
-  // A size in steps.
-  int bw, bh;
-  if (natural) {
-    float s = scaleStep(std::max(pixelW / naturalW, pixelH / naturalH));
-    bw = std::clamp(static_cast<int>(std::ceil(naturalW * s)), 1, kMaxSide);
-    bh = std::clamp(static_cast<int>(std::ceil(naturalH * s)), 1, kMaxSide);
-  } else {
-    bw = side(scaleStep(std::max(pixelW, 1.0f)));
-    bh = side(scaleStep(std::max(pixelH, 1.0f)));
+  const std::string& key = makeExact ? exact : stepped;
+  if (makeExact) noteUse(path, w, h);
+  // With stand-ins, a picture already drawn at another size keeps being drawn at that one
+  // while a worker makes the new size: no frame waits for a rasterisation.
+  const RasterImage* img = store_ && standIns_ ? standIn(path, bw) : nullptr;
+  if (!makeExact) dropSteps(path);  // after choosing: the stand-in is in use this frame
+  if (img) {
+    queue({path, key, bw, bh, nullptr});
+    return img;
   }
-  std::string stepped = path + "|~" + std::to_string(bw) + "x" + std::to_string(bh);
-  if (const RasterImage* img = find(stepped)) return img;
-  dropSteps(path);
-  return load(path, stepped, bw, bh, true);
+  return load(path, key, bw, bh, true);
 }
 
 void TextureCache::dropSteps(const std::string& path) {
