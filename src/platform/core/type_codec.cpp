@@ -370,7 +370,7 @@ Json fieldsToJson(const TypeInfo& t, const void* obj) {
   return out;
 }
 
-bool fieldsFromJson(const TypeInfo& t, void* obj, const Json& j, ReadContext& ctx) {
+bool fieldsFromJson(const TypeInfo& t, void* obj, const Json& j, ReadContext& ctx, std::string_view builderKey) {
   if (!j.is_object()) {
     ctx.problem("expected an object with the fields of " + t.name);
     return false;
@@ -378,6 +378,7 @@ bool fieldsFromJson(const TypeInfo& t, void* obj, const Json& j, ReadContext& ct
   bool ok = true;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "type") continue;  // component entries carry their type name
+    if (!builderKey.empty() && it.key() == builderKey) continue;
     ReadContext::Scope scope(ctx, it.key());
     const FieldInfo* f = t.findField(it.key());
     if (!f) {

@@ -236,7 +236,8 @@ class AssetType final : public TypeInfo {
 
 // Shared reading and writing of field lists (records and components).
 Json fieldsToJson(const TypeInfo& t, const void* obj);
-bool fieldsFromJson(const TypeInfo& t, void* obj, const Json& j, ReadContext& ctx);
+// `builderKey` names one more key that is not a field (a scene file's component "enabled").
+bool fieldsFromJson(const TypeInfo& t, void* obj, const Json& j, ReadContext& ctx, std::string_view builderKey = {});
 void fieldsCopy(const TypeInfo& t, void* dst, const void* src, const CopyContext& ctx);
 
 template <class T>

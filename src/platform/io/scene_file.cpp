@@ -158,9 +158,7 @@ class Builder {
       ctx.strict = true;
       ctx.self = p.owner;
       ctx.resolve = resolver;
-      Json fields = *p.fields;
-      fields.erase("enabled");
-      fieldsFromJson(p.component->typeInfo(), p.component, fields, ctx);
+      fieldsFromJson(p.component->typeInfo(), p.component, *p.fields, ctx, "enabled");  // set in pass 1
       if (ctx.failed()) return failAt(p.pointer + ctx.errors.front());
     }
     return true;
