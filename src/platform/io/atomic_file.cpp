@@ -109,10 +109,19 @@ DataFileRead readDataFile(const std::filesystem::path& file, std::uintmax_t maxB
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // Straight into the text at its size (a string stream copies everything twice more), then
+  // whatever a growing file added meanwhile.
+  std::string text;
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(file, ec); !ec && size > 0) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  char block[4096];
+  while (in && (in.read(block, sizeof block) || in.gcount() > 0)) text.append(block, static_cast<size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
-  return ss.str();
+  return text;
 }
 
 bool fileExists(const std::filesystem::path& file) {
