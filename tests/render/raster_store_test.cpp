@@ -243,6 +243,34 @@ TEST_F(RasterStoreTest, NewSizesOfAPictureDrawnBeforeAreMadeByWorkersInAWindow) 
   }
 }
 
+// A frame's first sights are gathered and made together; the second resolution finds them.
+// The frame's own thread makes them too, so held-back workers do not stall it.
+TEST_F(RasterStoreTest, PicturesSeenForTheFirstTimeAreMadeTogetherBeforeTheFrameIsResolvedAgain) {
+  writeAsset("sprites/broken.svg", "this is not a picture");
+  for (bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "workers held back" : "workers free");
+    auto cache = cacheWithStore();
+    cache->pausePreparing(paused);
+    cache->beginFrame();
+    cache->gatherNew(true);
+    EXPECT_EQ(cache->picture("sprites/quadrants.svg", false, 100, 100, 120, 120), nullptr) << "left out while gathering";
+    EXPECT_EQ(cache->picture("sprites/white.svg", false, 100, 100, 64, 64), nullptr);
+    EXPECT_EQ(cache->picture("sprites/broken.svg", false, 100, 100, 64, 64), nullptr);
+    cache->gatherNew(false);
+    EXPECT_TRUE(cache->makeGathered()) << "the frame is resolved again";
+    size_t loads = cache->loads();
+    const eng::RasterImage* quadrants = cache->picture("sprites/quadrants.svg", false, 100, 100, 120, 120);
+    ASSERT_TRUE(quadrants);
+    EXPECT_EQ(quadrants->width, 120);
+    EXPECT_EQ(cache->picture("sprites/white.svg", false, 100, 100, 64, 64)->width, 64);
+    EXPECT_EQ(cache->picture("sprites/broken.svg", false, 100, 100, 64, 64), cache->placeholder());
+    EXPECT_EQ(cache->loads(), loads + 2) << "the two made by the gathering are taken, not made again";
+    EXPECT_FALSE(cache->makeGathered()) << "nothing new: no second resolution";
+    cache->pausePreparing(false);
+  }
+  EXPECT_EQ(log->count("sprites/broken.svg"), 2) << "once per cache";
+}
+
 TEST_F(RasterStoreTest, ABrokenPicturePreparedAheadStillDrawsThePlaceholderWithOneWarning) {
   writeAsset("sprites/broken.svg", "this is not a picture");
   auto cache = cacheWithStore();

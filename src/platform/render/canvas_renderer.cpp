@@ -107,9 +107,16 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
   canvasPixels_ = PixelRect{px(box.offsetX), px(box.offsetY), px(box.width()), px(box.height())}.intersect({0, 0, outW_, outH_});
   background_ = list.background;
   background_.a = 1;
-  ops_.clear();
-  drawn_ = 0;
-  for (const DrawCommand& c : list.commands) resolveCommand(c);
+  // Pictures seen for the first time are made side by side (the workers and this thread)
+  // rather than one after another; the commands are then resolved again with them.
+  textures_.gatherNew(true);
+  for (int pass = 0; pass < 2; ++pass) {
+    ops_.clear();
+    drawn_ = 0;
+    for (const DrawCommand& c : list.commands) resolveCommand(c);
+    textures_.gatherNew(false);
+    if (!textures_.makeGathered()) break;
+  }
 
   // Turned pictures not drawn for a while are let go.
   if (frameNo_ % 64 == 0 || turnedBytes_ > kTurnedBudget) {

@@ -120,13 +120,59 @@ const std::string& TextureCache::contentKeyOf(const std::string& path) {
   return it->second;
 }
 
-void TextureCache::queue(Job job) {
+void TextureCache::queue(Job job, bool urgent) {
   {
     std::lock_guard lock(mutex_);
-    if (!job.save && !inFlight_.insert(job.key).second) return;
-    jobs_.push_back(std::move(job));
+    if (!job.save && !inFlight_.insert(job.key).second) {
+      // Already queued: an urgent one moves ahead of the rest (unless a worker has it).
+      if (urgent)
+        if (auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == job.key; });
+            it != jobs_.end()) {
+          Job queued = std::move(*it);
+          queued.urgent = true;
+          jobs_.erase(it);
+          jobs_.push_front(std::move(queued));
+        }
+      return;
+    }
+    job.urgent = urgent;
+    if (urgent) jobs_.push_front(std::move(job));
+    else jobs_.push_back(std::move(job));
   }
   wake_.notify_one();
+}
+
+void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
+  Job job = std::move(jobs_.front());
+  jobs_.pop_front();
+  ++busy_;
+  lock.unlock();
+  std::optional<RasterImage> made;
+  try {
+    if (job.save) {
+      store_->save(job.key, *job.save);  // key holds the content hash for a write
+    } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
+      made = stored(hash, job.width, job.height);
+      if (!made) {
+        RasterImage img;
+        // A frame waits for an urgent one: a large one is cut into bands for more threads.
+        if (rasterise(job.path, job.width, job.height, img, job.urgent ? frameThreads() : 1)) {
+          store_->save(hash, img);
+          made = std::move(img);
+        }
+      }
+    }
+  } catch (const std::exception&) {
+    // Nothing made: the frame that needs the picture makes it and reports what went wrong.
+    made.reset();
+  }
+  lock.lock();
+  --busy_;
+  if (!job.save) {
+    inFlight_.erase(job.key);
+    if (made) prepared_.emplace(job.key, std::move(*made));
+  }
+  done_.notify_all();
 }
 
 void TextureCache::work() {
@@ -134,36 +180,29 @@ void TextureCache::work() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && !paused_); });
     if (stopping_) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    ++busy_;
-    lock.unlock();
-    std::optional<RasterImage> made;
-    try {
-      if (job.save) {
-        store_->save(job.key, *job.save);  // key holds the content hash for a write
-      } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
-        made = stored(hash, job.width, job.height);
-        if (!made) {
-          RasterImage img;
-          if (rasterise(job.path, job.width, job.height, img, 1)) {
-            store_->save(hash, img);
-            made = std::move(img);
-          }
-        }
-      }
-    } catch (const std::exception&) {
-      // Nothing made: the frame that needs the picture makes it and reports what went wrong.
-      made.reset();
-    }
-    lock.lock();
-    --busy_;
-    if (!job.save) {
-      inFlight_.erase(job.key);
-      if (made) prepared_.emplace(job.key, std::move(*made));
-    }
-    done_.notify_all();
+    runNext(lock);
   }
+}
+
+bool TextureCache::makeGathered() {
+  if (gathered_.empty()) return false;
+  std::unique_lock lock(mutex_);
+  auto waiting = [this] {
+    for (const auto& key : gathered_)
+      if (inFlight_.count(key)) return true;
+    return false;
+  };
+  // This thread takes the frame's pictures (queued first) alongside the workers, even while
+  // they are held back.
+  while (waiting()) {
+    if (!jobs_.empty() && !jobs_.front().save && inFlight_.count(jobs_.front().key) &&
+        std::find(gathered_.begin(), gathered_.end(), jobs_.front().key) != gathered_.end())
+      runNext(lock);
+    else
+      done_.wait(lock);
+  }
+  gathered_.clear();
+  return true;
 }
 
 void TextureCache::pausePreparing(bool paused) {
@@ -272,14 +311,27 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
       pending = inFlight_.count(exact) || prepared_.count(exact);
     }
     if (pending) {
-      if (const RasterImage* img = takePrepared(exact, !standIns_)) {
+      const RasterImage* img = takePrepared(exact, false);
+      if (!img && standIns_) {
+        if (const RasterImage* other = standIn(path, w)) return other;
+      }
+      // Nothing to draw meanwhile (or off-screen, where frames repeat exactly): wait for it.
+      if (!img) img = takePrepared(exact, true);
+      if (img) {
         noteUse(path, w, h);
         return img;
       }
-      if (const RasterImage* img = standIns_ ? standIn(path, w) : nullptr) return img;
     }
   }
-  bool makeExact = steady(exact) || !seen_.count(path);
+  bool firstSight = !seen_.count(path);
+  if (gathering_ && firstSight) {
+    // Made with the frame's other new pictures, side by side, before the frame is resolved again.
+    noteUse(path, w, h);
+    queue({path, exact, w, h, nullptr}, true);
+    gathered_.push_back(exact);
+    return nullptr;
+  }
+  bool makeExact = steady(exact) || firstSight;
   int bw = w, bh = h;
   std::string stepped;
   if (!makeExact) {
@@ -298,10 +350,11 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   const std::string& key = makeExact ? exact : stepped;
   if (makeExact) noteUse(path, w, h);
   // With stand-ins, a picture already drawn at another size keeps being drawn at that one
-  // while a worker makes the new size: no frame waits for a rasterisation.
+  // while a worker makes the new size: no frame of an animation waits for a rasterisation.
   const RasterImage* img = store_ && standIns_ ? standIn(path, bw) : nullptr;
   if (!makeExact) dropSteps(path);  // after choosing: the stand-in is in use this frame
-  if (img) {
+  // An animated size with nothing to stand in joins its animation once a worker made it.
+  if (img || (store_ && standIns_ && !makeExact)) {
     queue({path, key, bw, bh, nullptr});
     return img;
   }

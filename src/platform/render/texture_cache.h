@@ -16,7 +16,10 @@
 // last time (read back from disk, or rasterised and written), so that by the time the scene
 // shows they are in memory. A picture asked for while its preparation is still running is
 // drawn from another ready size of it when stand-ins are allowed (a window: no stall), and
-// waited for otherwise (off-screen frames stay the same from run to run).
+// waited for otherwise (off-screen frames stay the same from run to run). With stand-ins, a
+// new size of a picture drawn before is likewise made by a worker while the old one is
+// drawn, and an animated size with no other size ready is left out until it is made; only
+// a picture's first still size is made on the frame that needs it.
 #pragma once
 
 #include <condition_variable>
@@ -78,7 +81,7 @@ class TextureCache {
   // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
   void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
-  // Draw another ready size of a picture whose exact size is still being prepared.
+  // Draw another ready size of a picture whose new size is still being made.
   void allowStandIns(bool on) { standIns_ = on; }
   // Queues the SVG picture at path for width x height on the workers (no store: nothing).
   void prepare(const std::string& path, int width, int height);
@@ -93,6 +96,11 @@ class TextureCache {
   void pausePreparing(bool paused);
   // Number of rasters read back from the store so far.
   size_t storeReads() const { return storeReads_; }
+  // While gathering (with a store), a picture seen for the first time is queued ahead of the
+  // rest and left out (nullptr). makeGathered then makes the queued ones on the workers and
+  // this thread at once, and says whether any were: the frame is then resolved again.
+  void gatherNew(bool on) { gathering_ = on && store_; }
+  bool makeGathered();
 
  private:
   struct Entry {
@@ -108,9 +116,12 @@ class TextureCache {
     std::string path, key;
     int width = 0, height = 0;
     std::shared_ptr<RasterImage> save;  // a finished raster to write, instead of making one
+    bool urgent = false;                // a frame waits for it
   };
   void work();
-  void queue(Job job);
+  // Runs the front job on this thread (the lock is held on entry and on return).
+  void runNext(std::unique_lock<std::mutex>& lock);
+  void queue(Job job, bool urgent = false);
   const RasterImage* takePrepared(const std::string& key, bool wait);
   const RasterImage* standIn(const std::string& path, int width);
   const std::string& contentKeyOf(const std::string& path);
@@ -135,6 +146,8 @@ class TextureCache {
 
   std::unique_ptr<RasterStore> store_, prebuilt_;
   bool standIns_ = false;
+  bool gathering_ = false;
+  std::vector<std::string> gathered_;  // keys queued while gathering this frame
   size_t storeReads_ = 0;
   std::unordered_map<std::string, std::string> contentKeys_;  // path -> hash of its bytes
   std::string scene_;
