@@ -21,6 +21,8 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr float kStepsPerOctave = 8;
 constexpr int kStableFrames = 3;
+// Frames a prepared picture outranks the ones drawn (a loading bar's time and more).
+constexpr unsigned long kPreparedGrace = 180;
 
 bool endsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -410,6 +412,9 @@ void TextureCache::beginFrame() {
       ++loads_;
       seen_.insert(key.substr(0, key.rfind('|')));
       put(key, std::move(img));
+      // Made for a scene about to show: kept over what the current one drew for a while,
+      // so that the budget does not let it go before its first frame.
+      entries_[key].lastUsed = frame_ + kPreparedGrace;
     }
   }
   // Sizes and turns that did not hold still (animations) are forgotten after a while.
