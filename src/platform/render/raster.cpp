@@ -311,8 +311,11 @@ bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_
   int i = 0;
   for (uint32_t p = rel; i + 4 <= n; i += 4, p += 4 * step, f01 = _mm_add_epi16(f01, step4), f23 = _mm_add_epi16(f23, step4)) {
     __m128i c0 = taps(p), c1 = taps(p + step), c2 = taps(p + 2 * step), c3 = taps(p + 3 * step);
-    // (No test for clear taps first: store4 skips clear results, and the test cost more than
-    // it saved on the game's pictures.)
+#if !defined(SIMDE_X86_SSE2_NATIVE)
+    // Without SSE2 the column mix costs more, so groups whose taps are all clear are skipped
+    // first; with SSE2 that test cost more than it saved (store4 skips clear results anyway).
+    if (allZero(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3)))) continue;
+#endif
     store4<Mode>(dst + i, columns4(c0, c1, c2, c3, _mm_srli_epi16(f01, 8), _mm_srli_epi16(f23, 8)), tint16);
   }
   if (i < n) {
