@@ -11,11 +11,16 @@
 //   ZoomLayer/<scene>     the largest of those alone (a model layer)
 //
 // Names are Ours/<figure>, Plain/<figure> and Pixman/<figure>; bench/run divides them.
+// With RASTER_BENCH_BANDS set, Bands2/<figure> and Bands4/<figure> also replay each frame
+// split into that many horizontal bands on as many threads (a prototype, to see what
+// splitting would give; the game draws on one thread).
 // Radial sectors (which pixman cannot draw) are left out of both.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/runtime.h"
@@ -153,6 +159,74 @@ void replayOurs(const std::vector<eng::RasterCall>& calls, eng::FrameBuffer& fra
     }
   }
   frame.resetClip();
+}
+
+// The calls that reach the band of rows [y0, y0 + band.height()), replayed into `band` as
+// its own frame (everything moved up by y0).
+void replayBand(const std::vector<eng::RasterCall>& calls, eng::FrameBuffer& band, int y0) {
+  const eng::PixelRect rows{0, y0, band.width(), band.height()};
+  const eng::Affine2 up = eng::Affine2::translate(0, static_cast<float>(-y0));
+  for (const auto& c : calls) {
+    eng::PixelRect clip = c.clip.intersect(rows);
+    if (clip.empty()) continue;
+    clip.y -= y0;
+    band.setClip(clip);
+    switch (c.kind) {
+      case eng::RasterCall::Clear: band.clear(c.color); break;
+      case eng::RasterCall::Fill: band.fillRect({c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h}, c.color); break;
+      case eng::RasterCall::Blit:
+        band.blit(*c.image, static_cast<int>(c.toPixels.tx), static_cast<int>(c.toPixels.ty) - y0, c.rect, c.color);
+        break;
+      case eng::RasterCall::Image:
+        if (!c.sector) band.drawImage(*c.image, up * c.toPixels, c.local, c.uv, c.color);
+        break;
+    }
+  }
+  band.resetClip();
+}
+
+// A frame drawn as `count` bands by as many threads (this one and count - 1 workers that
+// wait at a barrier between frames).
+void benchBands(benchmark::State& state, const std::vector<eng::RasterCall>& calls, int count) {
+  std::vector<eng::FrameBuffer> bands(static_cast<size_t>(count));
+  const int rowsEach = (kHeight + count - 1) / count;
+  for (int k = 0; k < count; ++k) bands[static_cast<size_t>(k)].resize(kWidth, std::min(rowsEach, kHeight - k * rowsEach));
+  std::barrier sync(count);
+  std::atomic<bool> done{false};
+  std::vector<std::thread> workers;
+  for (int k = 1; k < count; ++k)
+    workers.emplace_back([&, k] {
+      for (;;) {
+        sync.arrive_and_wait();
+        if (done.load()) return;
+        replayBand(calls, bands[static_cast<size_t>(k)], k * rowsEach);
+        sync.arrive_and_wait();
+      }
+    });
+  for (auto _ : state) {
+    sync.arrive_and_wait();
+    replayBand(calls, bands[0], 0);
+    sync.arrive_and_wait();
+    benchmark::DoNotOptimize(bands[0].data());
+  }
+  done = true;
+  sync.arrive_and_wait();
+  for (auto& w : workers) w.join();
+  // The check: the bands of one fresh replay against the whole frame drawn at once.
+  eng::FrameBuffer whole;
+  whole.resize(kWidth, kHeight);
+  replayOurs(calls, whole);
+  double sum = 0;
+  for (int k = 0; k < count; ++k) {
+    eng::FrameBuffer& band = bands[static_cast<size_t>(k)];
+    band.resize(band.width(), band.height());
+    replayBand(calls, band, k * rowsEach);
+    for (int y = 0; y < band.height(); ++y)
+      for (int x = 0; x < kWidth; ++x)
+        for (int sh = 0; sh < 24; sh += 8)
+          sum += std::abs(static_cast<int>((band.row(y)[x] >> sh) & 0xFF) - static_cast<int>((whole.row(y + k * rowsEach)[x] >> sh) & 0xFF));
+  }
+  state.counters["diff_vs_whole"] = sum / (static_cast<double>(kWidth) * kHeight * 3);
 }
 
 // pixman, with the pictures wrapped once (no copies).
@@ -305,6 +379,12 @@ int main(int argc, char** argv) {
         state.counters["diff_vs_pixman"] = meanDifference(once, pixman.pixels());
       })->Unit(benchmark::kMillisecond);
     }
+    if (std::getenv("RASTER_BENCH_BANDS"))
+      for (int count : {2, 4})
+        benchmark::RegisterBenchmark(("Bands" + std::to_string(count) + "/" + r.name).c_str(),
+                                     [calls, count](benchmark::State& state) { benchBands(state, *calls, count); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark(("Pixman/" + r.name).c_str(), [calls](benchmark::State& state) {
       PixmanFrame frame;
       for (auto _ : state) {

@@ -58,6 +58,10 @@ std::vector<Placed> placements() {
       {"own size", Affine2::translate(80, 70) * Affine2::scale(1, -1)},
       {"grown 1.37x", at(Affine2::scale(1.37f, 1.37f))},
       {"shrunk 0.61x", at(Affine2::scale(0.61f, 0.61f))},
+      {"shrunk a little, 0.93x", at(Affine2::scale(0.93f, 0.97f))},
+      {"shrunk 0.45x", at(Affine2::scale(0.45f, 0.45f))},
+      {"a strip a few pixels wide", at(Affine2::scale(0.035f, 1.2f))},
+      {"mirrored and shrunk", at(Affine2::scale(-0.7f, 0.8f))},
       {"stretched", at(Affine2::scale(1.9f, 0.7f))},
       {"mirrored", at(Affine2::scale(-1.2f, 1.1f))},
       {"turned 30 degrees", at(Affine2::rotate(30) * Affine2::scale(1.1f, 1.1f))},
@@ -185,7 +189,9 @@ TEST_F(RasterLoops, ScaledAndTurnedPicturesMatchAFloatingPointBilinearReference)
             worst = std::max(worst, std::abs(static_cast<int>((got >> sh) & 0xFF) - static_cast<int>((expected >> sh) & 0xFF)));
           ++compared;
         }
-      EXPECT_GT(compared, 1000);
+      // Small placements cover fewer pixels: at least a quarter of the quad's area is compared.
+      float area = std::fabs(place.toPixels.determinant()) * 80 * 60;
+      EXPECT_GT(compared, std::min(1000, static_cast<int>(area / 4)));
       EXPECT_LE(worst, 3) << "largest channel difference from the reference";
     }
   }

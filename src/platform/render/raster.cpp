@@ -249,6 +249,94 @@ inline __m128i load2(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cas
   return columns4(column(t0, wy0), column(t1, wy1), column(t2, wy2), column(t3, wy3), w01, w23);
 }
 
+// An upright row reads at most this many source columns per pixel (16.16) through mixed rows:
+// beyond about two, most mixed columns would go unread.
+constexpr int32_t kMixedRowMaxStep = 2 << 16;
+
+// Mixes `count` pixels of a source row with the row `stride` pixels further on by row weight
+// wy, into 16-bit lanes (B G R A, 8 bytes a pixel) at out, rounded like `sample`.
+void mixRows(const uint32_t* top, ptrdiff_t stride, int count, uint32_t wy, uint64_t* out) {
+  const uint32_t* bottom = top + stride;
+  const __m128i zero = _mm_setzero_si128(), w16 = _mm_set1_epi16(static_cast<short>(wy));
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + j));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + j));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), lerp16(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero), w16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j + 2), lerp16(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero), w16));
+  }
+  for (; j < count; ++j) {  // the last few, read without passing the row's end
+    __m128i t = _mm_cvtsi32_si128(static_cast<int>(top[j])), b = _mm_cvtsi32_si128(static_cast<int>(bottom[j]));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), lerp16(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero), w16));
+  }
+}
+
+// An upright row (no step down the picture) of n bilinear samples from (fu, fv) in steps of
+// du over dst, when |du| <= kMixedRowMaxStep. The two source rows are mixed once per column
+// into 16-bit lanes, with the edge columns repeated where taps fall off the picture (which is
+// what clamping gives), so that each pixel reads both its taps with one load and no pixel
+// needs the plain loop. The same bytes as `sample`; false (nothing drawn) when the row's
+// positions do not fit.
+template <int Mode>
+bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t fv, int32_t du, const Tint& t) {
+  const int64_t x0 = static_cast<int64_t>(fu) - 0x8000, xLast = x0 + static_cast<int64_t>(du) * (n - 1);
+  const int w = img.width, h = img.height;
+  const int64_t lo = std::min(x0, xLast) >> 16, hi = (std::max(x0, xLast) >> 16) + 1;  // tap columns lo..hi
+  if (lo > w - 1 || hi < 0 || lo < -(1 << 14) || hi - lo > (1 << 15)) return false;
+  const int y = (fv - 0x8000) >> 16, top = std::clamp(y, 0, h - 1), bottom = std::clamp(y + 1, 0, h - 1);
+  const int first = static_cast<int>(std::max<int64_t>(lo, 0)), last = static_cast<int>(std::min<int64_t>(hi, w - 1));
+  const int count = static_cast<int>(hi - lo) + 1, at = first - static_cast<int>(lo);
+
+  thread_local std::vector<uint64_t> buffer;
+  if (buffer.size() < static_cast<size_t>(count)) buffer.resize(static_cast<size_t>(count) * 2);
+  uint64_t* mixed = buffer.data();
+  mixRows(img.pixels.data() + static_cast<size_t>(top) * w + first, static_cast<ptrdiff_t>(bottom - top) * w, last - first + 1,
+          (static_cast<uint32_t>(fv - 0x8000) >> 8) & 0xFF, mixed + at);
+  std::fill(mixed, mixed + at, mixed[at]);
+  std::fill(mixed + at + (last - first) + 1, mixed + count, mixed[at + last - first]);
+
+  const TintLanes tint16 = tint16Of(t);
+  // Positions from the first mixed column, 16.16; a pixel's taps are 8 bytes a column on.
+  // (Unsigned, so that indexing needs no sign extension; steps back wrap modulo 2^32.)
+  const auto rel = static_cast<uint32_t>(x0 - (lo << 16)), step = static_cast<uint32_t>(du);
+  auto taps = [&](uint32_t p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + (p >> 16))); };
+  const auto fx0 = static_cast<int32_t>(x0);
+  // The column weights are bits 8..15 of each position: kept as the positions' low 16 bits in
+  // 16-bit lanes (four lanes a pixel, pixels 0 and 1 in one register, 2 and 3 in the other),
+  // which wrap exactly as the positions' fractions do.
+  auto frac = [&](int k) { return static_cast<short>(fx0 + du * k); };
+  __m128i f01 = _mm_setr_epi16(frac(0), frac(0), frac(0), frac(0), frac(1), frac(1), frac(1), frac(1));
+  __m128i f23 = _mm_setr_epi16(frac(2), frac(2), frac(2), frac(2), frac(3), frac(3), frac(3), frac(3));
+  const __m128i step4 = _mm_set1_epi16(static_cast<short>(4 * du));
+  int i = 0;
+  for (uint32_t p = rel; i + 4 <= n; i += 4, p += 4 * step, f01 = _mm_add_epi16(f01, step4), f23 = _mm_add_epi16(f23, step4)) {
+    __m128i c0 = taps(p), c1 = taps(p + step), c2 = taps(p + 2 * step), c3 = taps(p + 3 * step);
+#if !defined(SIMDE_X86_SSE2_NATIVE)
+    // Without SSE2 the column mix costs more, so groups whose taps are all clear are skipped
+    // first; with SSE2 that test cost more than it saved (store4 skips clear results anyway).
+    if (allZero(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3)))) continue;
+#endif
+    store4<Mode>(dst + i, columns4(c0, c1, c2, c3, _mm_srli_epi16(f01, 8), _mm_srli_epi16(f23, 8)), tint16);
+  }
+  if (i < n) {
+    // The last one to three pixels as a group of four, the missing ones repeating the last.
+    const int rest = n - i;
+    auto k = [&](int j) { return std::min(i + j, n - 1); };
+    __m128i c0 = taps(rel + step * k(0)), c1 = taps(rel + step * k(1)), c2 = taps(rel + step * k(2)), c3 = taps(rel + step * k(3));
+    if (!allZero(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3)))) {
+      __m128i w01, w23;
+      weightPairs(_mm_setr_epi32(fx0 + du * k(0), fx0 + du * k(1), fx0 + du * k(2), fx0 + du * k(3)), w01, w23);
+      // Through four pixels on the stack, so nothing past the row is touched.
+      uint32_t part[4] = {dst[i], rest > 1 ? dst[i + 1] : 0, rest > 2 ? dst[i + 2] : 0, 0};
+      store4<Mode>(part, columns4(c0, c1, c2, c3, w01, w23), tint16);
+      dst[i] = part[0];
+      if (rest > 1) dst[i + 1] = part[1];
+      if (rest > 2) dst[i + 2] = part[2];
+    }
+  }
+  return true;
+}
+
 // Draws n bilinear samples along a row, from (fu, fv) in steps of (du, dv) (16.16), over dst.
 template <int Mode>
 void sampleRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t fv, int32_t du, int32_t dv, const Tint& t) {
@@ -258,6 +346,7 @@ void sampleRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t
     if (s) dst[k] = over(tintBy<Mode>(s, t), dst[k]);
   };
   if (gVectorised && img.width >= 2 && img.height >= 2) {
+    if (dv == 0 && du >= -kMixedRowMaxStep && du <= kMixedRowMaxStep && uprightRow<Mode>(dst, n, img, fu, fv, du, t)) return;
     const TintLanes tint16 = tint16Of(t);
     const int64_t endX = (static_cast<int64_t>(img.width) - 1) << 16, endY = (static_cast<int64_t>(img.height) - 1) << 16;
     const uint32_t* base = img.pixels.data();
