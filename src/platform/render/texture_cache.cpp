@@ -37,27 +37,28 @@ constexpr size_t kMaxSceneUses = 1024;
 
 std::string exactKey(const std::string& path, int w, int h) { return path + "|" + std::to_string(w) + "x" + std::to_string(h); }
 
+// An asset's bytes; nothing, with SDL's error set, when it cannot be read. Any thread.
+std::optional<std::string> assetBytes(const std::string& path) {
+  auto file = Assets::resolve(path);
+  if (file.empty()) {
+    SDL_SetError("the path leaves the assets folder");
+    return std::nullopt;
+  }
+  auto bytes = readWholeFile(file);
+  if (!bytes) SDL_SetError("the file could not be read");
+  return bytes;
+}
+
 // Hash of an asset's bytes, or "" when it cannot be read. Any thread.
 std::string hashOfAsset(const std::string& path) {
-  auto file = Assets::resolve(path);
-  if (file.empty()) return "";
-  auto bytes = readWholeFile(file);
+  auto bytes = assetBytes(path);
   return bytes ? RasterStore::contentKey(*bytes) : "";
 }
 
 // The SVG at path rasterised at exactly width x height on `threads` threads. Any thread.
 bool rasterise(const std::string& path, int width, int height, RasterImage& img, int threads) {
-  auto file = Assets::resolve(path);
-  if (file.empty()) {
-    SDL_SetError("the path leaves the assets folder");
-    return false;
-  }
-  auto bytes = readWholeFile(file);
-  if (!bytes) {
-    SDL_SetError("the file could not be read");
-    return false;
-  }
-  return rasteriseSvg(*bytes, width, height, img, threads);
+  auto bytes = assetBytes(path);
+  return bytes && rasteriseSvg(*bytes, width, height, img, threads);
 }
 
 // A PNG, JPEG or other bitmap at its own size, refused before decoding when its header
@@ -153,12 +154,14 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
   try {
     if (job.save) {
       store_->save(job.key, *job.save);  // key holds the content hash for a write
-    } else if (std::string hash = hashOfAsset(job.path); !hash.empty()) {
+    } else if (auto bytes = assetBytes(job.path)) {
+      // One read serves the store's key and, when the store has nothing, the rasterising.
+      std::string hash = RasterStore::contentKey(*bytes);
       made = stored(hash, job.width, job.height);
       if (!made) {
         RasterImage img;
         // A frame waits for an urgent one: a large one is cut into bands for more threads.
-        if (rasterise(job.path, job.width, job.height, img, job.urgent ? frameThreads() : 1)) {
+        if (rasteriseSvg(*bytes, job.width, job.height, img, job.urgent ? frameThreads() : 1)) {
           store_->save(hash, img);
           made = std::move(img);
         }
