@@ -36,6 +36,7 @@ constexpr float kStep = 1.0f / 60;
 struct Frame {
   double ms;
   std::string scene;
+  float logicMs = 0, drawMs = 0;
 };
 
 class Session {
@@ -58,7 +59,10 @@ class Session {
       auto start = std::chrono::steady_clock::now();
       engine_->frame(kStep);
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      frames_.push_back({ms, engine_->scenes.activeScene().name()});
+      auto recorded = engine_->frameTimes.take();
+      Frame f{ms, engine_->scenes.activeScene().name()};
+      if (!recorded.empty()) f.logicMs = recorded.back().logicMs, f.drawMs = recorded.back().drawMs;
+      frames_.push_back(f);
     }
   }
   // Behind a loading bar: the next scene's pictures are prepared while it fills.
@@ -120,7 +124,8 @@ void report(benchmark::State& state, const std::vector<Frame>& frames) {
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a].ms > frames[b].ms; });
     for (size_t i = 0; i < std::min<size_t>(12, order.size()); ++i)
-      std::fprintf(stderr, "frame %zu in %s: %.1f ms\n", order[i], frames[order[i]].scene.c_str(), frames[order[i]].ms);
+      std::fprintf(stderr, "frame %zu in %s: %.1f ms (logic %.1f, drawing %.1f)\n", order[i], frames[order[i]].scene.c_str(),
+                   frames[order[i]].ms, frames[order[i]].logicMs, frames[order[i]].drawMs);
   }
 }
 
