@@ -11,6 +11,8 @@ namespace {
 constexpr int kStableFrames = 3;
 constexpr size_t kTurnedBudget = 64u << 20;
 constexpr size_t kMaxDamageRects = 8;
+// Pixels a band of a damaged area has at least: fewer are not worth a thread's wake-up.
+constexpr long kPixelsPerBand = 128 * 1024;
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -367,7 +369,23 @@ void CanvasRenderer::findDamage(bool full) {
 }
 
 void CanvasRenderer::paint(const PixelRect& area) {
-  FrameBuffer& frame = *frame_;
+  // A large area is drawn as bands of rows on several threads. Every row of every operation
+  // is worked out on its own, so a band gives the same pixels as the whole area drawn at once.
+  int bands = static_cast<int>(std::clamp<long>(static_cast<long>(area.w) * area.h / kPixelsPerBand, 1, paintThreads_));
+  if (bands > 1 && area.h >= 2 * bands && !frame_->recording()) {
+    if (!team_ || team_->size() != paintThreads_) team_ = std::make_unique<ThreadTeam>(paintThreads_);
+    int rows = (area.h + bands - 1) / bands;
+    team_->run(bands, [&](int i) {
+      FrameBuffer band = FrameBuffer::viewOf(*frame_);
+      int y = area.y + i * rows;
+      paintInto(band, {area.x, y, area.w, std::min(rows, area.y + area.h - y)});
+    });
+    return;
+  }
+  paintInto(*frame_, area);
+}
+
+void CanvasRenderer::paintInto(FrameBuffer& frame, const PixelRect& area) const {
   // Bars in black (only where the canvas does not cover), the canvas in the background colour,
   // unless the first operation covers the whole canvas with opaque pixels anyway.
   frame.setClip(area);
@@ -382,11 +400,10 @@ void CanvasRenderer::paint(const PixelRect& area) {
   }
   if (!covered) frame.fillRect(canvasPixels_, background_);
   for (const Op& op : ops_)
-    if (overlaps(op.bounds, area)) execute(op, area);
+    if (overlaps(op.bounds, area)) execute(frame, op, area);
 }
 
-void CanvasRenderer::execute(const Op& op, const PixelRect& area) {
-  FrameBuffer& frame = *frame_;
+void CanvasRenderer::execute(FrameBuffer& frame, const Op& op, const PixelRect& area) {
   frame.setClip(op.clip.intersect(area));
   if (frame.clip().empty()) return;
   switch (op.kind) {

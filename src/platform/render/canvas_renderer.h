@@ -9,13 +9,15 @@
 // damaged, and only the damaged rectangles are cleared and drawn again. A frame with no
 // damage touches no pixel. An operation whose pixels could depend on where a clipped row
 // starts (sampled quads, copies with see-through pixels) is always drawn whole, so the
-// result is pixel for pixel that of a full redraw.
+// result is pixel for pixel that of a full redraw. A large damaged area is drawn in bands of
+// rows on a few threads at once (rows are worked out independently: the same pixels).
 //
 // Depends on: the kernel's types, the rasteriser, the texture cache and the text renderer.
 // Limits: one output at a time; the damage is kept as at most a few rectangles (more
 // become one covering them).
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "platform/render/raster.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
+#include "platform/render/thread_team.h"
 
 namespace eng {
 
@@ -40,6 +43,8 @@ class CanvasRenderer {
   // The next frame is drawn whole (the frame's pixels were changed elsewhere).
   void invalidate() { valid_ = false; }
   TextureCache& textures() { return textures_; }
+  // Threads a large damaged area is drawn with, in bands of rows (1: this thread alone).
+  void setPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
   // Number of commands resolved to something visible in the last frame.
   size_t drawnLastFrame() const { return drawn_; }
 
@@ -86,7 +91,8 @@ class CanvasRenderer {
   bool opaque(const RasterImage& image);
   void findDamage(bool full);
   void paint(const PixelRect& area);
-  void execute(const Op& op, const PixelRect& area);
+  void paintInto(FrameBuffer& frame, const PixelRect& area) const;
+  static void execute(FrameBuffer& frame, const Op& op, const PixelRect& area);
 
   TextureCache textures_;
   TextRenderer text_;
@@ -108,6 +114,8 @@ class CanvasRenderer {
   unsigned long frameNo_ = 0;
   uint64_t nextTurnedId_ = 0;
   std::unordered_map<uint64_t, bool> opaque_;
+  int paintThreads_ = ThreadTeam::forDrawing();
+  std::unique_ptr<ThreadTeam> team_;  // made when a frame is first drawn in bands
 };
 
 }  // namespace eng

@@ -503,10 +503,55 @@ RasterImage resized(const RasterImage& src, int width, int height) {
   return out;
 }
 
+FrameBuffer::FrameBuffer(const FrameBuffer& other)
+    : calls_(other.calls_), width_(other.width_), height_(other.height_), clip_(other.clip_) {
+  pixels_.assign(other.data_, other.data_ + static_cast<size_t>(width_) * height_);
+  data_ = pixels_.data();
+}
+
+FrameBuffer::FrameBuffer(FrameBuffer&& other) noexcept
+    : calls_(other.calls_), width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)), data_(other.data_),
+      clip_(other.clip_) {
+  other.width_ = other.height_ = 0;
+  other.data_ = nullptr;
+  other.pixels_.clear();
+  other.clip_ = {};
+}
+
+FrameBuffer& FrameBuffer::operator=(const FrameBuffer& other) {
+  if (this != &other) *this = FrameBuffer(other);
+  return *this;
+}
+
+FrameBuffer& FrameBuffer::operator=(FrameBuffer&& other) noexcept {
+  if (this == &other) return *this;
+  calls_ = other.calls_;
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = std::move(other.pixels_);
+  data_ = other.data_;
+  clip_ = other.clip_;
+  other.width_ = other.height_ = 0;
+  other.data_ = nullptr;
+  other.pixels_.clear();
+  other.clip_ = {};
+  return *this;
+}
+
+FrameBuffer FrameBuffer::viewOf(FrameBuffer& whole) {
+  FrameBuffer view;
+  view.width_ = whole.width_;
+  view.height_ = whole.height_;
+  view.data_ = whole.data_;
+  view.clip_ = whole.clip_;
+  return view;
+}
+
 void FrameBuffer::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+  data_ = pixels_.data();
   resetClip();
 }
 
@@ -520,7 +565,7 @@ void FrameBuffer::clear(Color c) {
     calls_->push_back(call);
   }
   uint32_t v = (toByte(c.r) << 16) | (toByte(c.g) << 8) | toByte(c.b);
-  std::fill(pixels_.begin(), pixels_.end(), v);
+  std::fill(data_, data_ + static_cast<size_t>(width_) * height_, v);
 }
 
 void FrameBuffer::fillRect(const PixelRect& r, Color c) {
@@ -739,10 +784,10 @@ void FrameBuffer::toRgb(RgbImage& out) const {
   out.height = height_;
   out.pixels.resize(static_cast<size_t>(width_) * height_ * 3);
   uint8_t* o = out.pixels.data();
-  for (uint32_t p : pixels_) {
-    *o++ = static_cast<uint8_t>(p >> 16);
-    *o++ = static_cast<uint8_t>(p >> 8);
-    *o++ = static_cast<uint8_t>(p);
+  for (const uint32_t* p = data_, *end = data_ + static_cast<size_t>(width_) * height_; p != end; ++p) {
+    *o++ = static_cast<uint8_t>(*p >> 16);
+    *o++ = static_cast<uint8_t>(*p >> 8);
+    *o++ = static_cast<uint8_t>(*p);
   }
 }
 

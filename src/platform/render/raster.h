@@ -72,11 +72,22 @@ struct RasterCall {
 
 class FrameBuffer {
  public:
+  FrameBuffer() = default;
+  FrameBuffer(const FrameBuffer& other);
+  FrameBuffer(FrameBuffer&& other) noexcept;
+  FrameBuffer& operator=(const FrameBuffer& other);
+  FrameBuffer& operator=(FrameBuffer&& other) noexcept;
+  // A frame that draws into `whole`'s pixels with a clip of its own, so that threads can draw
+  // separate rows of one frame at once. It must not outlive `whole` or a resize of it, and
+  // is not resized itself; it records nothing.
+  static FrameBuffer viewOf(FrameBuffer& whole);
+
   void resize(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
-  uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  const uint32_t* data() const { return pixels_.data(); }
+  uint32_t* row(int y) { return data_ + static_cast<size_t>(y) * width_; }
+  const uint32_t* data() const { return data_; }
+  bool recording() const { return calls_ != nullptr; }
 
   void setClip(const PixelRect& clip) { clip_ = clip.intersect({0, 0, width_, height_}); }
   void resetClip() { clip_ = {0, 0, width_, height_}; }
@@ -97,7 +108,8 @@ class FrameBuffer {
  private:
   std::vector<RasterCall>* calls_ = nullptr;
   int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> pixels_;  // empty in a view
+  uint32_t* data_ = nullptr;      // pixels_, or the viewed frame's
   PixelRect clip_;
 };
 
