@@ -1,5 +1,5 @@
-// Drawing from damage: a frame drawn only where it changed is pixel for pixel the frame drawn
-// whole, over a whole scripted competition; a still frame draws nothing; and the renderer
+// Drawing from damage: a frame drawn only where it changed (in bands on several threads) is
+// pixel for pixel the frame drawn whole on one thread, over a whole scripted competition; a still frame draws nothing; and the renderer
 // draws hand-made command lists without any scene.
 #include <gtest/gtest.h>
 
@@ -19,14 +19,16 @@
 
 namespace {
 
-// Draws every frame twice from the same commands, once from damage and once whole, and
-// keeps count of the frames where the two differ.
+// Draws every frame twice from the same commands, once from damage (large areas in bands on
+// four threads) and once whole on one thread, and keeps count of the frames where the two differ.
 class ComparingBackend final : public eng::Backend {
  public:
   ComparingBackend(int w, int h) {
     damaged_.resize(w, h);
     whole_.resize(w, h);
     full_.setFullRedraw(true);
+    full_.setPaintThreads(1);
+    damage_.setPaintThreads(4);
   }
   std::string name() const override { return "comparing"; }
   bool draws() const override { return true; }
