@@ -169,6 +169,20 @@ std::shared_ptr<Sprite> sprite(std::string_view path) {
   return s;
 }
 
+std::shared_ptr<Sprite> readSpriteUnder(const std::filesystem::path& root, std::string_view path) {
+  auto file = resolveUnder(root, path);
+  auto s = std::make_shared<Sprite>();
+  s->path = std::string(path);
+  if (file.empty() || !isFile(file) || !naturalSize(file, s->width, s->height)) return nullptr;
+  return s;
+}
+
+void adoptSprites(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+  auto& c = cache();
+  for (const auto& s : sprites)
+    if (s && !s->missing) c.sprites.emplace(s->path, s);
+}
+
 std::shared_ptr<AudioClip> audio(std::string_view path) {
   auto& c = cache();
   if (auto it = c.clips.find(path); it != c.clips.end()) return it->second;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/asset.h"
 
@@ -40,6 +41,11 @@ std::filesystem::path resolveUnder(const std::filesystem::path& root, std::strin
 std::optional<std::string> readText(std::string_view relative);
 
 std::shared_ptr<Sprite> sprite(std::string_view path);
+// The sprite at `path` under `root` as `sprite` would make it, or nullptr when it is missing
+// or unreadable (left for `sprite` to report): for reading a scene's sprites on another thread.
+std::shared_ptr<Sprite> readSpriteUnder(const std::filesystem::path& root, std::string_view path);
+// Caches sprites read that way under the current root; paths already cached keep theirs.
+void adoptSprites(const std::vector<std::shared_ptr<Sprite>>& sprites);
 std::shared_ptr<AudioClip> audio(std::string_view path);
 std::shared_ptr<Texture> texture(std::string_view path);
 // Forgets every cached asset (tests that swap the assets folder).

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "platform/core/context.h"
@@ -342,7 +343,19 @@ namespace {
 struct Expanded {
   Json doc;
   std::string error;  // empty when the text is good so far
+  std::vector<std::shared_ptr<Sprite>> sprites;  // read ahead with it: the pictures it names
 };
+
+// Every picture file the document names (strings ending in .svg or .png), each once.
+void namedPictures(const Json& j, std::set<std::string>& out) {
+  if (j.is_string()) {
+    const auto& v = j.get_ref<const std::string&>();
+    auto endsWith = [&v](std::string_view ext) { return v.size() > ext.size() && v.compare(v.size() - ext.size(), ext.size(), ext) == 0; };
+    if (endsWith(".svg") || endsWith(".png")) out.insert(v);
+  } else if (j.is_structured()) {
+    for (const auto& item : j) namedPictures(item, out);
+  }
+}
 
 Expanded expandText(std::string_view text, const std::string& label, const std::filesystem::path& root) {
   Expanded out;
@@ -407,8 +420,20 @@ Expanded readAndExpand(const std::string& sceneName, const std::filesystem::path
   std::string rel = fileOf(sceneName);
   auto file = Assets::resolveUnder(root, rel);
   auto text = file.empty() ? std::nullopt : readWholeFile(file);
-  if (!text) return {Json(), rel + ": the scene file is missing or unreadable"};
+  if (!text) return {Json(), rel + ": the scene file is missing or unreadable", {}};
   return expandText(*text, rel, root);
+}
+
+// The same, with the sizes of the pictures it names read too (the files' headers): ahead of
+// a load, so that building the scene finds its sprites known.
+Expanded readAndExpandWithSprites(const std::string& sceneName, const std::filesystem::path& root) {
+  Expanded out = readAndExpand(sceneName, root);
+  if (!out.error.empty()) return out;
+  std::set<std::string> paths;
+  namedPictures(out.doc, paths);
+  for (const auto& path : paths)
+    if (auto sprite = Assets::readSpriteUnder(root, path)) out.sprites.push_back(std::move(sprite));
+  return out;
 }
 
 // The scene file read ahead of its load (one at a time: a loading bar's next scene).
@@ -445,7 +470,7 @@ void prepare(const std::string& sceneName) {
   if (prepared.expanded.valid() && prepared.name == sceneName && prepared.root == Assets::root()) return;
   prepared.name = sceneName;
   prepared.root = Assets::root();
-  prepared.expanded = onAnotherThread([sceneName, root = prepared.root] { return readAndExpand(sceneName, root); });
+  prepared.expanded = onAnotherThread([sceneName, root = prepared.root] { return readAndExpandWithSprites(sceneName, root); });
 }
 
 bool load(const std::string& sceneName, Scene& into, std::string& error) {
@@ -453,6 +478,7 @@ bool load(const std::string& sceneName, Scene& into, std::string& error) {
   if (prepared.expanded.valid() && prepared.name == sceneName && prepared.root == Assets::root()) {
     Expanded expanded = prepared.expanded.get();
     prepared.name.clear();
+    Assets::adoptSprites(expanded.sprites);
     bool ok = buildExpanded(expanded, fileOf(sceneName), into, error);
     // A large document takes milliseconds to free: not on the frame that shows the scene.
     prepared.freeing = onAnotherThread([doc = std::move(expanded.doc)]() mutable { Json().swap(doc); });
