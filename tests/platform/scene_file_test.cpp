@@ -246,3 +246,37 @@ TEST_F(SceneFileTest, APreparedSceneBuildsWhatAPlainLoadBuilds) {
     EXPECT_EQ(preparedError, plainError);
   }
 }
+
+// A prepared scene reads the sizes of the pictures it names ahead of its load; what it reads
+// is what a plain load finds, and a missing or unreadable picture is still reported when the
+// scene is built.
+TEST_F(SceneFileTest, APreparedSceneKnowsItsPicturesAsAPlainLoadDoes) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir assets;
+  fs::create_directories(assets.path() / "scenes");
+  fs::create_directories(assets.path() / "sprites");
+  std::ofstream(assets.path() / "sprites/dress.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="340"></svg>)";
+  std::ofstream(assets.path() / "sprites/broken.svg") << "not a picture";
+  std::ofstream(assets.path() / "scenes/Pictures.json") << R"({"objects": [{"name": "Canvas", "children": [
+      {"name": "Dress", "components": [{"type": "Image", "sprite": "sprites/dress.svg"}]},
+      {"name": "Gone", "components": [{"type": "Image", "sprite": "sprites/gone.svg"}]},
+      {"name": "Broken", "components": [{"type": "Image", "sprite": "sprites/broken.svg"}]},
+      {"name": "Label", "components": [{"type": "Text", "text": "a caption, not a file.svg!"}]}]}]})";
+  eng::Assets::setRoot(assets.path());
+
+  testing_support::LogCapture log;
+  eng::SceneFile::prepare("Pictures");
+  eng::Scene scene("Pictures", 0);
+  std::string error;
+  ASSERT_TRUE(eng::SceneFile::load("Pictures", scene, error)) << error;
+  auto sprite = [&](const char* path) { return scene.find(path)->getComponent<eng::Image>()->sprite; };
+  ASSERT_TRUE(sprite("/Canvas/Dress"));
+  EXPECT_FALSE(sprite("/Canvas/Dress")->missing);
+  EXPECT_EQ(sprite("/Canvas/Dress")->width, 120);
+  EXPECT_EQ(sprite("/Canvas/Dress")->height, 340);
+  EXPECT_EQ(sprite("/Canvas/Dress"), eng::Assets::sprite("sprites/dress.svg"));  // one sprite per path
+  EXPECT_TRUE(sprite("/Canvas/Gone")->missing);
+  EXPECT_TRUE(sprite("/Canvas/Broken")->missing);
+  EXPECT_EQ(log.count("sprites/gone.svg"), 1);
+  EXPECT_EQ(log.count("sprites/broken.svg"), 1);
+}
