@@ -7,10 +7,13 @@
 //   Session/prebuilt   a fresh data folder with the build's raster cache
 //   Session/warm       a folder a whole session has run in before: pictures from its cache
 //   .../window         drawing pictures as a window does: a new size of a picture drawn
-//                      before is made by a worker while the old size stands in (off-screen
-//                      frames otherwise wait for it, so that they repeat exactly)
+//                      before is made by a worker while the old size stands in, and a frame
+//                      whose new pictures are not made yet is held back (the last one stays
+//                      on screen) for a while; off-screen frames otherwise wait for them, so
+//                      that they repeat exactly
 //
-// Counters: the slowest frame (ms), p99 and median; every frame's logic and drawing timed.
+// Counters: the slowest frame (ms), p99 and median; every frame's logic and drawing timed;
+// the longest time an old frame stayed on screen while pictures were made (longest_hold_ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,8 +22,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "app/runtime.h"
@@ -58,7 +63,17 @@ class Session {
     for (int i = 0; i < n; ++i) {
       auto start = std::chrono::steady_clock::now();
       engine_->frame(kStep);
-      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      auto end = std::chrono::steady_clock::now();
+      double ms = std::chrono::duration<double, std::milli>(end - start).count();
+      // A frame held back (the last one stays on screen while pictures are made): a window
+      // would wait for its next tick before trying again, and so does this loop.
+      if (engine_->backend().frameHeld()) {
+        if (!heldSince_) heldSince_ = start;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+      } else if (heldSince_) {
+        longestHold_ = std::max(longestHold_, std::chrono::duration<double, std::milli>(end - *heldSince_).count());
+        heldSince_.reset();
+      }
       auto recorded = engine_->frameTimes.take();
       Frame f{ms, engine_->scenes.activeScene().name()};
       if (!recorded.empty()) f.logicMs = recorded.back().logicMs, f.drawMs = recorded.back().drawMs;
@@ -102,8 +117,12 @@ class Session {
     dress<game::BoneFireLook>("BoneFireDressUp");
   }
   const std::vector<Frame>& times() const { return frames_; }
+  // The longest time the screen kept an old frame while the next one's pictures were made.
+  double longestHoldMs() const { return longestHold_; }
 
  private:
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;
+  double longestHold_ = 0;
   std::unique_ptr<eng::Engine> engine_;
   std::vector<Frame> frames_;
 };
@@ -131,7 +150,9 @@ void report(benchmark::State& state, const std::vector<Frame>& frames) {
 
 void BM_Session(benchmark::State& state, const char* kind, bool standIns) {
   bool warm = std::string(kind) == "warm";
-  auto data = std::filesystem::temp_directory_path() / ("dressup-session-" + std::string(kind) + (standIns ? "-window" : ""));
+  // A folder of this run's own: runs side by side must not share a cache.
+  auto data = std::filesystem::temp_directory_path() /
+              ("dressup-session-" + std::string(kind) + (standIns ? "-window-" : "-") + std::to_string(getpid()));
   if (std::string(kind) == "prebuilt")
     unsetenv("DRESSUP_NO_PREBUILT_RASTERS");
   else
@@ -152,6 +173,7 @@ void BM_Session(benchmark::State& state, const char* kind, bool standIns) {
     s.run();
     state.PauseTiming();
     report(state, s.times());
+    state.counters["longest_hold_ms"] = s.longestHoldMs();
     state.ResumeTiming();
   }
   std::filesystem::remove_all(data);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/driver.h"
 #include "platform/core/draw_commands.h"
@@ -189,3 +190,62 @@ TEST_F(CommandListTest, ALabelChangedInPlaceIsDrawnAnew) {
 }
 
 }  // namespace
+
+// A window (stand-ins allowed) keeps its last frame while a new picture is made by the
+// workers, instead of waiting for it; it draws the frame once the picture is ready, and waits
+// for it after all when that takes too long. Off-screen, the frame always waits.
+TEST_F(CommandListTest, AWindowKeepsItsLastFrameWhileANewPictureIsMade) {
+  testing_support::TempDir store;
+  std::string quadrants = "sprites/quadrants.svg";
+  eng::DrawCommandList before, after;
+  before.background = after.background = {0, 0, 1, 1};
+  eng::DrawCommand picture;
+  picture.transform = eng::Affine2::translate(270, -480);
+  picture.rect = picture.cullRect = {-200, -200, 200, 200};
+  picture.span = {400, 400};
+  picture.picture.path = &quadrants;
+  picture.picture.naturalW = picture.picture.naturalH = 100;
+  after.commands.push_back(picture);
+  using render_test::near;
+  using render_test::Px;
+
+  for (bool window : {true, false}) {
+    SCOPED_TRACE(window ? "window" : "off-screen");
+    eng::CanvasRenderer renderer;
+    renderer.textures().useStore(store.path() / (window ? "w" : "o"), 1);
+    renderer.textures().allowStandIns(window);
+    eng::FrameBuffer frame;
+    frame.resize(108, 192);
+    renderer.draw(before, frame);  // something on screen
+    renderer.textures().pausePreparing(true);
+    renderer.draw(after, frame);
+    if (window) {
+      EXPECT_TRUE(renderer.held());
+      EXPECT_TRUE(renderer.damage().empty()) << "nothing to show yet";
+      EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{0, 0, 255})) << "the last frame stays";
+      renderer.textures().pausePreparing(false);
+      renderer.textures().finishPreparing();
+      renderer.draw(after, frame);
+    }
+    EXPECT_FALSE(renderer.held());
+    EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{255, 0, 0})) << pixelOf(frame, 71, 130);
+    renderer.textures().pausePreparing(false);
+  }
+
+  // Workers that never get to it: the window holds its frame for a moment, then makes the
+  // picture itself.
+  eng::CanvasRenderer renderer;
+  renderer.textures().useStore(store.path() / "slow", 1);
+  renderer.textures().allowStandIns(true);
+  eng::FrameBuffer frame;
+  frame.resize(108, 192);
+  renderer.draw(before, frame);
+  renderer.textures().pausePreparing(true);
+  renderer.draw(after, frame);
+  EXPECT_TRUE(renderer.held());
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  renderer.draw(after, frame);
+  EXPECT_FALSE(renderer.held());
+  EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{255, 0, 0})) << pixelOf(frame, 71, 130);
+  renderer.textures().pausePreparing(false);
+}

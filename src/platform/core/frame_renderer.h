@@ -39,6 +39,8 @@ class FrameRenderer {
   }
   // Starts preparing the pictures `scene` drew last time, ahead of loading it (loading bars).
   virtual void prepareScene(const std::string& /*scene*/) {}
+  // True when the last `render` left the shown frame as it was while new pictures were made.
+  virtual bool frameHeld() const { return false; }
   // Draws every frame whole instead of only what changed (to compare the two, or to
   // measure drawing itself).
   virtual void setFullRedraw(bool) {}

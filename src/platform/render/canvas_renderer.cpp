@@ -1,6 +1,7 @@
 #include "platform/render/canvas_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/render/letterbox.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr int kStableFrames = 3;
 constexpr size_t kTurnedBudget = 64u << 20;
 constexpr size_t kMaxDamageRects = 8;
+// How long a window keeps its last frame while the next one's new pictures are made.
+constexpr std::chrono::milliseconds kLongestHold{300};
 // Pixels a band of a damaged area has at least: fewer are not worth a thread's wake-up.
 constexpr long kPixelsPerBand = 128 * 1024;
 
@@ -85,6 +88,11 @@ void CanvasRenderer::draw(const DrawCommandList& list, FrameBuffer& frame) {
   frame_ = &frame;
   bool full = fullAlways_ || !valid_ || lastFrame_ != &frame || lastW_ != frame.width() || lastH_ != frame.height();
   resolve(list);
+  if (held_) {
+    damage_.clear();  // nothing changes on screen yet
+    frame_ = nullptr;
+    return;
+  }
   full = full || !(background_ == lastBackground_);
   findDamage(full);
   for (const PixelRect& area : damage_) paint(area);
@@ -117,8 +125,22 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
     drawn_ = 0;
     for (const DrawCommand& c : list.commands) resolveCommand(c);
     textures_.gatherNew(false);
+    // A window keeps showing its last frame while the workers make the new pictures (for a
+    // while): the loop goes on instead of waiting, and the frame is drawn once they are ready.
+    if (pass == 0 && textures_.standInsAllowed() && valid_ && mayHold_ && textures_.gatheredPending()) {
+      auto now = std::chrono::steady_clock::now();
+      if (!heldSince_) heldSince_ = now;
+      if (now - *heldSince_ < kLongestHold) {
+        textures_.dropGathered();  // gathered again next frame
+        held_ = true;
+        return;
+      }
+    }
     if (!textures_.makeGathered()) break;
   }
+  held_ = false;
+  mayHold_ = true;
+  heldSince_.reset();
 
   // Turned pictures not drawn for a while are let go.
   if (frameNo_ % 64 == 0 || turnedBytes_ > kTurnedBudget) {
@@ -234,7 +256,9 @@ void CanvasRenderer::quad(const RasterImage* img, const Affine2& P, const Rect& 
     y = px(topLeft.y + (V.y - sh) / 2);
     source = {px(uv.xMin * static_cast<float>(img->width)), px(uv.yMin * static_cast<float>(img->height)), px(sw), px(sh)};
     copy = img;
-  } else if (keepTurned && img->id != 0) {
+  } else if (keepTurned && img->id != 0 && !upright) {
+    // Upright and only scaled, it is sampled from the picture each time (quick, and a new
+    // size of the picture, made meanwhile, soon takes its place).
     const RasterImage* t = turned(*img, P, r, uv);
     if (t && t->width > 0) {
       copy = t;

@@ -18,7 +18,9 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +47,11 @@ class CanvasRenderer {
   TextureCache& textures() { return textures_; }
   // Threads a large damaged area is drawn with, in bands of rows (1: this thread alone).
   void setPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
+  // True when the last draw left the frame as it was because its new pictures were still
+  // being made (a window, with stand-ins: it shows its last frame meanwhile).
+  bool held() const { return held_; }
+  // The next draw waits for its pictures instead (a frame someone reads).
+  void waitForPictures() { mayHold_ = false; }
   // Number of commands resolved to something visible in the last frame.
   size_t drawnLastFrame() const { return drawn_; }
 
@@ -115,6 +122,8 @@ class CanvasRenderer {
   uint64_t nextTurnedId_ = 0;
   std::unordered_map<uint64_t, bool> opaque_;
   int paintThreads_ = ThreadTeam::forDrawing();
+  bool held_ = false, mayHold_ = true;
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame held back
   std::unique_ptr<ThreadTeam> team_;  // made when a frame is first drawn in bands
 };
 

@@ -149,6 +149,7 @@ class SdlBackend final : public Backend {
     }
     drawScenes(scenes);
     drawn_ = true;
+    held_ = canvas_->held() ? &scenes : nullptr;
   }
 
   bool renderPicture(SceneManager& scenes, const DrawFilter& filter, int width, int height, RgbImage& out) override {
@@ -173,11 +174,18 @@ class SdlBackend final : public Backend {
       drawScenes(*pending_);
       pending_ = nullptr;
     }
+    if (held_) {
+      // The frame on screen is still the last one: what is read is the current one, whole.
+      canvas_->waitForPictures();
+      drawScenes(*held_);
+      held_ = nullptr;
+    }
     frame_.toRgb(out);
     return true;
   }
 
   void setFullRedraw(bool always) override { canvas_->setFullRedraw(always); }
+  bool frameHeld() const override { return canvas_ && canvas_->held(); }
 
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
@@ -385,6 +393,7 @@ class SdlBackend final : public Backend {
   bool windowMode_ = false;
   bool onDemand_ = false;
   SceneManager* pending_ = nullptr;  // scenes to draw before the next read
+  SceneManager* held_ = nullptr;     // scenes whose last frame was held back (drawn before a read)
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // window only: shows the frame

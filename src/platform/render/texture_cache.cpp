@@ -210,6 +210,12 @@ bool TextureCache::makeGathered() {
   return true;
 }
 
+bool TextureCache::gatheredPending() {
+  if (gathered_.empty()) return false;
+  std::lock_guard lock(mutex_);
+  return std::any_of(gathered_.begin(), gathered_.end(), [this](const std::string& key) { return inFlight_.count(key) > 0; });
+}
+
 void TextureCache::pausePreparing(bool paused) {
   {
     std::lock_guard lock(mutex_);
@@ -319,6 +325,12 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
       const RasterImage* img = takePrepared(exact, false);
       if (!img && standIns_) {
         if (const RasterImage* other = standIn(path, w)) return other;
+        if (gathering_) {
+          // Not ready and nothing to stand in: it joins the frame's new pictures, first in line.
+          queue({path, exact, w, h, nullptr}, true);
+          gathered_.push_back(exact);
+          return nullptr;
+        }
       }
       // Nothing to draw meanwhile (or off-screen, where frames repeat exactly): wait for it.
       if (!img) img = takePrepared(exact, true);

@@ -101,6 +101,13 @@ class TextureCache {
   // this thread at once, and says whether any were: the frame is then resolved again.
   void gatherNew(bool on) { gathering_ = on && store_; }
   bool makeGathered();
+  // With stand-ins, a picture whose preparation is still running is gathered the same way.
+  // True when a gathered picture is still being made.
+  bool gatheredPending();
+  // Lets the gathered pictures be made in their own time (a frame not drawn yet gathers
+  // them again next time).
+  void dropGathered() { gathered_.clear(); }
+  bool standInsAllowed() const { return standIns_; }
 
  private:
   struct Entry {
