@@ -154,7 +154,6 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
       }
     }
   }
-  if (opaque_.size() > 8192) opaque_.clear();
 }
 
 // A picture over the command's rectangle: a sector of it (radial fills) or its `uv` part.
@@ -284,7 +283,7 @@ void CanvasRenderer::quad(const RasterImage* img, const Affine2& P, const Rect& 
   op.bounds = PixelRect{x, y, src.w, src.h}.intersect(clip_);  // where blit puts it
   if (src.empty() || op.bounds.empty()) return;
   // Copies of wholly opaque pixels untinted are exact pixel by pixel; others are drawn whole.
-  op.whole = !(color == Color{1, 1, 1, 1} && opaque(*copy));
+  op.whole = !(color == Color{1, 1, 1, 1} && copy->opaque);
   ops_.push_back(op);
 }
 
@@ -329,17 +328,10 @@ const RasterImage* CanvasRenderer::turned(const RasterImage& img, const Affine2&
   whole.tx = std::round(P.tx);
   whole.ty = std::round(P.ty);
   t.image = std::make_unique<RasterImage>(transformedImage(img, whole, r, uv));
+  t.image->opaque = allOpaque(*t.image);
   t.image->id = (uint64_t{1} << 63) | ++nextTurnedId_;
   turnedBytes_ += t.image->bytes();
   return t.image.get();
-}
-
-bool CanvasRenderer::opaque(const RasterImage& img) {
-  if (img.id == 0) return false;
-  auto [it, added] = opaque_.try_emplace(img.id, false);
-  if (added)
-    it->second = !img.pixels.empty() && std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
-  return it->second;
 }
 
 void CanvasRenderer::findDamage(bool full) {

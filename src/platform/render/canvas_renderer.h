@@ -95,7 +95,6 @@ class CanvasRenderer {
   void quad(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, bool keepTurned);
   void sampled(const RasterImage* image, const Affine2& P, const Rect& r, const Rect& uv, Color color, const Sector* sector);
   const RasterImage* turned(const RasterImage& image, const Affine2& P, const Rect& r, const Rect& uv);
-  bool opaque(const RasterImage& image);
   void findDamage(bool full);
   void paint(const PixelRect& area);
   void paintInto(FrameBuffer& frame, const PixelRect& area) const;
@@ -120,7 +119,6 @@ class CanvasRenderer {
   size_t turnedBytes_ = 0;
   unsigned long frameNo_ = 0;
   uint64_t nextTurnedId_ = 0;
-  std::unordered_map<uint64_t, bool> opaque_;
   int paintThreads_ = ThreadTeam::forDrawing();
   bool held_ = false, mayHold_ = true;
   std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame held back

@@ -171,6 +171,8 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
     // Nothing made: the frame that needs the picture makes it and reports what went wrong.
     made.reset();
   }
+  // Checked here rather than on the frame that takes it (a full-screen picture is 2M pixels).
+  if (made) made->opaque = allOpaque(*made);
   lock.lock();
   --busy_;
   if (!job.save) {
@@ -457,7 +459,7 @@ const RasterImage* TextureCache::put(const std::string& key, RasterImage image) 
   }
   auto owned = std::make_unique<RasterImage>(std::move(image));
   owned->id = ++nextId_;
-  owned->opaque = allOpaque(*owned);
+  if (!owned->opaque) owned->opaque = allOpaque(*owned);  // a worker may have found it already
   const RasterImage* raw = owned.get();
   bytes_ += owned->bytes();
   entries_.emplace(key, Entry{std::move(owned), frame_});
