@@ -216,10 +216,17 @@ void BM_Labels(benchmark::State& state, const char* scene, bool seenOthers) {
     return;
   }
   const std::vector<Label>& ls = it->second;
-  if (std::getenv("LABEL_BENCH_LIST"))
-    for (const Label& l : ls)
-      std::fprintf(stderr, "%s: %s %d px %.0f x %.0f at %.3f%s%s%s '%s'\n", scene, l.font.c_str(), l.run.fontSize, l.w, l.h, l.scale,
-                   l.run.bestFit ? " fit" : "", l.run.outline ? " outline" : "", l.run.bold ? " bold" : "", l.text.c_str());
+  // LABEL_BENCH_LIST: each label with the time it took a new renderer to make it.
+  if (std::getenv("LABEL_BENCH_LIST")) {
+    eng::TextureCache cache;
+    eng::TextRenderer text(cache);
+    for (const Label& l : ls) {
+      auto t0 = std::chrono::steady_clock::now();
+      text.label(l.run, l.w, l.h, l.scale);
+      std::fprintf(stderr, "%s: %.3f ms %s %d px %.0f x %.0f at %.3f%s%s%s '%s'\n", scene, msSince(t0), l.font.c_str(), l.run.fontSize, l.w, l.h,
+                   l.scale, l.run.bestFit ? " fit" : "", l.run.outline ? " outline" : "", l.run.bold ? " bold" : "", l.text.c_str());
+    }
+  }
   if (TTF_Init() != 0) {
     state.SkipWithError("SDL_ttf did not start");
     return;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
@@ -14,7 +17,8 @@ namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kMaxPixels = 400;
-constexpr size_t kMaxOpenFonts = 32;
+constexpr size_t kMaxOpenFonts = 48;
+constexpr size_t kMaxWidths = 4096;  // remembered widths per face
 constexpr int kMaxSide = 4096;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -27,6 +31,23 @@ std::string hexColor(const Color& c) {
   return buf;
 }
 
+// The label's surface (ARGB8888, as made above) as a premultiplied picture, copied row by
+// row without a format conversion.
+bool labelImage(SDL_Surface* surface, RasterImage& out) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return surfaceToImage(surface, out);
+  if (SDL_LockSurface(surface) != 0) return false;
+  out.width = surface->w;
+  out.height = surface->h;
+  out.pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+  const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w), rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
+                static_cast<size_t>(surface->w) * 4);
+  SDL_UnlockSurface(surface);
+  premultiply(out.pixels);
+  return true;
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(TextureCache& cache) : cache_(cache) {
@@ -35,7 +56,7 @@ TextRenderer::TextRenderer(TextureCache& cache) : cache_(cache) {
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : faces_) TTF_CloseFont(f.font);
   if (ttfReady_) TTF_Quit();
 }
 
@@ -47,27 +68,77 @@ std::string TextRenderer::fontFile(const std::string& family, bool bold) {
   return {};
 }
 
-TTF_Font* TextRenderer::font(const std::string& family, bool bold, int pixels) {
-  std::string file = fontFile(family, bold);
-  if (file.empty() || !ttfReady_) return nullptr;
-  std::string key = file + "|" + std::to_string(pixels);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+const std::vector<unsigned char>* TextRenderer::fontData(const std::string& family, const std::string& file) {
+  if (auto it = files_.find(file); it != files_.end()) return &it->second;
   if (missing_.count(file)) return nullptr;
   std::filesystem::path path = Assets::resolve("fonts/" + file);
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(kSystemFonts) / file;
-  TTF_Font* f = TTF_OpenFont(path.string().c_str(), pixels);
+  std::vector<unsigned char> bytes;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size > 0 && size <= INT32_MAX) {
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+  }
+  if (bytes.empty()) {
+    missing_.insert(file);
+    Log::warning("font '" + family + "' (" + file + ") is missing; a placeholder is drawn");
+    return nullptr;
+  }
+  return &files_.emplace(file, std::move(bytes)).first->second;
+}
+
+TextRenderer::Face* TextRenderer::face(const std::string& family, bool bold, int pixels, int outline) {
+  std::string file = fontFile(family, bold);
+  if (file.empty() || !ttfReady_) return nullptr;
+  std::string key = file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
+  if (auto it = faces_.find(key); it != faces_.end()) {
+    it->second.lastUse = labelNo_;
+    return &it->second;
+  }
+  if (missing_.count(file)) return nullptr;
+  const std::vector<unsigned char>* data = fontData(family, file);
+  if (!data) return nullptr;
+  // Opened from the bytes in memory: FreeType's reads are copies, not file reads.
+  SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
   if (!f) {
     missing_.insert(file);
     Log::warning("font '" + family + "' (" + file + ") is missing; a placeholder is drawn");
     return nullptr;
   }
-  if (fonts_.size() >= kMaxOpenFonts) {
-    for (auto& [k, old] : fonts_) TTF_CloseFont(old);
-    fonts_.clear();
+  if (outline > 0) TTF_SetFontOutline(f, outline);
+  if (faces_.size() >= kMaxOpenFonts) {
+    // The least recently used face goes, never one the label being made uses.
+    auto oldest = faces_.end();
+    for (auto it = faces_.begin(); it != faces_.end(); ++it)
+      if (it->second.lastUse < labelNo_ && (oldest == faces_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+    if (oldest != faces_.end()) {
+      TTF_CloseFont(oldest->second.font);
+      faces_.erase(oldest);
+    }
   }
-  fonts_.emplace(key, f);
-  return f;
+  Face& made = faces_[key];
+  made.font = f;
+  made.lastUse = labelNo_;
+  return &made;
+}
+
+TTF_Font* TextRenderer::font(const std::string& family, bool bold, int pixels, int outline) {
+  Face* f = face(family, bold, pixels, outline);
+  return f ? f->font : nullptr;
+}
+
+int TextRenderer::width(Face& f, std::string_view s) {
+  std::string text(s);
+  if (auto it = f.widths.find(text); it != f.widths.end()) return it->second;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f.font, text.c_str(), &w, &h) != 0) w = 0;
+  if (f.widths.size() >= kMaxWidths) f.widths.clear();
+  f.widths.emplace(std::move(text), w);
+  return w;
 }
 
 bool TextRenderer::fontAvailable(const std::string& family, bool bold, int pixels) {
@@ -133,6 +204,7 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
     block.height = static_cast<float>(cached->height - 2 * outline);
     return block;
   }
+  ++labelNo_;
   auto runs = parseRichText(content, text.richText, text.bold);
   bool needBold = false, needRegular = false;
   for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
@@ -144,13 +216,13 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
   }
   // The layout at a font size; returns the lines and the line height.
   auto layoutAt = [&](int px, int& lineSkip) {
-    TTF_Font* regular = font(family, false, px);
-    lineSkip = regular ? TTF_FontLineSkip(regular) : px;
+    Face* regular = face(family, false, px, 0);
+    Face* boldFace = nullptr;
+    lineSkip = regular ? TTF_FontLineSkip(regular->font) : px;
     MeasureText measure = [&](std::string_view s, const TextStyle& st) -> float {
-      TTF_Font* f = font(family, st.bold, px);
-      int w = 0, h = 0;
-      if (!f || TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h) != 0) return 0;
-      return static_cast<float>(w);
+      Face* f = regular;
+      if (st.bold) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
+      return f ? static_cast<float>(width(*f, s)) : 0;
     };
     return layoutText(runs, static_cast<float>(wrapPx), measure);
   };
@@ -165,19 +237,36 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
       return widest <= static_cast<float>(wrapPx) + 0.5f && static_cast<int>(ls.size()) * skip <= rectHPx;
     };
     if (!fits(lines, lineSkip)) {
-      int lo = std::max(1, pixels / 2), hi = pixels - 1, best = lo;
+      // The largest size from half the size up that fits, by halving; the lines of the
+      // best trial are kept rather than laid out again.
+      int lo = std::max(1, pixels / 2), hi = pixels - 1, best = lo, bestSkip = 0;
+      std::vector<TextLine> bestLines;
+      bool laidOut = false;
       while (lo <= hi) {
         int mid = (lo + hi) / 2, skip = 0;
         auto trial = layoutAt(mid, skip);
         if (fits(trial, skip)) {
           best = mid;
+          bestLines = std::move(trial);
+          bestSkip = skip;
+          laidOut = true;
           lo = mid + 1;
         } else {
+          if (mid == best) {
+            bestLines = std::move(trial);
+            bestSkip = skip;
+            laidOut = true;
+          }
           hi = mid - 1;
         }
       }
       used = best;
-      lines = layoutAt(used, lineSkip);
+      if (laidOut) {
+        lines = std::move(bestLines);
+        lineSkip = bestSkip;
+      } else {
+        lines = layoutAt(used, lineSkip);
+      }
     }
   }
   if (lines.empty()) return block;
@@ -187,8 +276,7 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
   int width = wrapPx;
   for (auto& l : lines) width = std::max(width, static_cast<int>(std::ceil(l.width)));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return block;
-  SDL_FillRect(surface, nullptr, 0);
+  if (!surface) return block;  // new surfaces start clear
   int column = alignColumn(text.alignment);
   for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -197,16 +285,12 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        TTF_Font* f = font(family, piece.style.bold, used);
+        TTF_Font* f = font(family, piece.style.bold, used, pass == 0 ? outline : 0);
         if (!f) continue;
         Color c = piece.style.hasColor ? piece.style.color : Color{base.r, base.g, base.b, 1};
         SDL_Color fg{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-        if (pass == 0) {
-          fg = {0, 0, 0, static_cast<Uint8>(200 * std::clamp(c.a, 0.0f, 1.0f))};
-          TTF_SetFontOutline(f, outline);
-        }
+        if (pass == 0) fg = {0, 0, 0, static_cast<Uint8>(200 * std::clamp(c.a, 0.0f, 1.0f))};
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.text.c_str(), fg);
-        if (pass == 0) TTF_SetFontOutline(f, 0);
         if (!glyphs) continue;
         // Without an outline the pieces land on a clear surface: copy them as they are so
         // their edges keep their own colour; over an outline they blend.
@@ -220,7 +304,7 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
     }
   }
   RasterImage image;
-  bool ok = surfaceToImage(surface, image);
+  bool ok = labelImage(surface, image);
   SDL_FreeSurface(surface);
   if (!ok) return block;
   block.image = cache_.put(key, std::move(image));

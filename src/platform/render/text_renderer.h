@@ -2,6 +2,8 @@
 // system's fonts-dejavu-core folder), rich-text runs, word wrap inside the label's width,
 // alignment, best fit (down to half the size) and an optional dark outline. A label is
 // rasterised once per content, size, colour and font and then kept in the texture cache.
+// Font files are read once; each size of a font stays open with its glyphs and measured
+// widths, so the labels of a new scene mostly reuse what earlier labels loaded.
 // A font that cannot be opened draws the placeholder and is reported once.
 #pragma once
 
@@ -11,6 +13,8 @@
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/draw_commands.h"
 #include "platform/render/raster.h"
@@ -43,8 +47,21 @@ class TextRenderer {
   static std::string fontFile(const std::string& family, bool bold);
 
  private:
-  TTF_Font* font(const std::string& family, bool bold, int pixels);
+  // An open font at one size, with or without an outline (a font of its own, so that
+  // switching between the outline and the glyphs does not throw away either's glyphs), and
+  // the widths of the strings measured with it.
+  struct Face {
+    TTF_Font* font = nullptr;
+    unsigned long lastUse = 0;
+    std::unordered_map<std::string, int> widths;
+  };
+  TTF_Font* font(const std::string& family, bool bold, int pixels, int outline = 0);
+  Face* face(const std::string& family, bool bold, int pixels, int outline);
   bool fontAvailable(const std::string& family, bool bold, int pixels);
+  // The width of `s` in pixels with the face (0 when it cannot be measured).
+  int width(Face& face, std::string_view s);
+  // The bytes of a font file, read once; null when the file is missing (reported once).
+  const std::vector<unsigned char>* fontData(const std::string& family, const std::string& file);
 
   // The cache key of a label by what it was made from, so a label drawn again finds its
   // picture without the key being formatted again.
@@ -61,7 +78,9 @@ class TextRenderer {
 
   TextureCache& cache_;
   bool ttfReady_ = false;
-  std::map<std::string, TTF_Font*> fonts_;
+  unsigned long labelNo_ = 0;  // faces used by the label being made are not closed
+  std::map<std::string, Face> faces_;
+  std::map<std::string, std::vector<unsigned char>> files_;
   std::set<std::string> missing_;
 };
 
