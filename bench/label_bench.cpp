@@ -7,6 +7,8 @@
 //   Labels/<scene>/first   a new renderer per repetition (fonts and glyphs opened anew)
 //   Labels/<scene>/seen    a renderer that made the labels of the other scenes before (fonts
 //                          at the sizes they share are open): as a scene after the first
+//   Labels/<scene>/prepared  a new renderer whose worker made the labels the scene drew in an
+//                          earlier run while its loading bar showed: the main thread's part
 //
 // Counters: first_ms, cached_ms, ttf_ms and the ratios first / ttf and first / cached.
 #include <SDL_ttf.h>
@@ -208,7 +210,9 @@ size_t plainTtf(const std::vector<Label>& ls) {
   return made;
 }
 
-void BM_Labels(benchmark::State& state, const char* scene, bool seenOthers) {
+enum class Sight { First, Seen, Prepared };
+
+void BM_Labels(benchmark::State& state, const char* scene, Sight sight) {
   const auto& all = labels();
   auto it = all.find(scene);
   if (it == all.end() || it->second.empty()) {
@@ -231,14 +235,30 @@ void BM_Labels(benchmark::State& state, const char* scene, bool seenOthers) {
     state.SkipWithError("SDL_ttf did not start");
     return;
   }
+  // An earlier run drew the scene: its labels are listed in the store's folder.
+  auto store = std::filesystem::temp_directory_path() / "dressup-label-bench-store";
+  if (sight == Sight::Prepared) {
+    std::filesystem::remove_all(store);
+    eng::TextureCache cache;
+    cache.useStore(store, 1);
+    eng::TextRenderer text(cache);
+    cache.useScene(scene);
+    makeAll(text, ls);
+  }
   double first = 0, cached = 0, ttf = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto cache = std::make_unique<eng::TextureCache>();
+    if (sight == Sight::Prepared) cache->useStore(store, 1);
     auto text = std::make_unique<eng::TextRenderer>(*cache);
-    if (seenOthers)
+    if (sight == Sight::Seen)
       for (const auto& [name, others] : all)
         if (name != scene) makeAll(*text, others);
+    if (sight == Sight::Prepared) {
+      cache->prepareScene(scene);  // the loading bar's time
+      text->finishPreparing();
+      cache->useScene(scene);
+    }
     state.ResumeTiming();
     auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(makeAll(*text, ls));
@@ -255,6 +275,7 @@ void BM_Labels(benchmark::State& state, const char* scene, bool seenOthers) {
     state.ResumeTiming();
   }
   TTF_Quit();
+  if (sight == Sight::Prepared) std::filesystem::remove_all(store);
   const double n = static_cast<double>(state.iterations());
   state.counters["labels"] = static_cast<double>(ls.size());
   state.counters["first_ms"] = first / n;
@@ -266,12 +287,15 @@ void BM_Labels(benchmark::State& state, const char* scene, bool seenOthers) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Labels, menu, "MyMainMenu", false)->Name("Labels/MyMainMenu/first")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, selection, "ShowSelection", false)->Name("Labels/ShowSelection/first")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, fancy, "FancyDressShow", false)->Name("Labels/FancyDressShow/first")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, menuSeen, "MyMainMenu", true)->Name("Labels/MyMainMenu/seen")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, selectionSeen, "ShowSelection", true)->Name("Labels/ShowSelection/seen")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, fancySeen, "FancyDressShow", true)->Name("Labels/FancyDressShow/seen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_first, "MyMainMenu", Sight::First)->Name("Labels/MyMainMenu/first")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, ShowSelection_first, "ShowSelection", Sight::First)->Name("Labels/ShowSelection/first")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_first, "FancyDressShow", Sight::First)->Name("Labels/FancyDressShow/first")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_seen, "MyMainMenu", Sight::Seen)->Name("Labels/MyMainMenu/seen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, ShowSelection_seen, "ShowSelection", Sight::Seen)->Name("Labels/ShowSelection/seen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_seen, "FancyDressShow", Sight::Seen)->Name("Labels/FancyDressShow/seen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_prepared, "MyMainMenu", Sight::Prepared)->Name("Labels/MyMainMenu/prepared")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, ShowSelection_prepared, "ShowSelection", Sight::Prepared)->Name("Labels/ShowSelection/prepared")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_prepared, "FancyDressShow", Sight::Prepared)->Name("Labels/FancyDressShow/prepared")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (std::getenv("LABEL_BENCH_DIGEST")) return printDigests();

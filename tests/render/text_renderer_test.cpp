@@ -143,4 +143,123 @@ TEST_F(TextRendererTest, ABrokenFontFileDrawsThePlaceholderAndIsReportedOnce) {
   eng::Assets::setRoot(DRESSUP_SOURCE_ASSETS);
 }
 
+// ------------------------------------------------------------------ labels made ahead
+
+class PreparedLabelsTest : public TextRendererTest {
+ protected:
+  std::unique_ptr<eng::TextureCache> cacheWithStore() {
+    auto cache = std::make_unique<eng::TextureCache>();
+    cache->useStore(folder.path(), 1);
+    return cache;
+  }
+  std::vector<std::string> listOf(const std::string& scene) {
+    std::vector<std::string> lines;
+    std::ifstream in(folder.path() / "labels" / (scene + ".txt"));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+  // The labels drawn in `scene` by a renderer of a run of their own (writes the list).
+  void drawIn(const std::string& scene, const std::vector<Spec>& labels) {
+    auto cache = cacheWithStore();
+    eng::TextRenderer text(*cache);
+    cache->useScene(scene);
+    for (const Spec& s : labels) make(text, s);
+  }
+  static std::vector<Made> alone(const std::vector<Spec>& labels) {
+    std::vector<Made> out;
+    for (const Spec& s : labels) {
+      eng::TextureCache cache;
+      eng::TextRenderer text(cache);
+      out.push_back(make(text, s));
+    }
+    return out;
+  }
+  testing_support::TempDir folder;
+};
+
+TEST_F(PreparedLabelsTest, TheLabelsASceneDrewAreMadeAheadInTheNextRunAndMatchThoseMadeAtNeed) {
+  auto labels = mixedLabels();
+  drawIn("Menu", labels);
+  drawIn("Other", {{"elsewhere"}});
+  ASSERT_EQ(listOf("Menu").size(), labels.size());
+  auto expected = alone(labels);
+
+  auto cache = cacheWithStore();
+  eng::TextRenderer text(*cache);
+  cache->prepareScene("Menu");
+  text.finishPreparing();
+  cache->useScene("Menu");
+  for (size_t i = 0; i < labels.size(); ++i) EXPECT_TRUE(make(text, labels[i]) == expected[i]) << labels[i].text;
+  EXPECT_EQ(text.preparedTaken(), labels.size()) << "every label came from the worker";
+  // Drawn again: from the cache, not the worker.
+  for (size_t i = 0; i < labels.size(); ++i) EXPECT_TRUE(make(text, labels[i]) == expected[i]) << labels[i].text;
+  EXPECT_EQ(text.preparedTaken(), labels.size());
+  // A label this run adds joins the list, after the earlier ones.
+  make(text, {"new this run"});
+  cache->useScene("Other");
+  make(text, {"elsewhere"});
+  auto list = listOf("Menu");
+  ASSERT_EQ(list.size(), labels.size() + 1);
+  EXPECT_NE(list.back().find("new this run"), std::string::npos);
+}
+
+TEST_F(PreparedLabelsTest, LabelsAskedForWhileTheWorkerIsAtThemComeOutRight) {
+  std::vector<Spec> labels = mixedLabels();
+  for (int i = 0; i < 30; ++i) labels.push_back({"label number " + std::to_string(i), i % 2 ? "serif" : "sans", 20 + i, 300, 200, 1, i % 3 == 0, i % 4 == 0});
+  drawIn("Busy", labels);
+  auto expected = alone(labels);
+  for (int round = 0; round < 3; ++round) {
+    auto cache = cacheWithStore();
+    eng::TextRenderer text(*cache);
+    cache->prepareScene("Busy");
+    // At once, from the end: some are queued still, one may be in the making, some made.
+    for (size_t i = labels.size(); i-- > 0;) EXPECT_TRUE(make(text, labels[i]) == expected[i]) << labels[i].text;
+    text.finishPreparing();
+    EXPECT_LE(text.preparedTaken(), labels.size());
+  }
+}
+
+TEST_F(PreparedLabelsTest, ADamagedListIsIgnoredLineByLineAndAMissingFontIsStillReportedOnce) {
+  testing_support::TempDir assets;
+  std::filesystem::create_directories(assets.path() / "fonts");
+  std::ofstream(assets.path() / "fonts" / "DejaVuSerif.ttf", std::ios::binary) << std::string(4096, 'z');
+  eng::Assets::setRoot(assets.path());
+  std::vector<Spec> good = {{"fine", "sans", 30}, {"broken serif", "serif", 30}};
+  drawIn("Damaged", good);
+  auto lines = listOf("Damaged");
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string bad[] = {
+      "",
+      "garbage",
+      "30 4 1 1 1 1 1 400 200 1",                  // no font or text
+      "30 4 1 1 1 1 1 400 200 1\tsans\t",          // no text
+      "30 4 1 1 1 1 1 400 200 1\tcomic\thello",    // unknown font
+      "0 4 1 1 1 1 1 400 200 1\tsans\tzero size",
+      "30 99 1 1 1 1 1 400 200 1\tsans\tbad alignment",
+      "30 4 1 nan 1 1 1 400 200 1\tsans\tnot a number",
+      "30 4 1 1 1 1 1 400 200 -1\tsans\tnegative scale",
+      "999999999999 4 1 1 1 1 1 400 200 1\tsans\ttoo big",
+      "30 4 1 1 1 1 1 1e30 1e30 1\tsans\thuge rectangle",
+      "30 4 1 1 1 1 1 400 200 1\tsans\t" + std::string(100000, 'W'),
+  };
+  {
+    std::ofstream out(folder.path() / "labels" / "Damaged.txt", std::ios::trunc);
+    for (const std::string& b : bad) out << b << "\n";
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  log->clear();
+  auto cache = cacheWithStore();
+  eng::TextRenderer text(*cache);
+  cache->prepareScene("Damaged");
+  text.finishPreparing();
+  EXPECT_FALSE(make(text, good[0]).pixels.empty());
+  EXPECT_EQ(text.preparedTaken(), 1u) << "the worker made the good label";
+  for (int i = 0; i < 2; ++i) {
+    eng::TextRenderer::Block b = text.label(runOf(good[1]), good[1].w, good[1].h, good[1].scale);
+    EXPECT_TRUE(b.placeholder);
+  }
+  EXPECT_EQ(log->count("DejaVuSerif.ttf"), 1) << "reported by the renderer, not by the worker";
+  eng::Assets::setRoot(DRESSUP_SOURCE_ASSETS);
+}
+
 }  // namespace
