@@ -110,8 +110,9 @@ TEST_F(TextRendererTest, ManySizesCloseOldFontsButNeverOnesTheLabelUses) {
   for (int size = 10; size < 130; ++size) {
     Spec s{"size " + std::to_string(size), size % 2 ? "sans" : "sans-bold", size, 900, 300, 1, false, size % 3 == 0};
     ASSERT_GT(make(text, s).pixels.size(), 0u) << size;
-    if (size % 20 == 0)
+    if (size % 20 == 0) {
       for (size_t i = 0; i < fits.size(); ++i) EXPECT_TRUE(make(text, fits[i]) == alone[i]) << fits[i].text << " after size " << size;
+    }
   }
   Spec first{"size 10 again", "sans-bold", 10, 900, 300};
   EXPECT_GT(make(text, first).pixels.size(), 0u) << "a closed size opens again";
@@ -217,6 +218,26 @@ TEST_F(PreparedLabelsTest, LabelsAskedForWhileTheWorkerIsAtThemComeOutRight) {
     text.finishPreparing();
     EXPECT_LE(text.preparedTaken(), labels.size());
   }
+}
+
+TEST_F(PreparedLabelsTest, LabelsMadeForTheSceneBeforeTheLastPreparedOneAreLetGo) {
+  // The scene showing while the next one is prepared may still draw its own labels; those of
+  // the one before it are dropped.
+  drawIn("A", {{"scene a"}});
+  drawIn("B", {{"scene b"}});
+  drawIn("C", {{"scene c"}});
+  auto cache = cacheWithStore();
+  eng::TextRenderer text(*cache);
+  for (const char* scene : {"A", "B", "C"}) {
+    cache->prepareScene(scene);
+    text.finishPreparing();
+  }
+  EXPECT_FALSE(make(text, {"scene a"}).pixels.empty()) << "made when drawn";
+  EXPECT_EQ(text.preparedTaken(), 0u) << "two preparations ago: let go";
+  EXPECT_FALSE(make(text, {"scene b"}).pixels.empty());
+  EXPECT_EQ(text.preparedTaken(), 1u) << "the last scene's labels wait while the next is prepared";
+  EXPECT_FALSE(make(text, {"scene c"}).pixels.empty());
+  EXPECT_EQ(text.preparedTaken(), 2u);
 }
 
 TEST_F(PreparedLabelsTest, ADamagedListIsIgnoredLineByLineAndAMissingFontIsStillReportedOnce) {

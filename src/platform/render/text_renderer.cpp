@@ -538,15 +538,24 @@ void TextRenderer::prepareScene(const std::string& scene) {
   if (file.empty()) return;
   std::ifstream in(file);
   std::string line;
-  while (std::getline(in, line) && wanted.size() < kMaxListed) {
-    Request r;
-    if (parseLine(line, r) && !cache_.find(r.key)) wanted.push_back(std::move(r));
-  }
   {
     std::lock_guard lock(mutex_);
-    // Labels made for a scene that did not show are let go; those queued for one wait.
-    prepared_.clear();
-    preparedBytes_ = 0;
+    while (std::getline(in, line) && wanted.size() < kMaxListed) {
+      Request r;
+      r.generation = prepareNo_ + 1;
+      if (parseLine(line, r) && !cache_.find(r.key) && !prepared_.count(r.key)) wanted.push_back(std::move(r));
+    }
+    // Labels made for scenes before the last one are let go (the last may still show while
+    // this one is prepared behind a loading bar); those queued for them wait.
+    ++prepareNo_;
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+      if (it->second.generation + 1 < prepareNo_) {
+        preparedBytes_ -= it->second.image.bytes();
+        it = prepared_.erase(it);
+      } else {
+        ++it;
+      }
+    }
     std::set<std::string> queued;
     for (const Request& q : queue_) queued.insert(q.key);
     for (Request& r : wanted)
@@ -609,8 +618,9 @@ void TextRenderer::work() {
     lock.lock();
     running_.clear();
     // A label whose font is missing is left to the renderer, which reports it.
-    if (m.made && preparedBytes_ + m.image.bytes() <= kMaxPreparedBytes) {
+    if (m.made && preparedBytes_ + m.image.bytes() <= kMaxPreparedBytes && !prepared_.count(r.key)) {
       preparedBytes_ += m.image.bytes();
+      m.generation = r.generation;
       prepared_[r.key] = std::move(m);
     }
     done_.notify_all();

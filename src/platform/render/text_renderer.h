@@ -104,6 +104,7 @@ class TextRenderer {
     RasterImage image;
     float width = 0, height = 0, pad = 0;
     bool made = false, placeholder = false;
+    unsigned long generation = 0;  // the preparation that made it
   };
   static Made make(Fonts& fonts, const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
 
@@ -112,6 +113,7 @@ class TextRenderer {
     std::string text, family, key;
     LabelRun run;
     float rectW = 0, rectH = 0, pixelScale = 0;
+    unsigned long generation = 0;
   };
   static std::string lineOf(const Request& r);
   static bool parseLine(const std::string& line, Request& out);
@@ -156,6 +158,7 @@ class TextRenderer {
   std::string running_;
   std::unordered_map<std::string, Made> prepared_;
   size_t preparedBytes_ = 0;
+  unsigned long prepareNo_ = 0;
   bool stopping_ = false;
   std::thread worker_;
 };
