@@ -220,6 +220,21 @@ TEST_F(PreparedLabelsTest, LabelsAskedForWhileTheWorkerIsAtThemComeOutRight) {
   }
 }
 
+TEST_F(PreparedLabelsTest, WithoutAListOfItsOwnTheBuildsStoreGivesIt) {
+  std::vector<Spec> labels = {{"from the build", "sans-bold", 44}, {"second", "serif", 30, 300, 100, 1, true, true}};
+  drawIn("Menu", labels);  // the folder stands for the build's store here
+  testing_support::TempDir own;
+  auto expected = alone(labels);
+  auto cache = std::make_unique<eng::TextureCache>();
+  cache->useStore(own.path(), 1, folder.path());
+  eng::TextRenderer text(*cache);
+  cache->prepareScene("Menu");
+  text.finishPreparing();
+  cache->useScene("Menu");
+  for (size_t i = 0; i < labels.size(); ++i) EXPECT_TRUE(make(text, labels[i]) == expected[i]) << labels[i].text;
+  EXPECT_EQ(text.preparedTaken(), labels.size());
+}
+
 TEST_F(PreparedLabelsTest, LabelsMadeForTheSceneBeforeTheLastPreparedOneAreLetGo) {
   // The scene showing while the next one is prepared may still draw its own labels; those of
   // the one before it are dropped.

@@ -465,8 +465,7 @@ bool TextRenderer::parseLine(const std::string& line, Request& r) {
   return true;
 }
 
-std::filesystem::path TextRenderer::listFile(const std::string& scene) const {
-  const RasterStore* store = cache_.store();
+std::filesystem::path TextRenderer::listFile(const RasterStore* store, const std::string& scene) {
   if (!store || scene.empty()) return {};
   std::string safe;
   for (char c : scene) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
@@ -483,7 +482,7 @@ void TextRenderer::followScene() {
   listKeys_.clear();
   listChanged_ = false;
   // The list keeps what earlier runs drew too (text that changes, views opened then).
-  std::filesystem::path file = listFile(scene_);
+  std::filesystem::path file = listFile(cache_.store(), scene_);
   if (file.empty()) return;
   std::ifstream in(file);
   std::string line;
@@ -509,7 +508,7 @@ void TextRenderer::note(const Request& r) {
 void TextRenderer::saveList() {
   if (!listChanged_) return;
   listChanged_ = false;
-  std::filesystem::path file = listFile(scene_);
+  std::filesystem::path file = listFile(cache_.store(), scene_);
   if (file.empty()) return;
   std::string text;
   for (const std::string& l : list_) text += l + "\n";
@@ -534,8 +533,10 @@ void TextRenderer::prepareScene(const std::string& scene) {
   if (!ttfReady_) return;
   if (scene == scene_) saveList();  // this scene's own labels so far are in its list
   std::vector<Request> wanted;
-  std::filesystem::path file = listFile(scene);
+  std::filesystem::path file = listFile(cache_.store(), scene);
   if (file.empty()) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) && cache_.prebuiltStore()) file = listFile(cache_.prebuiltStore(), scene);
   std::ifstream in(file);
   std::string line;
   {

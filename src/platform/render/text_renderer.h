@@ -23,6 +23,7 @@
 
 #include "platform/core/draw_commands.h"
 #include "platform/render/raster.h"
+#include "platform/render/raster_store.h"
 #include "platform/render/text_layout.h"
 
 namespace eng {
@@ -52,7 +53,8 @@ class TextRenderer {
   static std::string fontFile(const std::string& family, bool bold);
 
   // With the texture cache's store: the labels each scene draws are listed in the store's
-  // folder (labels/<scene>.txt, kept across runs), and preparing a scene (the texture
+  // folder (labels/<scene>.txt, kept across runs; the build's store gives the list when
+  // there is none yet), and preparing a scene (the texture
   // cache's prepareScene calls this) makes the labels of its list on a worker thread, so
   // that its first frame finds them made. A label asked for while still queued is made on
   // the calling thread instead; one being made is waited for.
@@ -117,7 +119,8 @@ class TextRenderer {
   };
   static std::string lineOf(const Request& r);
   static bool parseLine(const std::string& line, Request& out);
-  std::filesystem::path listFile(const std::string& scene) const;
+  // The list of a scene in a store's folder (empty without a store).
+  static std::filesystem::path listFile(const RasterStore* store, const std::string& scene);
   // Follows the texture cache's scene: a change writes the last scene's list.
   void followScene();
   void saveList();

@@ -82,6 +82,7 @@ class TextureCache {
   // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
   void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
+  const RasterStore* prebuiltStore() const { return prebuilt_.get(); }
   // Draw another ready size of a picture whose new size is still being made.
   void allowStandIns(bool on) { standIns_ = on; }
   // Queues the SVG picture at path for width x height on the workers (no store: nothing).
