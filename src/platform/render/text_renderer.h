@@ -2,18 +2,28 @@
 // system's fonts-dejavu-core folder), rich-text runs, word wrap inside the label's width,
 // alignment, best fit (down to half the size) and an optional dark outline. A label is
 // rasterised once per content, size, colour and font and then kept in the texture cache.
+// Font files are read once; each size of a font stays open with its glyphs and measured
+// widths, so the labels of a new scene mostly reuse what earlier labels loaded.
 // A font that cannot be opened draws the placeholder and is reported once.
 #pragma once
 
 #include <SDL_ttf.h>
 
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/core/draw_commands.h"
 #include "platform/render/raster.h"
+#include "platform/render/raster_store.h"
 #include "platform/render/text_layout.h"
 
 namespace eng {
@@ -42,9 +52,83 @@ class TextRenderer {
   // empty for an unknown family.
   static std::string fontFile(const std::string& family, bool bold);
 
+  // With the texture cache's store: the labels each scene draws are listed in the store's
+  // folder (labels/<scene>.txt, kept across runs; the build's store gives the list when
+  // there is none yet), and preparing a scene (the texture
+  // cache's prepareScene calls this) makes the labels of its list on a worker thread, so
+  // that its first frame finds them made. A label asked for while still queued is made on
+  // the calling thread instead; one being made is waited for.
+  void prepareScene(const std::string& scene);
+  // Blocks until the worker has made every queued label (tests, benchmarks).
+  void finishPreparing();
+  // Labels the worker made that label() has handed out so far.
+  size_t preparedTaken() const { return taken_; }
+
  private:
-  TTF_Font* font(const std::string& family, bool bold, int pixels);
-  bool fontAvailable(const std::string& family, bool bold, int pixels);
+  // An open font at one size, with or without an outline (a font of its own, so that
+  // switching between the outline and the glyphs does not throw away either's glyphs), and
+  // the widths of the strings measured with it.
+  struct Face {
+    TTF_Font* font = nullptr;
+    unsigned long lastUse = 0;
+    std::unordered_map<std::string, int> widths;
+  };
+  // The fonts of one thread (the renderer's, the worker's): font files read once, faces
+  // kept open up to a limit (least recently used closed first, never one the label being
+  // made uses).
+  struct Fonts {
+    bool quiet = false;  // no log lines: the renderer reports what it meets itself
+    bool ready = false;  // SDL_ttf started
+    unsigned long labelNo = 0;
+    std::map<std::string, Face> faces;
+    std::map<std::string, std::vector<unsigned char>> files;
+    std::set<std::string> missing;
+    Fonts() = default;
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    ~Fonts();
+    Face* face(const std::string& family, bool bold, int pixels, int outline);
+    TTF_Font* font(const std::string& family, bool bold, int pixels, int outline = 0);
+    bool available(const std::string& family, bool bold, int pixels);
+    // The width of `s` in pixels with the face (0 when it cannot be measured).
+    int width(Face& face, std::string_view s);
+    // The bytes of a font file; null when the file is missing (reported once).
+    const std::vector<unsigned char>* data(const std::string& family, const std::string& file);
+    void warn(const std::string& text) const;
+  };
+  // A label's pixel sizes, from its run and rectangle.
+  struct Sizes {
+    int pixels = 0, wrapPx = 0, rectHPx = 0, outline = 0;
+  };
+  static bool sizesOf(const LabelRun& text, float rectW, float rectH, float pixelScale, Sizes& out);
+  static std::string keyOf(const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
+  struct Made {
+    RasterImage image;
+    float width = 0, height = 0, pad = 0;
+    bool made = false, placeholder = false;
+    unsigned long generation = 0;  // the preparation that made it
+  };
+  static Made make(Fonts& fonts, const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
+
+  // What a label is made from, with its own strings (a line of a scene's list).
+  struct Request {
+    std::string text, family, key;
+    LabelRun run;
+    float rectW = 0, rectH = 0, pixelScale = 0;
+    unsigned long generation = 0;
+  };
+  static std::string lineOf(const Request& r);
+  static bool parseLine(const std::string& line, Request& out);
+  // The list of a scene in a store's folder (empty without a store).
+  static std::filesystem::path listFile(const RasterStore* store, const std::string& scene);
+  // Follows the texture cache's scene: a change writes the last scene's list.
+  void followScene();
+  void saveList();
+  void note(const Request& r);
+  // A label the worker made (or was making: waited for); false when it is not there, and
+  // a queued one is taken off the queue to be made by the caller.
+  bool takePrepared(const std::string& key, Made& out);
+  void work();
 
   // The cache key of a label by what it was made from, so a label drawn again finds its
   // picture without the key being formatted again.
@@ -55,14 +139,31 @@ class TextRenderer {
     bool richText = false, bold = false, bestFit = false, outline = false;
     float rectW = 0, rectH = 0, pixelScale = 0;
     std::string key;
+    unsigned long listed = 0;  // the scene whose list has it
     bool matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h, float s) const;
   };
   std::unordered_map<size_t, KeyMemo> keys_;
 
   TextureCache& cache_;
   bool ttfReady_ = false;
-  std::map<std::string, TTF_Font*> fonts_;
-  std::set<std::string> missing_;
+  Fonts fonts_;
+  // The scene being drawn and the labels it drew (with what earlier runs listed).
+  std::string scene_;
+  unsigned long sceneNo_ = 1;
+  std::vector<std::string> list_;
+  std::set<std::string> listKeys_;
+  bool listChanged_ = false;
+  size_t taken_ = 0;
+  // Shared with the worker, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Request> queue_;
+  std::string running_;
+  std::unordered_map<std::string, Made> prepared_;
+  size_t preparedBytes_ = 0;
+  unsigned long prepareNo_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
 };
 
 }  // namespace eng

@@ -241,6 +241,7 @@ void TextureCache::prepare(const std::string& path, int width, int height) {
 void TextureCache::prepareScene(const std::string& scene) {
   if (!store_) return;
   preparedScenes_.insert(scene);
+  if (prepareHook_) prepareHook_(scene);
   auto uses = store_->sceneList(scene);
   if (uses.empty() && prebuilt_) uses = prebuilt_->sceneList(scene);
   for (const auto& use : uses) prepare(use.path, use.width, use.height);

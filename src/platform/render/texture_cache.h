@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -81,6 +82,7 @@ class TextureCache {
   // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
   void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
+  const RasterStore* prebuiltStore() const { return prebuilt_.get(); }
   // Draw another ready size of a picture whose new size is still being made.
   void allowStandIns(bool on) { standIns_ = on; }
   // Queues the SVG picture at path for width x height on the workers (no store: nothing).
@@ -90,6 +92,9 @@ class TextureCache {
   // Names the scene being drawn: on a change the last scene's pictures are written as its
   // list and the new one's are prepared (when nobody prepared them before).
   void useScene(const std::string& scene);
+  const std::string& scene() const { return scene_; }
+  // Called by prepareScene with the scene's name (the labels are prepared alongside).
+  void onPrepareScene(std::function<void(const std::string&)> hook) { prepareHook_ = std::move(hook); }
   // Blocks until the workers have nothing left to do (tests, benchmarks).
   void finishPreparing();
   // Holds queued work back while paused (tests of pictures not ready yet).
@@ -158,6 +163,7 @@ class TextureCache {
   size_t storeReads_ = 0;
   std::unordered_map<std::string, std::string> contentKeys_;  // path -> hash of its bytes
   std::string scene_;
+  std::function<void(const std::string&)> prepareHook_;
   std::vector<RasterStore::Use> sceneUses_;
   std::set<std::string> sceneUseKeys_, preparedScenes_;
   // Shared with the workers, under mutex_.
