@@ -232,6 +232,22 @@ TEST_F(CommandListTest, AWindowKeepsItsLastFrameWhileANewPictureIsMade) {
     renderer.textures().pausePreparing(false);
   }
 
+  // A frame of a new size has nothing of the last picture to show: it waits.
+  {
+    eng::CanvasRenderer renderer;
+    renderer.textures().useStore(store.path() / "resized", 1);
+    renderer.textures().allowStandIns(true);
+    eng::FrameBuffer frame;
+    frame.resize(108, 192);
+    renderer.draw(before, frame);
+    renderer.textures().pausePreparing(true);
+    frame.resize(216, 384);
+    renderer.draw(after, frame);
+    EXPECT_FALSE(renderer.held());
+    EXPECT_TRUE(near(pixelOf(frame, 142, 260), Px{255, 0, 0})) << pixelOf(frame, 142, 260);
+    renderer.textures().pausePreparing(false);
+  }
+
   // Workers that never get to it: the window holds its frame for a moment, then makes the
   // picture itself.
   eng::CanvasRenderer renderer;

@@ -87,6 +87,8 @@ CanvasRenderer::CanvasRenderer() : text_(textures_) {}
 void CanvasRenderer::draw(const DrawCommandList& list, FrameBuffer& frame) {
   frame_ = &frame;
   bool full = fullAlways_ || !valid_ || lastFrame_ != &frame || lastW_ != frame.width() || lastH_ != frame.height();
+  // Only a frame that still holds the last picture drawn can be left as it is for a while.
+  lastKept_ = valid_ && lastFrame_ == &frame && lastW_ == frame.width() && lastH_ == frame.height();
   resolve(list);
   if (held_) {
     damage_.clear();  // nothing changes on screen yet
@@ -127,7 +129,7 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
     textures_.gatherNew(false);
     // A window keeps showing its last frame while the workers make the new pictures (for a
     // while): the loop goes on instead of waiting, and the frame is drawn once they are ready.
-    if (pass == 0 && textures_.standInsAllowed() && valid_ && mayHold_ && textures_.gatheredPending()) {
+    if (pass == 0 && textures_.standInsAllowed() && lastKept_ && mayHold_ && textures_.gatheredPending()) {
       auto now = std::chrono::steady_clock::now();
       if (!heldSince_) heldSince_ = now;
       if (now - *heldSince_ < kLongestHold) {

@@ -120,7 +120,7 @@ class CanvasRenderer {
   unsigned long frameNo_ = 0;
   uint64_t nextTurnedId_ = 0;
   int paintThreads_ = ThreadTeam::forDrawing();
-  bool held_ = false, mayHold_ = true;
+  bool held_ = false, mayHold_ = true, lastKept_ = false;
   std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame held back
   std::unique_ptr<ThreadTeam> team_;  // made when a frame is first drawn in bands
 };
