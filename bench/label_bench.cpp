@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/runtime.h"
 #include "platform/core/draw_commands.h"
 #include "platform/core/engine.h"
@@ -47,6 +49,16 @@ const char* const kScenes[] = {"MyMainMenu", "ShowSelection", "FancyDressShow"};
 
 // The labels a scene's first frame draws, with the sizes the renderer asks for (as the
 // canvas renderer works them out), read from the scene after a few frames of logic.
+// The game in a fresh data folder of this run's own (runs side by side must not share one).
+std::unique_ptr<eng::Engine> freshEngine(const std::string& what) {
+  app::RuntimeOptions o;
+  o.dataDir = std::filesystem::temp_directory_path() / ("dressup-label-bench-" + what + "-" + std::to_string(getpid()));
+  o.seed = 7;
+  o.quiet = true;
+  std::filesystem::remove_all(*o.dataDir);
+  return app::createEngine(o);
+}
+
 std::vector<Label> collect(eng::Engine& engine, const std::string& scene) {
   std::vector<Label> out;
   if (!engine.scenes.loadSceneNow(scene)) return out;
@@ -85,12 +97,7 @@ std::vector<Label> collect(eng::Engine& engine, const std::string& scene) {
 // a few harder ones (wrapping, best fit, outlines, rich text, odd scales) and exits: the same
 // digests before and after a change to the text renderer show its labels kept their pixels.
 int printDigests() {
-  app::RuntimeOptions o;
-  o.dataDir = std::filesystem::temp_directory_path() / "dressup-label-bench-digest";
-  o.seed = 7;
-  o.quiet = true;
-  std::filesystem::remove_all(*o.dataDir);
-  auto engine = app::createEngine(o);
+  auto engine = freshEngine("digest");
   if (!engine) return 1;
   std::vector<std::pair<std::string, std::vector<Label>>> sets;
   for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::resolve("scenes"))) {
@@ -162,12 +169,7 @@ int printDigests() {
 const std::map<std::string, std::vector<Label>>& labels() {
   static const std::map<std::string, std::vector<Label>> all = [] {
     std::map<std::string, std::vector<Label>> m;
-    app::RuntimeOptions o;
-    o.dataDir = std::filesystem::temp_directory_path() / "dressup-label-bench";
-    o.seed = 7;
-    o.quiet = true;
-    std::filesystem::remove_all(*o.dataDir);
-    auto engine = app::createEngine(o);
+    auto engine = freshEngine("labels");
     if (engine)
       for (const char* s : kScenes) m[s] = collect(*engine, s);
     return m;
