@@ -14,6 +14,12 @@
 // With RASTER_BENCH_BANDS set, Bands2/<figure> and Bands4/<figure> also replay each frame
 // split into that many horizontal bands on as many threads (a prototype, to see what
 // splitting would give; the game draws on one thread).
+// With RASTER_BENCH_PAIRS set, Pair/<figure> replays each figure with ours and pixman
+// alternately in one loop, each timed apart (their ratio is the counter `ratio`, that of the
+// fastest replay of each `best_ratio`): both meet the same load, which moves the separate
+// figures by 10 % and more on a shared machine. And
+// Call/<figure>/<k> does so for each scaled call of the FirstScaled and ZoomScaled figures
+// alone, with the share of clear and opaque pixels of its picture: to find which call is slow.
 // Radial sectors (which pixman cannot draw) are left out of both.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -21,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -340,6 +347,48 @@ double meanDifference(const eng::FrameBuffer& ours, const std::vector<uint32_t>&
   return sum / (static_cast<double>(theirs.size()) * 3);
 }
 
+// Calls replayed by ours and by pixman alternately, each timed apart.
+void benchPaired(benchmark::State& state, const std::vector<eng::RasterCall>& calls) {
+  eng::FrameBuffer frame;
+  frame.resize(kWidth, kHeight);
+  PixmanFrame pixman;
+  using Clock = std::chrono::steady_clock;
+  double ours = 0, theirs = 0, oursBest = 1e30, theirsBest = 1e30;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    replayOurs(calls, frame);
+    benchmark::DoNotOptimize(frame.data());
+    auto t1 = Clock::now();
+    pixman.replay(calls);
+    benchmark::DoNotOptimize(pixman.pixels().data());
+    auto t2 = Clock::now();
+    const double a = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    const double b = std::chrono::duration<double, std::micro>(t2 - t1).count();
+    ours += a;
+    theirs += b;
+    oursBest = std::min(oursBest, a);
+    theirsBest = std::min(theirsBest, b);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["ours_us"] = ours / n;
+  state.counters["pixman_us"] = theirs / n;
+  state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+  // The fastest of each: what the work costs when nothing else gets in the way.
+  state.counters["best_ratio"] = theirsBest > 0 && theirsBest < 1e30 ? oursBest / theirsBest : 0;
+  if (calls.size() != 1 || !calls[0].image) return;
+  const eng::RasterCall& call = calls[0];
+  size_t clear = 0, opaque = 0;
+  for (uint32_t p : call.image->pixels) {
+    clear += p == 0;
+    opaque += p >= 0xFF000000u;
+  }
+  const auto all = static_cast<double>(std::max<size_t>(call.image->pixels.size(), 1));
+  state.counters["clear"] = static_cast<double>(clear) / all;
+  state.counters["opaque"] = static_cast<double>(opaque) / all;
+  state.SetLabel(std::to_string(call.image->width) + "x" + std::to_string(call.image->height) + " over " +
+                 std::to_string(call.rect.w) + "x" + std::to_string(call.rect.h));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -385,6 +434,16 @@ int main(int argc, char** argv) {
                                      [calls, count](benchmark::State& state) { benchBands(state, *calls, count); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    if (std::getenv("RASTER_BENCH_PAIRS")) {
+      benchmark::RegisterBenchmark(("Pair/" + r.name).c_str(), [calls](benchmark::State& state) { benchPaired(state, *calls); });
+      if (r.name.find("Scaled/") != std::string::npos)
+        for (size_t k = 0; k < r.calls.size(); ++k)
+          if (!r.calls[k].sector)
+            benchmark::RegisterBenchmark(("Call/" + r.name + "/" + std::to_string(k)).c_str(),
+                                         [one = std::vector<eng::RasterCall>{r.calls[k]}](benchmark::State& state) {
+                                           benchPaired(state, one);
+                                         });
+    }
     benchmark::RegisterBenchmark(("Pixman/" + r.name).c_str(), [calls](benchmark::State& state) {
       PixmanFrame frame;
       for (auto _ : state) {

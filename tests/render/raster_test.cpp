@@ -128,6 +128,45 @@ TEST_F(RasterLoops, PartOfAPictureAndBlitsAlsoMatchBetweenVectorAndPlainLoops) {
   }
 }
 
+// Random pixels inside a frame of clear margins (left, right, top, bottom), none of them clear.
+RasterImage marginPicture(int w, int h, int left, int right, int top, int bottom, unsigned seed) {
+  RasterImage img = randomPicture(w, h, seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t& p = img.pixels[static_cast<size_t>(y) * w + x];
+      if (x < left || x >= w - right || y < top || y >= h - bottom)
+        p = 0;
+      else if (p == 0)
+        p = 0x80402010u;
+    }
+  return img;
+}
+
+TEST_F(RasterLoops, PicturesWithClearMarginsMatchBetweenVectorAndPlainLoops) {
+  // Margins of every width around a multiple of four, on either side, none, and all clear.
+  struct Case {
+    int w, h, left, right, top, bottom;
+  };
+  const Case cases[] = {{100, 100, 0, 0, 0, 0},  {100, 100, 1, 2, 0, 3},  {100, 100, 3, 4, 5, 0},   {100, 100, 4, 5, 1, 1},
+                        {100, 100, 7, 0, 9, 2},  {100, 100, 0, 9, 0, 40}, {100, 100, 45, 46, 2, 2}, {61, 37, 13, 17, 3, 4},
+                        {100, 100, 50, 49, 0, 0}, {9, 9, 3, 3, 3, 3},     {100, 100, 100, 0, 0, 0}};
+  std::vector<Placed> places = placements();
+  auto at = [](Affine2 m) { return Affine2::translate(80.3f, 70.6f) * Affine2::scale(1, -1) * m; };
+  places.push_back({"shrunk 0.52x", at(Affine2::scale(0.52f, 0.8f))});
+  places.push_back({"mirrored, shrunk 0.52x", at(Affine2::scale(-0.52f, 0.9f))});
+  places.push_back({"off the left and right edges", Affine2::translate(80, 70) * Affine2::scale(1.8f, -0.9f)});
+  for (const Case& c : cases) {
+    RasterImage img = marginPicture(c.w, c.h, c.left, c.right, c.top, c.bottom, static_cast<unsigned>(c.left * 31 + c.right));
+    for (const auto& place : places)
+      for (const auto& [tintName, tint] : kTints) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " picture, margins " + std::to_string(c.left) + " " +
+                     std::to_string(c.right) + " " + std::to_string(c.top) + " " + std::to_string(c.bottom) + ", " + place.name +
+                     ", " + tintName);
+        EXPECT_EQ(differences(drawn(true, img, place.toPixels, tint), drawn(false, img, place.toPixels, tint)), "");
+      }
+  }
+}
+
 // Straight bilinear filtering in floats, edges clamped, for pixel centres mapped through
 // pixel -> texel.
 uint32_t referenceSample(const RasterImage& img, float u, float v) {
@@ -195,6 +234,50 @@ TEST_F(RasterLoops, ScaledAndTurnedPicturesMatchAFloatingPointBilinearReference)
       EXPECT_LE(worst, 3) << "largest channel difference from the reference";
     }
   }
+}
+
+TEST_F(RasterLoops, ScaledPicturesCoverExactlyThePixelsWhoseCentresFallOnThem) {
+  // An opaque white picture on black: a pixel is drawn when its centre maps into the picture.
+  RasterImage img;
+  img.width = 40;
+  img.height = 30;
+  img.pixels.assign(40 * 30, 0xFFFFFFFFu);
+  img.opaque = true;
+  const Rect local{-20, -15, 20, 15};
+  const Affine2 flip = Affine2::scale(1, -1);
+  const std::vector<Placed> places = {
+      {"shrunk", Affine2::translate(60.3f, 50.6f) * flip * Affine2::scale(0.9f, 0.97f)},
+      {"grown", Affine2::translate(60.3f, 50.6f) * flip * Affine2::scale(1.35f, 1.61f)},
+      {"mirrored", Affine2::translate(60.3f, 50.6f) * flip * Affine2::scale(-0.68f, 1.13f)},
+      {"off the top left", Affine2::translate(3.2f, 4.7f) * flip * Affine2::scale(1.23f, 1.09f)},
+      {"off the bottom right", Affine2::translate(111.4f, 93.1f) * flip * Affine2::scale(0.87f, 1.41f)},
+      {"turned", Affine2::translate(60.3f, 50.6f) * flip * Affine2::rotate(20)},
+  };
+  for (bool vectorised : {true, false})
+    for (const auto& place : places) {
+      SCOPED_TRACE(std::string(place.name) + (vectorised ? ", vector loops" : ", plain loops"));
+      eng::setRasterVectorised(vectorised);
+      FrameBuffer f;
+      f.resize(120, 100);
+      f.clear({0, 0, 0, 1});
+      f.setClip({1, 2, 117, 95});
+      f.drawImage(img, place.toPixels, local, {0, 0, 1, 1}, {1, 1, 1, 1});
+      const Affine2 T = Affine2{1, 0, 0, -1, 20, 15} * place.toPixels.inverse();
+      int wrong = 0, covered = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) {
+          const float u = T.a * (x + 0.5f) + T.c * (y + 0.5f) + T.tx, v = T.b * (x + 0.5f) + T.d * (y + 0.5f) + T.ty;
+          auto near = [](float a, float edge) { return std::fabs(a - edge) < 1e-3f; };
+          if (near(u, 0) || near(u, 40) || near(v, 0) || near(v, 30)) continue;
+          const bool inClip = x >= 1 && x < 118 && y >= 2 && y < 97;
+          const bool expected = inClip && u > 0 && u < 40 && v > 0 && v < 30;
+          const bool drawn = (f.row(y)[x] & 0xFFFFFFu) == 0xFFFFFFu;
+          covered += drawn;
+          if (drawn != expected && wrong++ == 0) ADD_FAILURE() << "pixel " << x << "," << y << (drawn ? " drawn" : " not drawn");
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(covered, 200);
+    }
 }
 
 TEST(RasterCopies, OpaquePicturesAreCopiedExactlyAndTintedOnesStillBlend) {

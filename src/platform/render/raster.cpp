@@ -129,8 +129,16 @@ template <int Mode>
 inline void store4(uint32_t* dst, __m128i s, const TintLanes& tint16) {
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   __m128i alpha = _mm_and_si128(s, alphaMask);
-  if (allZero(alpha)) return;  // four clear pixels
-  if (Mode == 0 && allEqual(alpha, alphaMask)) {
+#if defined(SIMDE_X86_SSE2_NATIVE)
+  const bool opaque = Mode == 0 && allEqual(alpha, alphaMask);
+  if (!opaque && allZero(alpha)) return;  // four clear pixels
+#else
+  // Both tests from the two 64-bit halves, read once.
+  const auto lo = static_cast<uint64_t>(_mm_cvtsi128_si64(alpha)), hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(alpha, alpha)));
+  if ((lo | hi) == 0) return;  // four clear pixels
+  const bool opaque = Mode == 0 && (lo & hi) == 0xFF000000FF000000u;
+#endif
+  if (opaque) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)));
     return;  // four opaque pixels
   }
@@ -258,12 +266,18 @@ constexpr int32_t kMixedRowMaxStep = 2 << 16;
 void mixRows(const uint32_t* top, ptrdiff_t stride, int count, uint32_t wy, uint64_t* out) {
   const uint32_t* bottom = top + stride;
   const __m128i zero = _mm_setzero_si128(), w16 = _mm_set1_epi16(static_cast<short>(wy));
+  // The row weight is the same for every column: a * (256 - w) + b * w, the same sum as
+  // lerp16's (each product fits 16 bits) with one step fewer.
+  const __m128i iw16 = _mm_set1_epi16(static_cast<short>(256 - wy));
+  auto mix = [&](__m128i a, __m128i b) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw16), _mm_mullo_epi16(b, w16)), 8);
+  };
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + j));
     __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + j));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), lerp16(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero), w16));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j + 2), lerp16(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero), w16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j + 2), mix(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero)));
   }
   for (; j < count; ++j) {  // the last few, read without passing the row's end
     __m128i t = _mm_cvtsi32_si128(static_cast<int>(top[j])), b = _mm_cvtsi32_si128(static_cast<int>(bottom[j]));
@@ -271,12 +285,66 @@ void mixRows(const uint32_t* top, ptrdiff_t stride, int count, uint32_t wy, uint
   }
 }
 
+// Narrows the columns [from, to] of two source rows by the clear columns at either end, four
+// at a time (so a few clear ones may stay), without mixing them; false when every column is
+// clear.
+bool nonClearColumns(const uint32_t* top, const uint32_t* bottom, int& from, int& to) {
+  auto clear4 = [&](int j) {
+    return allZero(_mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + j)),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + j))));
+  };
+  auto clear1 = [&](int j) { return (top[j] | bottom[j]) == 0; };
+  int a = from, b = to;
+  while (a + 3 <= b && clear4(a)) a += 4;
+  if (a + 3 > b) {  // fewer than four left: one at a time
+    while (a <= b && clear1(a)) ++a;
+    if (a > b) return false;
+  }
+  while (b - 3 >= a && clear4(b - 3)) b -= 4;
+  if (b - 3 < a)
+    while (b > a && clear1(b)) --b;
+  from = a;
+  to = b;
+  return true;
+}
+
+// The pixels [begin, end) of a row of n whose positions x0 + du * i (16.16) lie in [lo, hi).
+void pixelsWithin(int64_t x0, int64_t du, int64_t lo, int64_t hi, int n, int& begin, int& end) {
+  auto inside = [&](int64_t i) {
+    const int64_t x = x0 + du * i;
+    return x >= lo && x < hi;
+  };
+  if (du == 0) {
+    begin = 0;
+    end = inside(0) ? n : 0;
+    return;
+  }
+  if (du < 0) {  // the same question mirrored: -x in (-hi, -lo]
+    x0 = -x0;
+    du = -du;
+    std::swap(lo, hi);
+    lo = 1 - lo;
+    hi = 1 - hi;
+  }
+  // The first pixels at or past lo and hi, estimated low (truncated, less one: std::ceil is a
+  // library call without SSE4.1), then stepped up to the exact ones.
+  const double step = 1.0 / static_cast<double>(du);
+  auto estimate = [&](int64_t x) { return std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(x - x0) * step) - 1, 0, n); };
+  int64_t b = estimate(lo);
+  while (b < n && !inside(b)) ++b;
+  int64_t e = std::max(estimate(hi), b);
+  while (e < n && inside(e)) ++e;
+  begin = static_cast<int>(b);
+  end = static_cast<int>(e);
+}
+
 // An upright row (no step down the picture) of n bilinear samples from (fu, fv) in steps of
 // du over dst, when |du| <= kMixedRowMaxStep. The two source rows are mixed once per column
 // into 16-bit lanes, with the edge columns repeated where taps fall off the picture (which is
 // what clamping gives), so that each pixel reads both its taps with one load and no pixel
-// needs the plain loop. The same bytes as `sample`; false (nothing drawn) when the row's
-// positions do not fit.
+// needs the plain loop. Clear columns at either end of the rows are neither mixed nor drawn
+// from (their samples are clear). The same bytes as `sample`; false (nothing drawn) when the
+// row's positions do not fit.
 template <int Mode>
 bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t fv, int32_t du, const Tint& t) {
   const int64_t x0 = static_cast<int64_t>(fu) - 0x8000, xLast = x0 + static_cast<int64_t>(du) * (n - 1);
@@ -285,15 +353,37 @@ bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_
   if (lo > w - 1 || hi < 0 || lo < -(1 << 14) || hi - lo > (1 << 15)) return false;
   const int y = (fv - 0x8000) >> 16, top = std::clamp(y, 0, h - 1), bottom = std::clamp(y + 1, 0, h - 1);
   const int first = static_cast<int>(std::max<int64_t>(lo, 0)), last = static_cast<int>(std::min<int64_t>(hi, w - 1));
-  const int count = static_cast<int>(hi - lo) + 1, at = first - static_cast<int>(lo);
+  const int count = static_cast<int>(hi - lo) + 1;
+  const uint32_t* topRow = img.pixels.data() + static_cast<size_t>(top) * w;
+  const uint32_t* bottomRow = img.pixels.data() + static_cast<size_t>(bottom) * w;
+  int from = first, to = last;
+  if (!nonClearColumns(topRow, bottomRow, from, to)) return true;  // every sample is clear
 
+  // Mixed column m is source column lo + m, with eight spare columns either side for the clear
+  // ones written next to those drawn from.
   thread_local std::vector<uint64_t> buffer;
-  if (buffer.size() < static_cast<size_t>(count)) buffer.resize(static_cast<size_t>(count) * 2);
-  uint64_t* mixed = buffer.data();
-  mixRows(img.pixels.data() + static_cast<size_t>(top) * w + first, static_cast<ptrdiff_t>(bottom - top) * w, last - first + 1,
-          (static_cast<uint32_t>(fv - 0x8000) >> 8) & 0xFF, mixed + at);
-  std::fill(mixed, mixed + at, mixed[at]);
-  std::fill(mixed + at + (last - first) + 1, mixed + count, mixed[at + last - first]);
+  if (buffer.size() < static_cast<size_t>(count) + 16) buffer.resize(static_cast<size_t>(count) * 2 + 16);
+  uint64_t* mixed = buffer.data() + 8;
+  const int l = static_cast<int>(lo);
+  mixRows(topRow + from, bottomRow - topRow, to - from + 1, (static_cast<uint32_t>(fv - 0x8000) >> 8) & 0xFF, mixed + (from - l));
+  // The mixed columns that may not be clear are [mLo, mHi], with the repeated edge columns
+  // when the picture's edge itself is not clear.
+  const int mLo = from == first ? 0 : from - l, mHi = to == last ? count - 1 : to - l;
+  if (from == first) std::fill(mixed, mixed + (first - l), mixed[first - l]);
+  if (to == last) std::fill(mixed + (last - l) + 1, mixed + count, mixed[last - l]);
+  // The clear columns next to those, far enough for the three pixels after the last one drawn
+  // (a step is at most two columns), which are not stale from another row.
+  for (int k = 0; k < 8; k += 2) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + mLo - 8 + k), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + mHi + 1 + k), _mm_setzero_si128());
+  }
+  // Only pixels whose left tap is one of mixed columns mLo - 1 .. mHi read anything but clear.
+  int i = 0, end = n;
+  pixelsWithin(x0, du, (lo + mLo - 1) * 65536, (lo + mHi + 1) * 65536, n, i, end);
+  if (i >= end) return true;
+  // Up to three more pixels of the row, clear samples (which leave their pixels as they are),
+  // so that the last group needs no pixel by pixel tail.
+  end = std::min(n, i + (end - i + 3) / 4 * 4);
 
   const TintLanes tint16 = tint16Of(t);
   // Positions from the first mixed column, 16.16; a pixel's taps are 8 bytes a column on.
@@ -305,23 +395,18 @@ bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_
   // 16-bit lanes (four lanes a pixel, pixels 0 and 1 in one register, 2 and 3 in the other),
   // which wrap exactly as the positions' fractions do.
   auto frac = [&](int k) { return static_cast<short>(fx0 + du * k); };
-  __m128i f01 = _mm_setr_epi16(frac(0), frac(0), frac(0), frac(0), frac(1), frac(1), frac(1), frac(1));
-  __m128i f23 = _mm_setr_epi16(frac(2), frac(2), frac(2), frac(2), frac(3), frac(3), frac(3), frac(3));
+  __m128i f01 = _mm_setr_epi16(frac(i), frac(i), frac(i), frac(i), frac(i + 1), frac(i + 1), frac(i + 1), frac(i + 1));
+  __m128i f23 = _mm_setr_epi16(frac(i + 2), frac(i + 2), frac(i + 2), frac(i + 2), frac(i + 3), frac(i + 3), frac(i + 3), frac(i + 3));
   const __m128i step4 = _mm_set1_epi16(static_cast<short>(4 * du));
-  int i = 0;
-  for (uint32_t p = rel; i + 4 <= n; i += 4, p += 4 * step, f01 = _mm_add_epi16(f01, step4), f23 = _mm_add_epi16(f23, step4)) {
+  for (uint32_t p = rel + step * static_cast<uint32_t>(i); i + 4 <= end;
+       i += 4, p += 4 * step, f01 = _mm_add_epi16(f01, step4), f23 = _mm_add_epi16(f23, step4)) {
     __m128i c0 = taps(p), c1 = taps(p + step), c2 = taps(p + 2 * step), c3 = taps(p + 3 * step);
-#if !defined(SIMDE_X86_SSE2_NATIVE)
-    // Without SSE2 the column mix costs more, so groups whose taps are all clear are skipped
-    // first; with SSE2 that test cost more than it saved (store4 skips clear results anyway).
-    if (allZero(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3)))) continue;
-#endif
     store4<Mode>(dst + i, columns4(c0, c1, c2, c3, _mm_srli_epi16(f01, 8), _mm_srli_epi16(f23, 8)), tint16);
   }
-  if (i < n) {
+  if (i < end) {
     // The last one to three pixels as a group of four, the missing ones repeating the last.
-    const int rest = n - i;
-    auto k = [&](int j) { return std::min(i + j, n - 1); };
+    const int rest = end - i;
+    auto k = [&](int j) { return std::min(i + j, end - 1); };
     __m128i c0 = taps(rel + step * k(0)), c1 = taps(rel + step * k(1)), c2 = taps(rel + step * k(2)), c3 = taps(rel + step * k(3));
     if (!allZero(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3)))) {
       __m128i w01, w23;
@@ -632,14 +717,29 @@ struct QuadScan {
   // and the texel coordinates (16.16) at x0 and their step per pixel.
   template <class Fn>
   void rows(const PixelRect& area, Fn&& fn) const {
+    // Upright (u the same down every column): the span u allows is the same on every row, and
+    // when v is also the same along each row, so are its pixel ends (a row is then whole or
+    // empty).
+    const bool uprightU = T.c == 0, upright = uprightU && T.b == 0;
+    float ua = static_cast<float>(area.x), ub = static_cast<float>(area.x + area.w);
+    if (uprightU) narrow(T.tx + T.a * 0.5f, T.a, u0, u1, ua, ub);
+    auto ends = [&](float xa, float xb, int& x0, int& x1) {
+      x0 = std::max(area.x, static_cast<int>(std::ceil(xa - 1e-4f)));
+      x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 1e-4f)));
+    };
+    int uprightX0 = 0, uprightX1 = 0;
+    if (upright) ends(ua, ub, uprightX0, uprightX1);
     for (int y = area.y; y < area.y + area.h; ++y) {
       float py = static_cast<float>(y) + 0.5f;
       float rowU = T.c * py + T.tx, rowV = T.d * py + T.ty;
-      float xa = static_cast<float>(area.x), xb = static_cast<float>(area.x + area.w);
-      narrow(rowU + T.a * 0.5f, T.a, u0, u1, xa, xb);
+      float xa = ua, xb = ub;
+      if (!uprightU) narrow(rowU + T.a * 0.5f, T.a, u0, u1, xa, xb);
       narrow(rowV + T.b * 0.5f, T.b, v0, v1, xa, xb);
-      int x0 = std::max(area.x, static_cast<int>(std::ceil(xa - 1e-4f)));
-      int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(xb - 1e-4f)));
+      int x0 = uprightX0, x1 = uprightX1;
+      if (!upright)
+        ends(xa, xb, x0, x1);
+      else if (xb == xa)
+        continue;  // v outside the picture on this row
       if (x1 <= x0) continue;
       float fx0 = static_cast<float>(x0) + 0.5f;
       fn(y, x0, x1, rowU + T.a * fx0, rowV + T.b * fx0);
