@@ -209,59 +209,52 @@ TEST_F(CommandListTest, AWindowKeepsItsLastFrameWhileANewPictureIsMade) {
   using render_test::near;
   using render_test::Px;
 
+  // A renderer that has drawn `before` and whose workers are held back from now on.
+  struct Screen {
+    eng::CanvasRenderer renderer;
+    eng::FrameBuffer frame;
+    Screen(const std::filesystem::path& store, bool window, const eng::DrawCommandList& first) {
+      renderer.textures().useStore(store, 1);
+      renderer.textures().allowStandIns(window);
+      frame.resize(108, 192);
+      renderer.draw(first, frame);
+      renderer.textures().pausePreparing(true);
+    }
+    ~Screen() { renderer.textures().pausePreparing(false); }
+  };
+
   for (bool window : {true, false}) {
     SCOPED_TRACE(window ? "window" : "off-screen");
-    eng::CanvasRenderer renderer;
-    renderer.textures().useStore(store.path() / (window ? "w" : "o"), 1);
-    renderer.textures().allowStandIns(window);
-    eng::FrameBuffer frame;
-    frame.resize(108, 192);
-    renderer.draw(before, frame);  // something on screen
-    renderer.textures().pausePreparing(true);
-    renderer.draw(after, frame);
+    Screen s(store.path() / (window ? "w" : "o"), window, before);
+    s.renderer.draw(after, s.frame);
     if (window) {
-      EXPECT_TRUE(renderer.held());
-      EXPECT_TRUE(renderer.damage().empty()) << "nothing to show yet";
-      EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{0, 0, 255})) << "the last frame stays";
-      renderer.textures().pausePreparing(false);
-      renderer.textures().finishPreparing();
-      renderer.draw(after, frame);
+      EXPECT_TRUE(s.renderer.held());
+      EXPECT_TRUE(s.renderer.damage().empty()) << "nothing to show yet";
+      EXPECT_TRUE(near(pixelOf(s.frame, 71, 130), Px{0, 0, 255})) << "the last frame stays";
+      s.renderer.textures().pausePreparing(false);
+      s.renderer.textures().finishPreparing();
+      s.renderer.draw(after, s.frame);
     }
-    EXPECT_FALSE(renderer.held());
-    EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{255, 0, 0})) << pixelOf(frame, 71, 130);
-    renderer.textures().pausePreparing(false);
+    EXPECT_FALSE(s.renderer.held());
+    EXPECT_TRUE(near(pixelOf(s.frame, 71, 130), Px{255, 0, 0})) << pixelOf(s.frame, 71, 130);
   }
 
   // A frame of a new size has nothing of the last picture to show: it waits.
   {
-    eng::CanvasRenderer renderer;
-    renderer.textures().useStore(store.path() / "resized", 1);
-    renderer.textures().allowStandIns(true);
-    eng::FrameBuffer frame;
-    frame.resize(108, 192);
-    renderer.draw(before, frame);
-    renderer.textures().pausePreparing(true);
-    frame.resize(216, 384);
-    renderer.draw(after, frame);
-    EXPECT_FALSE(renderer.held());
-    EXPECT_TRUE(near(pixelOf(frame, 142, 260), Px{255, 0, 0})) << pixelOf(frame, 142, 260);
-    renderer.textures().pausePreparing(false);
+    Screen s(store.path() / "resized", true, before);
+    s.frame.resize(216, 384);
+    s.renderer.draw(after, s.frame);
+    EXPECT_FALSE(s.renderer.held());
+    EXPECT_TRUE(near(pixelOf(s.frame, 142, 260), Px{255, 0, 0})) << pixelOf(s.frame, 142, 260);
   }
 
   // Workers that never get to it: the window holds its frame for a moment, then makes the
   // picture itself.
-  eng::CanvasRenderer renderer;
-  renderer.textures().useStore(store.path() / "slow", 1);
-  renderer.textures().allowStandIns(true);
-  eng::FrameBuffer frame;
-  frame.resize(108, 192);
-  renderer.draw(before, frame);
-  renderer.textures().pausePreparing(true);
-  renderer.draw(after, frame);
-  EXPECT_TRUE(renderer.held());
+  Screen s(store.path() / "slow", true, before);
+  s.renderer.draw(after, s.frame);
+  EXPECT_TRUE(s.renderer.held());
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  renderer.draw(after, frame);
-  EXPECT_FALSE(renderer.held());
-  EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{255, 0, 0})) << pixelOf(frame, 71, 130);
-  renderer.textures().pausePreparing(false);
+  s.renderer.draw(after, s.frame);
+  EXPECT_FALSE(s.renderer.held());
+  EXPECT_TRUE(near(pixelOf(s.frame, 71, 130), Px{255, 0, 0})) << pixelOf(s.frame, 71, 130);
 }
