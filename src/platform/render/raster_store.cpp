@@ -98,18 +98,35 @@ bool RasterStore::save(const std::string& key, const RasterImage& img) const {
 }
 
 namespace {
-std::filesystem::path sceneFile(const std::filesystem::path& folder, const std::string& scene) {
+std::filesystem::path listFile(const std::filesystem::path& folder, const std::string& kind, const std::string& scene) {
   std::string safe;
   for (char c : scene) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
-  return folder / "scenes" / (safe + ".txt");
+  return folder / kind / (safe + ".txt");
 }
 }  // namespace
 
+bool RasterStore::hasList(const std::string& kind, const std::string& scene) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(listFile(folder_, kind, scene), ec);
+}
+
+std::vector<std::string> RasterStore::readList(const std::string& kind, const std::string& scene) const {
+  std::vector<std::string> lines;
+  std::ifstream in(listFile(folder_, kind, scene));
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  return lines;
+}
+
+bool RasterStore::saveList(const std::string& kind, const std::string& scene, const std::vector<std::string>& lines) const {
+  std::string text;
+  for (const std::string& l : lines)
+    if (l.find('\n') == std::string::npos) text += l + "\n";
+  return writeReplacing(listFile(folder_, kind, scene), {{text.data(), text.size()}});
+}
+
 std::vector<RasterStore::Use> RasterStore::sceneList(const std::string& scene) const {
   std::vector<Use> out;
-  std::ifstream in(sceneFile(folder_, scene));
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string& line : readList("scenes", scene)) {
     std::istringstream words(line);
     Use u;
     if (!(words >> u.width >> u.height) || u.width <= 0 || u.height <= 0 || u.width > kMaxSide || u.height > kMaxSide) continue;
@@ -121,10 +138,9 @@ std::vector<RasterStore::Use> RasterStore::sceneList(const std::string& scene) c
 }
 
 bool RasterStore::saveSceneList(const std::string& scene, const std::vector<Use>& uses) const {
-  std::string text;
-  for (const Use& u : uses)
-    if (u.path.find('\n') == std::string::npos) text += std::to_string(u.width) + " " + std::to_string(u.height) + " " + u.path + "\n";
-  return writeReplacing(sceneFile(folder_, scene), {{text.data(), text.size()}});
+  std::vector<std::string> lines;
+  for (const Use& u : uses) lines.push_back(std::to_string(u.width) + " " + std::to_string(u.height) + " " + u.path);
+  return saveList("scenes", scene, lines);
 }
 
 }  // namespace eng

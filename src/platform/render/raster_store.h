@@ -9,7 +9,8 @@
 // cache file only costs a rasterisation. Every function may be called from any thread.
 //
 // Scene lists: the pictures (path and pixel size) a scene drew last time, one per line, so
-// a later run can prepare them before the scene shows.
+// a later run can prepare them before the scene shows; other kinds of list (labels) are kept
+// the same way.
 #pragma once
 
 #include <filesystem>
@@ -43,6 +44,13 @@ class RasterStore {
   // The pictures a scene drew last time (empty when unknown or unreadable).
   std::vector<Use> sceneList(const std::string& scene) const;
   bool saveSceneList(const std::string& scene, const std::vector<Use>& uses) const;
+
+  // A scene's list of one kind ("scenes" for its pictures, "labels" for its labels): the
+  // lines of `<kind>/<scene>.txt`, empty when there is none. Saving writes it whole or not
+  // at all (lines holding a line break are left out).
+  bool hasList(const std::string& kind, const std::string& scene) const;
+  std::vector<std::string> readList(const std::string& kind, const std::string& scene) const;
+  bool saveList(const std::string& kind, const std::string& scene, const std::vector<std::string>& lines) const;
 
  private:
   std::filesystem::path folder_;

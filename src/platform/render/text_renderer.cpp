@@ -465,13 +465,6 @@ bool TextRenderer::parseLine(const std::string& line, Request& r) {
   return true;
 }
 
-std::filesystem::path TextRenderer::listFile(const RasterStore* store, const std::string& scene) {
-  if (!store || scene.empty()) return {};
-  std::string safe;
-  for (char c : scene) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
-  return store->folder() / "labels" / (safe + ".txt");
-}
-
 void TextRenderer::followScene() {
   const std::string& now = cache_.scene();
   if (now == scene_) return;
@@ -482,13 +475,12 @@ void TextRenderer::followScene() {
   listKeys_.clear();
   listChanged_ = false;
   // The list keeps what earlier runs drew too (text that changes, views opened then).
-  std::filesystem::path file = listFile(cache_.store(), scene_);
-  if (file.empty()) return;
-  std::ifstream in(file);
-  std::string line;
+  if (!cache_.store() || scene_.empty()) return;
   Request r;
-  while (std::getline(in, line) && list_.size() < kMaxListed)
+  for (const std::string& line : cache_.store()->readList("labels", scene_)) {
+    if (list_.size() >= kMaxListed) break;
     if (parseLine(line, r) && listKeys_.insert(r.key).second) list_.push_back(line);
+  }
 }
 
 void TextRenderer::note(const Request& r) {
@@ -508,40 +500,21 @@ void TextRenderer::note(const Request& r) {
 void TextRenderer::saveList() {
   if (!listChanged_) return;
   listChanged_ = false;
-  std::filesystem::path file = listFile(cache_.store(), scene_);
-  if (file.empty()) return;
-  std::string text;
-  for (const std::string& l : list_) text += l + "\n";
-  // Written under another name and renamed into place: a reader never sees half a list.
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.good()) {
-      std::filesystem::remove(temp, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) std::filesystem::remove(temp, ec);
+  if (cache_.store() && !scene_.empty()) cache_.store()->saveList("labels", scene_, list_);
 }
 
 void TextRenderer::prepareScene(const std::string& scene) {
   if (!ttfReady_) return;
   if (scene == scene_) saveList();  // this scene's own labels so far are in its list
   std::vector<Request> wanted;
-  std::filesystem::path file = listFile(cache_.store(), scene);
-  if (file.empty()) return;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) && cache_.prebuiltStore()) file = listFile(cache_.prebuiltStore(), scene);
-  std::ifstream in(file);
-  std::string line;
+  const RasterStore* store = cache_.store();
+  if (!store || scene.empty()) return;
+  if (!store->hasList("labels", scene) && cache_.prebuiltStore()) store = cache_.prebuiltStore();
+  std::vector<std::string> lines = store->readList("labels", scene);
   {
     std::lock_guard lock(mutex_);
-    while (std::getline(in, line) && wanted.size() < kMaxListed) {
+    for (const std::string& line : lines) {
+      if (wanted.size() >= kMaxListed) break;
       Request r;
       r.generation = prepareNo_ + 1;
       if (parseLine(line, r) && !cache_.find(r.key) && !prepared_.count(r.key)) wanted.push_back(std::move(r));

@@ -119,8 +119,6 @@ class TextRenderer {
   };
   static std::string lineOf(const Request& r);
   static bool parseLine(const std::string& line, Request& out);
-  // The list of a scene in a store's folder (empty without a store).
-  static std::filesystem::path listFile(const RasterStore* store, const std::string& scene);
   // Follows the texture cache's scene: a change writes the last scene's list.
   void followScene();
   void saveList();
