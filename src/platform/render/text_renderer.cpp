@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
+#include "platform/io/atomic_file.h"
 #include "platform/render/sdl_surface.h"
 #include "platform/render/texture_cache.h"
 
@@ -139,20 +139,14 @@ void TextRenderer::Fonts::warn(const std::string& text) const {
   if (!quiet) Log::warning(text);
 }
 
-const std::vector<unsigned char>* TextRenderer::Fonts::data(const std::string& family, const std::string& file) {
+const std::string* TextRenderer::Fonts::data(const std::string& family, const std::string& file) {
   if (auto it = files.find(file); it != files.end()) return &it->second;
   if (missing.count(file)) return nullptr;
   std::filesystem::path path = Assets::resolve("fonts/" + file);
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(kSystemFonts) / file;
-  std::vector<unsigned char> bytes;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size > 0 && size <= INT32_MAX) {
-    bytes.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
-  }
+  std::string bytes = readWholeFile(path).value_or(std::string());
+  if (bytes.size() > INT32_MAX) bytes.clear();  // more than SDL reads from memory
   if (bytes.empty()) {
     missing.insert(file);
     warn("font '" + family + "' (" + file + ") is missing; a placeholder is drawn");
@@ -170,7 +164,7 @@ TextRenderer::Face* TextRenderer::Fonts::face(const std::string& family, bool bo
     return &it->second;
   }
   if (missing.count(file)) return nullptr;
-  const std::vector<unsigned char>* bytes = data(family, file);
+  const std::string* bytes = data(family, file);
   if (!bytes) return nullptr;
   TTF_Font* f = nullptr;
   {

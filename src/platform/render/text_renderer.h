@@ -81,7 +81,7 @@ class TextRenderer {
     bool ready = false;  // SDL_ttf started
     unsigned long labelNo = 0;
     std::map<std::string, Face> faces;
-    std::map<std::string, std::vector<unsigned char>> files;
+    std::map<std::string, std::string> files;
     std::set<std::string> missing;
     Fonts() = default;
     Fonts(const Fonts&) = delete;
@@ -93,7 +93,7 @@ class TextRenderer {
     // The width of `s` in pixels with the face (0 when it cannot be measured).
     int width(Face& face, std::string_view s);
     // The bytes of a font file; null when the file is missing (reported once).
-    const std::vector<unsigned char>* data(const std::string& family, const std::string& file);
+    const std::string* data(const std::string& family, const std::string& file);
     void warn(const std::string& text) const;
   };
   // A label's pixel sizes, from its run and rectangle.
