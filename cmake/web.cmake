@@ -37,7 +37,7 @@ add_library(dressup_objs OBJECT ${DRESSUP_SOURCES})
 # <coroutine> from web/compat (emscripten's libc++ has it only as std::experimental).
 target_include_directories(dressup_objs BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/web/compat)
 target_include_directories(dressup_objs PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(dressup_objs PUBLIC DRESSUP_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+target_compile_definitions(dressup_objs PUBLIC DRESSUP_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets" DRESSUP_VERSION="${PROJECT_VERSION}")
 target_compile_options(dressup_objs PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
 target_link_libraries(dressup_objs PUBLIC dressup_web_libs dressup_sha256)
 
