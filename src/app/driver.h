@@ -13,21 +13,8 @@
 // A reference field leads on to what it refers to; a component stands for its object where
 // an object is meant.
 //
-// Commands (`#` starts a comment):
-//   scene                      the active scene: {"name": ..., "buildIndex": ...}
-//   load SCENE                 load a scene now
-//   frames N                   run N frames at the fixed step
-//   wait SECONDS               run frames until that much real time has passed
-//   click ADDRESS              press a button (active in the hierarchy and interactable)
-//   call ADDRESS ARGS...       run a public operation by name: call @FancyDressShow.SelectedCatagory 5
-//   get ADDRESS                read a value as JSON
-//   text ADDRESS               the text of a label (or text input)
-//   expect ADDRESS active      the object is active in the hierarchy (or: inactive)
-//   expect ADDRESS = JSON      the value equals JSON
-//   set ADDRESS JSON           write a field
-//   screenshot FILE            write the current frame as PNG
-//   quit                       stop reading commands
-// More commands (tap, drag, ads ...) register themselves; `help` lists them all.
+// Commands (`#` starts a comment) are listed, each with what it does, in one table
+// (app/driver_commands.h); `help` answers its forms.
 #pragma once
 
 #include <functional>
@@ -103,9 +90,12 @@ class Driver {
   // Largest number of frames one command may run (frames, wait); bounded runs for fuzzing.
   void setFrameLimit(int frames) { frameLimit_ = frames; }
 
-  // Extra commands: fn(driver, arguments after the command word, rest of line) -> value or null.
+  int frameLimit() const { return frameLimit_; }
+  // Stops the run after the current command.
+  void requestQuit() { quit_ = true; }
+
+  // A command: fn(driver, arguments after the command word, rest of line) -> value or null.
   using Command = std::function<eng::Json(Driver&, const std::vector<std::string>&, const std::string&)>;
-  static void addCommand(const std::string& name, const std::string& usage, Command fn);
 
   // Splits a command line into words; double-quoted words keep their spaces (and quotes),
   // brackets and braces keep JSON values together.

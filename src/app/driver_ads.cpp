@@ -1,17 +1,10 @@
-// Driver commands that choose what the local test ad network does:
-//   ads fill all|none         every valid ad unit fills / every load fails with NoFill
-//   ads finish                watches the full-screen ad on screen to its reward (a rewarded
-//                             video's countdown runs in real frames) and closes it
-//   ads close                 closes the full-screen ad on screen at once (a video closed
-//                             before its reward earns nothing)
-//   ads viewer Player|WatchToEnd|CloseEarly   who ends later full-screen ads by itself
-//   ads seconds init|load|reward S            the network's delays, in real seconds
-//   ads status                fill, viewer, delays and the full-screen ad on screen
+// Driver commands that choose what the local test ad network does; what each does is in
+// their table at the end of this file.
 // Loads already answered keep their answer; a change applies to the next load.
 #include <cmath>
 #include <string>
 
-#include "app/driver.h"
+#include "app/driver_commands.h"
 #include "platform/sdk/test_ad_network.h"
 
 namespace app {
@@ -95,9 +88,23 @@ eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string
 
 }  // namespace
 
-// Called once, from the driver.
-void addAdCommands() {
-  Driver::addCommand("ads", "ads fill all|none|finish|close|viewer V|seconds KIND S|status", ads);
+std::vector<CommandSpec> adCommands() {
+  return {{"ads", ads,
+           {{"ads fill all|none",
+             "the local test ad network fills every valid ad unit / fails every later load with NoFill (the mediation SDK's "
+             "`ENTER_..._HERE` placeholder units never fill)"},
+            {"ads finish",
+             "watch the full-screen test ad on screen to its end (a rewarded video's countdown runs on real frames until its "
+             "reward) and close it; the reward event follows 0.5 s after the reward"},
+            {"ads close", "close the full-screen test ad on screen at once (a video closed before its reward earns nothing)"},
+            {"ads viewer Player|WatchToEnd|CloseEarly",
+             "who ends later full-screen test ads: the player's close button (default), a viewer who watches to the end, or one "
+             "who closes at once"},
+            {"ads seconds init|load|reward S",
+             "the test network's delays in real seconds: SDK start-up, answering a load, a rewarded video's countdown"},
+            {"ads status",
+             "the test network's settings and the full-screen ad on screen: "
+             "`{\"fill\":\"all\",\"showing\":\"Rewarded\",\"rewardPending\":true,...}`"}}}};
 }
 
 }  // namespace app

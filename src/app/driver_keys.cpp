@@ -1,6 +1,6 @@
 // `key back`: the back key (Escape on a desktop, Android's back) pressed for one frame, as
 // the window's event poll reports it; the answer names the button it pressed, or null.
-#include "app/driver.h"
+#include "app/driver_commands.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -20,7 +20,12 @@ eng::Json key(Driver& d, const std::vector<std::string>& args, const std::string
 
 }  // namespace
 
-// Called once, from the driver.
-void addKeyCommands() { Driver::addCommand("key", "key back", key); }
+std::vector<CommandSpec> keyCommands() {
+  return {{"key", key,
+           {{"key back",
+             "press the back key (Escape; Android's back) for one frame: it presses the topmost button a finger could press now "
+             "among those named `Close` or `Back` or marked `BackKey` (so it closes the ad or panel on top, goes back, or on the "
+             "main menu asks whether to leave); answers `{\"pressed\":PATH}` or `{\"pressed\":null}`"}}}};
+}
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "app/driver.h"
+#include "app/driver_commands.h"
 #include "platform/core/parse_number.h"
 #include "platform/core/random.h"
 #include "platform/io/atomic_file.h"
@@ -91,9 +91,11 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
 
 }  // namespace
 
-// Called once, from the driver.
-void addMonkeyCommands() {
-  Driver::addCommand("monkey", "monkey STEPS SEED", monkey);
+std::vector<CommandSpec> monkeyCommands() {
+  return {{"monkey", monkey,
+           {{"monkey STEPS SEED",
+             "a seeded random player: taps random pressable buttons, taps and drags at random, waits; fails if the balance goes "
+             "negative or the save file stops reading back; answers a summary"}}}};
 }
 
 }  // namespace app

@@ -1,22 +1,12 @@
-// Driver commands that see and touch the screen:
-//   screenshot FILE      draws the loaded scenes and writes the frame as PNG (folders made;
-//                        only a regular file at FILE is replaced)
-//   draw                 draws the loaded scenes once, writing nothing (for timing)
-//   tap X Y              presses and releases at a canvas point, over two frames
-//   drag ADDRESS X Y     presses on the centre of the object's visible part, moves to X Y
-//                        over several frames, releases there
-//   reveal ADDRESS       swipes the scroll view around the object, as a finger would, until
-//                        the whole object shows in it
-//   frametimes           the frames run since the last `frametimes` (logic and drawing, in
-//                        milliseconds of the machine's time): {"frames", "p50_ms", "p99_ms",
-//                        "max_ms", "slowest": the five slowest as {"frame", "scene", "ms"}}
+// Driver commands that see and touch the screen (screenshots, taps, drags, frame times);
+// what each does is in their table at the end of this file.
 // Canvas points: origin in the middle of the 1080 x 1920 canvas, y up.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
-#include "app/driver.h"
+#include "app/driver_commands.h"
 #include "platform/io/atomic_file.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/draw_list.h"
@@ -157,14 +147,27 @@ eng::Json frametimes(Driver& d, const std::vector<std::string>&, const std::stri
 
 }  // namespace
 
-// Called once, from the driver.
-void addRenderCommands() {
-  Driver::addCommand("screenshot", "screenshot FILE", screenshot);
-  Driver::addCommand("draw", "draw", draw);
-  Driver::addCommand("tap", "tap X Y", tap);
-  Driver::addCommand("drag", "drag ADDRESS X Y", drag);
-  Driver::addCommand("reveal", "reveal ADDRESS", reveal);
-  Driver::addCommand("frametimes", "frametimes", frametimes);
+std::vector<CommandSpec> renderCommands() {
+  return {
+      {"screenshot", screenshot,
+       {{"screenshot FILE",
+         "draw the loaded scenes as they are now and write the frame as PNG (folders are made); fails with \"not available\" "
+         "when the run does not draw"}}},
+      {"tap", tap,
+       {{"tap X Y", "press and release at a canvas point, over two frames, through the event system (the topmost raycast target gets it)"}}},
+      {"drag", drag,
+       {{"drag ADDRESS X Y", "press on the centre of the object's visible part, move to the canvas point X Y over ten frames, release there"}}},
+      {"reveal", reveal,
+       {{"reveal ADDRESS",
+         "swipe the scroll view around the object, slowly as a finger would, until all of the object shows; answers how far the "
+         "content moved"}}},
+      {"draw", draw, {{"draw", "draw the loaded scenes once without writing anything (for timing)"}}},
+      {"frametimes", frametimes,
+       {{"frametimes",
+         "the machine time of the frames run since the last `frametimes` (logic plus drawing), then starts counting again: "
+         "`{\"frames\":N,\"p50_ms\":..,\"p99_ms\":..,\"max_ms\":..,\"slowest\":[{\"frame\":..,\"scene\":..,\"ms\":..}]}` with the "
+         "five slowest; run with `--draw-every-frame` to include drawing every frame"}}},
+  };
 }
 
 }  // namespace app

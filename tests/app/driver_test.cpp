@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "app/driver_commands.h"
 #include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -204,6 +205,30 @@ TEST(DriverProcess, AnswersEveryCommandOnItsOwnLineAndExitsOneOnFailure) {
   EXPECT_EQ(answers[2]["ok"], false);
   EXPECT_EQ(answers[3]["ok"], true);
   EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// The README documents the driver's commands with the table the driver dispatches from, and
+// `help` lists each form of it; a command added, renamed or reworded in one place only fails.
+TEST_F(DriverTest, HelpAndTheReadmeListTheCommandsOfTheOneTable) {
+  std::ifstream in(std::string(DRESSUP_TEST_FIXTURES) + "/../../README.md");
+  ASSERT_TRUE(in) << "README.md not found beside the tests";
+  std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string table = app::commandTableMarkdown();
+  EXPECT_NE(readme.find(table), std::string::npos) << "the README's table of commands should read:\n" << table;
+
+  Json forms = value("help");
+  size_t rows = 0;
+  for (const app::CommandSpec& c : app::commandTable()) {
+    for (const app::CommandForm& f : c.forms) {
+      ASSERT_LT(rows, forms.size());
+      EXPECT_EQ(forms[rows++], std::string(f.form));
+    }
+    // Every command in the table answers, and none is unknown to dispatch.
+    Json a = run(std::string(c.name) + " --no-such-argument");
+    EXPECT_EQ(a.value("error", std::string()).find("unknown command"), std::string::npos) << c.name;
+  }
+  EXPECT_EQ(rows, forms.size());
+  EXPECT_NE(error("no-such-command").find("unknown command 'no-such-command'"), std::string::npos);
 }
 
 }  // namespace
