@@ -16,6 +16,10 @@ namespace app {
 
 using eng::Json;
 
+// =============================================================================================
+// Words, values and addresses
+// =============================================================================================
+
 namespace {
 
 // White space between words: the one definition trimming, splitting and comments share
@@ -119,6 +123,10 @@ bool parseIndex(const std::string& seg, size_t& i, size_t& out) {
 }
 
 }  // namespace
+
+// =============================================================================================
+// Running lines: addresses resolved, frames run, pointers moved
+// =============================================================================================
 
 Driver::Driver(eng::Engine& engine, float step) : engine_(engine), step_(step > 0 ? step : 1.0f / 60) {}
 
@@ -363,8 +371,9 @@ void Driver::runAll(std::istream& in, std::ostream& out) {
   }
 }
 
-// ---------------------------------------------------------------------------------------------
-// The core commands: scenes, time, buttons, values.
+// =============================================================================================
+// The core commands: scenes, time, buttons, values
+// =============================================================================================
 
 namespace {
 
@@ -533,6 +542,10 @@ Json quit(Driver& d, const Args&, const std::string&) {
 }
 
 }  // namespace
+
+// =============================================================================================
+// The table of commands, and dispatch from it
+// =============================================================================================
 
 std::vector<CommandSpec> coreCommands() {
   return {

@@ -117,7 +117,7 @@ TYPED_TEST(LookResultsTest, TheCardsRowsAreTheJudgingsPointsAndAddUpToTheScoreLa
   int player = 0, opponent = 0, bestLead = INT_MIN;
   std::vector<int> leads;
   for (size_t i = 0; i < order.size(); ++i) {
-    char name[8];
+    char name[24];
     std::snprintf(name, sizeof name, "Row%02zu", i + 1);
     const std::string row = rows + name;
     SCOPED_TRACE(row);
@@ -133,7 +133,7 @@ TYPED_TEST(LookResultsTest, TheCardsRowsAreTheJudgingsPointsAndAddUpToTheScoreLa
     bestLead = std::max(bestLead, p - o);
   }
   for (size_t i = 0; i < order.size(); ++i) {
-    char name[8];
+    char name[24];
     std::snprintf(name, sizeof name, "Row%02zu", i + 1);
     EXPECT_EQ(this->find(rows + name + "/Mark")->activeSelf(), bestLead > 0 && leads[i] == bestLead) << name;
   }

@@ -101,7 +101,9 @@ TEST_P(HostileLooksFileTest, IsReadMemberByMemberOrSetAsideAndReplacedAtTheNextC
   EXPECT_EQ(file.looks.size(), GetParam().looks);
   EXPECT_FALSE(file.refused());
   EXPECT_EQ(setAsideCopies().size(), GetParam().setAside ? 1u : 0u);
-  if (*GetParam().warning) EXPECT_TRUE(log->contains(GetParam().warning)) << testing::PrintToString(log->warnings);
+  if (*GetParam().warning) {
+    EXPECT_TRUE(log->contains(GetParam().warning)) << testing::PrintToString(log->warnings);
+  }
   for (const auto& look : file.looks) {
     EXPECT_TRUE(look.thumbnail.empty() || LooksFile::validThumbnailName(look.thumbnail));
     for (const auto& p : look.pieces) {

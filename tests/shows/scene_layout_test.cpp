@@ -73,7 +73,9 @@ TYPED_TEST(SceneLayoutTest, ItemButtonsShowTheirItemCroppedToIt) {
       EXPECT_TRUE(this->inside(shown, frame)) << button.name << ": the picture's window stays in its button";
       EXPECT_GE(std::max(shown.width(), shown.height()), 0.75f * frame.width())
           << button.name << ": the item fills its button along its long side";
-      if (pairs.count(name)) EXPECT_GE(picture.width(), 2.f * shown.width()) << button.name;
+      if (pairs.count(name)) {
+        EXPECT_GE(picture.width(), 2.f * shown.width()) << button.name;
+      }
     }
     strip->setActive(false);
   }

@@ -53,7 +53,9 @@ TEST(ShowDescription, NamesTheFieldsTheShowsReflectInCategoryValueOrder) {
         const std::string rank = c["rank"];
         EXPECT_TRUE(own.count(rank) && own.count("oppo" + rank) && own.count("total" + rank)) << rank;
       }
-      if (!c["oppoLayer"].is_null()) EXPECT_TRUE(opp.count(c["oppoLayer"])) << c["oppoLayer"];
+      if (!c["oppoLayer"].is_null()) {
+        EXPECT_TRUE(opp.count(c["oppoLayer"])) << c["oppoLayer"];
+      }
       EXPECT_FALSE(c["caption"].get<std::string>().empty());
     }
     for (const char* order : {"setupOrder", "judgingOrder"})

@@ -13,6 +13,10 @@
 namespace eng {
 namespace {
 
+// =============================================================================================
+// Pixel arithmetic: premultiplied ARGB bytes, tints, "over"
+// =============================================================================================
+
 bool gVectorised = true;
 
 inline uint32_t toByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -71,6 +75,10 @@ inline uint32_t tintBy(uint32_t s, const Tint& t) {
   if constexpr (Mode == 2) return tinted(s, t);
   return s;
 }
+
+// =============================================================================================
+// Four pixels at a time (SSE2 through SIMD Everywhere)
+// =============================================================================================
 
 // True when every 32-bit lane of v is zero / equals all of `mask`'s bits (v & mask given).
 // The byte mask is one instruction on SSE2; elsewhere two 64-bit lanes are read instead,
@@ -167,6 +175,10 @@ void copySpan(uint32_t* dst, const uint32_t* src, int n, int mode, const Tint& t
   else
     copyRow<2>(dst, src, n, t);
 }
+
+// =============================================================================================
+// Sampling: bilinear texels, upright and turned rows
+// =============================================================================================
 
 // Bilinear weights are 256ths; rows are mixed first, then columns, each step rounded down:
 // (a * (256 - w) + b * w) >> 8 per channel, two channels per multiply.
@@ -498,6 +510,10 @@ void narrow(float v0, float dv, float lo, float hi, float& xa, float& xb) {
 
 }  // namespace
 
+// =============================================================================================
+// Pictures: opacity, premultiplying
+// =============================================================================================
+
 PixelRect PixelRect::intersect(const PixelRect& o) const {
   int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
   int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
@@ -522,6 +538,10 @@ void premultiply(std::vector<uint32_t>& argb) {
     p = (a << 24) | (mul255((p >> 16) & 0xFF, a) << 16) | (mul255((p >> 8) & 0xFF, a) << 8) | mul255(p & 0xFF, a);
   }
 }
+
+// =============================================================================================
+// Resampling a picture to a new size
+// =============================================================================================
 
 namespace {
 
@@ -587,6 +607,10 @@ RasterImage resized(const RasterImage& src, int width, int height) {
     }
   return out;
 }
+
+// =============================================================================================
+// The frame buffer: copies, views, clears and fills
+// =============================================================================================
 
 FrameBuffer::FrameBuffer(const FrameBuffer& other)
     : calls_(other.calls_), width_(other.width_), height_(other.height_), clip_(other.clip_) {
@@ -676,6 +700,10 @@ void FrameBuffer::fillRect(const PixelRect& r, Color c) {
     }
   }
 }
+
+// =============================================================================================
+// Drawing a picture through a transform, and blits
+// =============================================================================================
 
 namespace {
 
