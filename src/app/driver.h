@@ -102,8 +102,14 @@ class Driver {
   static std::vector<std::string> split(const std::string& line);
   // A word as JSON: valid JSON as it is, anything else as a string.
   static eng::Json wordValue(const std::string& word);
+  // Text after the first `n` words of a line, trimmed.
+  static std::string restAfter(const std::string& line, size_t n);
+  // What an address names, as JSON: an object with its components, a reference as what it
+  // refers to, a value as itself (null for a reference that is not set).
+  static eng::Json valueOf(const Target& t);
 
  private:
+  // Runs a command from the table (app/driver_commands.cpp).
   eng::Json dispatch(const std::vector<std::string>& words, const std::string& line);
   eng::Engine& engine_;
   float step_;
