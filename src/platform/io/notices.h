@@ -1,0 +1,27 @@
+// The third-party notices (THIRD_PARTY_NOTICES) that the Credits panel shows: the licence texts
+// of every library and font the game contains. The file is looked for, in order, beside the
+// executable (a build folder), in <exe dir>/../share/doc/dressup (an install) and at
+// /THIRD_PARTY_NOTICES (the browser build's packed files). It is read through readDataFile's
+// rules (no link followed, never blocking) and at most kMaxNoticesBytes of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng::Notices {
+
+// Far above the real notices (a few hundred KB).
+constexpr std::uintmax_t kMaxNoticesBytes = 2u << 20;
+
+// The places looked at, in order.
+std::vector<std::filesystem::path> searchPaths();
+// Looks only at `file` from now on in this run (tests; an empty path restores the search).
+void setPath(const std::filesystem::path& file);
+// The text of the first notices file found, or nothing (with one warning naming why) when
+// none can be read.
+std::optional<std::string> read();
+
+}  // namespace eng::Notices
