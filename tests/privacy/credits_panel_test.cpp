@@ -160,6 +160,13 @@ TEST_F(CreditsPanelTest, ALongNoticesFileIsShownByAFewLabelsThatFollowTheScroll)
   };
   checkView("at the top");
 
+  // Three notches of the mouse wheel over the column.
+  engine->input.pointer = centre(*find("/Canvas/CreditsPanel/Card/Text"));
+  engine->input.wheel = {0, -3};
+  frames(1);
+  EXPECT_FLOAT_EQ(content()->transform().localPosition.y, 3 * eng::ScrollRect::kWheelStep);
+  checkView("after the wheel");
+
   // The player drags the column up by a few lines.
   eng::Vec2 at = centre(*find("/Canvas/CreditsPanel/Card/Text"));
   pointer(at, true, true, false);
