@@ -49,6 +49,24 @@ TEST(CreditsWrap, LinesAreCutAtSpacesWithinTheWidthAndControlsAreDropped) {
   }
 }
 
+// The build folder's copy comes first, then the installed one; a copy that cannot be read
+// safely is passed over for the next.
+TEST(NoticesLookup, TheBuildFoldersCopyComesBeforeTheInstalledOne) {
+  testing_support::TempDir root;
+  fs::path bin = root.path() / "bin", doc = root.path() / "share" / "doc" / "dressup";
+  fs::create_directories(bin);
+  fs::create_directories(doc);
+  auto places = eng::Notices::searchPaths(bin);
+  EXPECT_FALSE(eng::Notices::readFirst(places)) << "nothing there yet";
+  { std::ofstream(doc / "THIRD_PARTY_NOTICES") << "installed"; }
+  EXPECT_EQ(eng::Notices::readFirst(places), "installed");
+  fs::create_symlink(doc / "THIRD_PARTY_NOTICES", bin / "THIRD_PARTY_NOTICES");
+  EXPECT_EQ(eng::Notices::readFirst(places), "installed") << "a link beside the game is not followed";
+  fs::remove(bin / "THIRD_PARTY_NOTICES");
+  { std::ofstream(bin / "THIRD_PARTY_NOTICES") << "built"; }
+  EXPECT_EQ(eng::Notices::readFirst(places), "built");
+}
+
 class CreditsPanelTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {

@@ -16,35 +16,40 @@ struct Override {
 
 }  // namespace
 
-std::vector<std::filesystem::path> searchPaths() {
-  const std::filesystem::path& chosen = context().get<Override>().file;
-  if (!chosen.empty()) return {chosen};
+std::vector<std::filesystem::path> searchPaths(const std::filesystem::path& executableDir) {
   std::vector<std::filesystem::path> out;
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && !exe.empty()) {
-    std::filesystem::path dir = exe.parent_path();
-    out.push_back(dir / kFileName);
-    out.push_back(dir.parent_path() / "share" / "doc" / "dressup" / kFileName);
+  if (!executableDir.empty()) {
+    out.push_back(executableDir / kFileName);
+    out.push_back(executableDir.parent_path() / "share" / "doc" / "dressup" / kFileName);
   }
+#ifdef __EMSCRIPTEN__
+  // The browser build's packed file system.
   out.push_back(std::filesystem::path("/") / kFileName);
+#endif
   return out;
 }
 
 void setPath(const std::filesystem::path& file) { context().get<Override>().file = file; }
 
-std::optional<std::string> read() {
-  std::string why = "none of the places it is looked for has it";
-  for (const auto& p : searchPaths()) {
+std::optional<std::string> readFirst(const std::vector<std::filesystem::path>& places) {
+  std::string why;
+  for (const auto& p : places) {
     DataFileRead r = readDataFile(p, kMaxNoticesBytes);
     if (r.status == DataFileRead::Status::Read) return std::move(r.text);
-    if (r.status != DataFileRead::Status::Missing) {
-      why = p.string() + ": " + r.reason;
-      break;
-    }
+    // A copy that is there but not read safely is named; the next place may still have one.
+    if (r.status != DataFileRead::Status::Missing && why.empty()) why = p.string() + ": " + r.reason;
   }
-  Log::warning(std::string("the third-party notices cannot be shown: ") + why);
+  if (why.empty()) why = "none of the places it is looked for has it";
+  Log::warning("the third-party notices cannot be shown: " + why);
   return std::nullopt;
+}
+
+std::optional<std::string> read() {
+  const std::filesystem::path& chosen = context().get<Override>().file;
+  if (!chosen.empty()) return readFirst({chosen});
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return readFirst(searchPaths(ec ? std::filesystem::path() : exe.parent_path()));
 }
 
 }  // namespace eng::Notices

@@ -16,12 +16,14 @@ namespace eng::Notices {
 // Far above the real notices (a few hundred KB).
 constexpr std::uintmax_t kMaxNoticesBytes = 2u << 20;
 
-// The places looked at, in order.
-std::vector<std::filesystem::path> searchPaths();
+// The places looked at, in order, for an executable in `executableDir`.
+std::vector<std::filesystem::path> searchPaths(const std::filesystem::path& executableDir);
 // Looks only at `file` from now on in this run (tests; an empty path restores the search).
 void setPath(const std::filesystem::path& file);
-// The text of the first notices file found, or nothing (with one warning naming why) when
-// none can be read.
+// The text of the first of `places` that can be read, or nothing (with a warning naming why)
+// when none can.
+std::optional<std::string> readFirst(const std::vector<std::filesystem::path>& places);
+// readFirst over the places of this executable (or the file given to setPath).
 std::optional<std::string> read();
 
 }  // namespace eng::Notices
