@@ -43,8 +43,7 @@ void Zarn_ConsentScript::start() {
 }
 
 void Zarn_ConsentScript::Yes() {
-  eng::Prefs::setInt(kFirstTimeKey, 1);
-  eng::Prefs::save();
+  eng::privacy::setConsent(true);
   eng::Engine::current().scenes.loadScene(SplashScreen);
   eng::refs::setActive(dialog, false);
 }

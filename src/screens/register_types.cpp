@@ -1,12 +1,15 @@
 #include "screens/register_types.h"
 
 #include "screens/cp.h"
+#include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
 #include "screens/links.h"
 #include "screens/main_menu.h"
+#include "screens/privacy_choices.h"
 #include "screens/scroller_manager.h"
 #include "screens/selection_level.h"
 #include "screens/sound_manager.h"
+#include "screens/version_label.h"
 #include "platform/io/reflection.h"
 
 namespace game::screens {
@@ -21,6 +24,9 @@ void registerTypes() {
   add(Cp::staticType());
   add(GameTutorial::staticType());
   add(TutorialTrigger::staticType());
+  add(CreditsPanel::staticType());
+  add(PrivacyChoices::staticType());
+  add(VersionLabel::staticType());
 }
 
 }  // namespace game::screens

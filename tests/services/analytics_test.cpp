@@ -11,6 +11,7 @@
 
 #include "platform/io/settings.h"
 #include "platform/sdk/analytics.h"
+#include "platform/sdk/privacy.h"
 #include "services/ga_manager.h"
 #include "support/engine_fixture.h"
 
@@ -20,6 +21,11 @@ const char* kAnalyticsScene = R"({"objects": [{"name": "GAManager", "template": 
 
 class AnalyticsTest : public testing_support::EngineTest {
  protected:
+  // Events are written only for a player who agreed.
+  void SetUp() override {
+    EngineTest::SetUp();
+    eng::privacy::setConsent(true);
+  }
   std::vector<eng::Json> events() {
     std::vector<eng::Json> out;
     std::ifstream in(eng::analytics::eventsFile());

@@ -136,3 +136,41 @@ TEST_F(ScrollRectTest, TheDriversDragPressesOnTheVisiblePartOfWideContent) {
 }
 
 }  // namespace
+
+// The mouse wheel over a strip scrolls it a fixed step per notch, within the viewport; a
+// sideways strip takes the wheel's up and down as left and right; nothing moves when the
+// pointer is elsewhere or while a finger is dragging.
+TEST_F(ScrollRectTest, TheWheelScrollsTheStripUnderThePointerByFixedSteps) {
+  struct Case {
+    const char* what;
+    bool horizontal, vertical;
+    eng::Vec2 at, wheel;
+    eng::Vec3 moved;
+  };
+  const float step = eng::ScrollRect::kWheelStep;
+  const Case cases[] = {
+      {"towards the player shows what is below", false, true, {0, 0}, {0, -2}, {0, 2 * step, 0}},
+      {"away from the player at the top stays", false, true, {0, 0}, {0, 1}, {0, 0, 0}},
+      {"far down stops at the content's end", false, true, {0, 0}, {0, -100}, {0, 1800, 0}},
+      {"a sideways strip takes up and down as left and right", true, false, {0, 0}, {0, -1}, {-step, 0, 0}},
+      {"and a tilt of the wheel too", true, false, {0, 0}, {1, 0}, {-step, 0, 0}},
+      {"over nothing of the strip nothing moves", false, true, {0, 600}, {0, -2}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    strip(c.horizontal ? 2000 : 500, c.vertical ? 2000 : 200, c.horizontal, c.vertical);
+    engine->input.pointer = c.at;
+    engine->input.wheel = c.wheel;
+    frames(1);
+    EXPECT_EQ(content->localPosition, c.moved);
+    EXPECT_EQ(engine->input.wheel, (eng::Vec2{0, 0})) << "a turn counts for one frame";
+    frames(2);
+    EXPECT_EQ(content->localPosition, c.moved) << "no glide after a wheel step";
+  }
+  // A finger on the strip owns it: the wheel waits until it lets go.
+  strip(500, 2000, false, true);
+  drag({0, 0}, {0, 300}, 10, false);
+  engine->input.wheel = {0, -1};
+  frames(1);
+  EXPECT_FLOAT_EQ(content->localPosition.y, 300);
+}

@@ -14,6 +14,7 @@ struct Input {
   bool pointerHeld = false;
   bool pointerPressed = false;   // went down this frame
   bool pointerReleased = false;  // went up this frame
+  Vec2 wheel{};                  // mouse-wheel steps this frame (x right, y away from the player)
   std::vector<int> keysReleased;  // key codes released this frame
   std::string textTyped;          // text entered this frame (UTF-8)
   bool backspace = false;
@@ -28,6 +29,7 @@ struct Input {
   // Clears what belongs to one frame only.
   void endFrame() {
     pointerPressed = pointerReleased = backspace = back = false;
+    wheel = {};
     keysReleased.clear();
     textTyped.clear();
   }

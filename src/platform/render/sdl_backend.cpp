@@ -98,6 +98,12 @@ class SdlBackend final : public Backend {
           in.pointer = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
           press(in, e.type == SDL_MOUSEBUTTONDOWN);
           break;
+        case SDL_MOUSEWHEEL: {
+          float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          in.wheel.x += flip * e.wheel.preciseX;
+          in.wheel.y += flip * e.wheel.preciseY;
+          break;
+        }
         case SDL_FINGERDOWN:
           if (fingerDown_) break;
           fingerDown_ = true;

@@ -11,6 +11,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/per_engine.h"
+#include "platform/sdk/privacy.h"
 
 namespace eng::analytics {
 
@@ -22,6 +23,7 @@ constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 struct State {
   bool initialized = false;
   bool writeWarned = false;
+  bool refusalNoted = false;  // one line per run of events dropped for want of consent
   std::string gameKey;
   std::string secretKey;
 };
@@ -75,6 +77,13 @@ bool isInitialized() { return state().initialized; }
 
 void addDesignEvent(const std::string& eventId) {
   State& s = state();
+  // Asked at every event, so a withdrawal stops the log at once.
+  if (!privacy::consented()) {
+    if (!s.refusalNoted) Log::info("analytics: the player has not agreed to analytics; design events are not recorded");
+    s.refusalNoted = true;
+    return;
+  }
+  s.refusalNoted = false;
   if (!s.initialized) {
     Log::warning("analytics: not initialised; design event dropped");
     return;

@@ -8,6 +8,7 @@
 #include "platform/io/scene_file.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/per_engine.h"
+#include "platform/sdk/privacy.h"
 #include "platform/sdk/test_ad_overlay.h"
 #include "platform/ui/system_overlay.h"
 
@@ -172,6 +173,11 @@ void record(std::string sdk, std::string action, AdFormat format, std::string un
   e.format = format;
   e.unitId = std::move(unitId);
   e.detail = std::move(detail);
+  if (e.action == "load" || e.action == "create") {
+    e.personalised = privacy::consented();
+    Log::info("test ad network: " + e.sdk + " SDK ad request (" + enumName(e.format) + "), " +
+              (e.personalised ? "personalised: yes (npa=0)" : "personalised: no (npa=1)"));
+  }
   state().journal.push_back(std::move(e));
 }
 

@@ -11,7 +11,10 @@
 //                       in real time and reports its reward before it can be closed
 //   createView ...      banner strips and medium rectangles (template TestAdView)
 //   journal             what the SDKs asked and what the network answered, for tests and
-//                       the driver; unit ids are kept in memory and never logged
+//                       the driver; unit ids are kept in memory and never logged. Every ad
+//                       request carries the player's privacy choice (privacy.h): without
+//                       consent it asks for non-personalised ads, and says so in the log
+//                       ("npa=1")
 //
 // How the network answers (fill, delays, who closes a shown ad) starts from the settings
 // "testAdNetwork.*" and can be changed in memory by tests and the driver (config()).
@@ -63,6 +66,7 @@ struct JournalEntry {
   AdFormat format = AdFormat::Banner;
   std::string unitId;
   std::string detail;   // error-code name, keywords, ...
+  bool personalised = false;  // requests ("load", "create"): whether personalised ads were asked for
 };
 
 // A full-screen ad to put on screen. Callbacks run on the main thread.

@@ -184,6 +184,8 @@ void EventSystem::pointerPass(SceneManager& scenes, Input& input) {
     lastPos_ = input.pointer;
   }
   if (input.pointerReleased) release(scenes, input);
+  if ((input.wheel.x != 0 || input.wheel.y != 0) && !held_)
+    if (ScrollRect* s = scrollAbove(receiverAt(scenes, input.pointer))) s->scrollWheel(input.wheel);
 }
 
 void EventSystem::press(SceneManager& scenes, const Input& input) {

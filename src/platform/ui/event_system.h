@@ -9,7 +9,8 @@
 // A topmost graphic that handles nothing (a panel background, a full-screen overlay) still
 // takes the press, so nothing below it is reached. When the pointer moves more than
 // kDragThreshold points and a ScrollRect lies above a press that has no collider, the press
-// becomes a scroll: the pressed element gets onPointerUp without a click. A press also ends
+// becomes a scroll: the pressed element gets onPointerUp without a click. The mouse wheel
+// scrolls the ScrollRect above whatever lies under the pointer. A press also ends
 // the editing of any focused InputField other than the pressed one.
 //
 // Back key (Escape, Android's back): presses the button a phone's back would, the topmost

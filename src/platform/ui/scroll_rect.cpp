@@ -49,6 +49,17 @@ void ScrollRect::dragTo(Vec2 canvasPoint) {
 
 void ScrollRect::endDrag() { dragging_ = false; }
 
+void ScrollRect::scrollWheel(Vec2 steps) {
+  if (dragging_ || !content.get()) return;
+  // Turning the wheel away from the player shows what is above (or to the left).
+  Vec2 d{-steps.x * kWheelStep, -steps.y * kWheelStep};
+  if (horizontal && !vertical) d.x += steps.y * kWheelStep;
+  moveBy(d);
+  velocity_ = {};
+  clampContent();
+  lastContent_ = content.get()->transform().localPosition;
+}
+
 void ScrollRect::moveBy(Vec2 canvasDelta) {
   GameObject* c = content.get();
   if (!c) return;

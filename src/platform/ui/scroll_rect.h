@@ -4,6 +4,8 @@
 // viewport's edges, smaller content stays at the start (left, or top). The event system
 // hands a drag to the ScrollRect above the pressed element once the pointer has moved more
 // than a few points; a press that does not move that far still clicks the button under it.
+// The mouse wheel over a ScrollRect scrolls it by kWheelStep points a step (a strip that only
+// moves sideways takes the wheel's up and down as left and right).
 #pragma once
 
 #include "platform/core/component.h"
@@ -14,6 +16,7 @@ namespace eng {
 class ScrollRect : public Component {
   ENG_COMPONENT(ScrollRect)
  public:
+  static constexpr float kWheelStep = 120;
   bool receivesPointer() const override { return true; }
   Ref<GameObject> content;
   Ref<GameObject> viewport;  // optional: the object whose rectangle bounds the content
@@ -31,6 +34,8 @@ class ScrollRect : public Component {
   void beginDrag(Vec2 canvasPoint);
   void dragTo(Vec2 canvasPoint);
   void endDrag();
+  // Scrolls by mouse-wheel steps (Input::wheel), without inertia.
+  void scrollWheel(Vec2 steps);
   // Puts the content back inside the viewport.
   void clampContent();
   // Scrolls so that the content's start is at the viewport's start (0) or its end (1).

@@ -197,6 +197,11 @@ def splash_scene():
 # ----------------------------------------------------------------------------- MyMainMenu
 
 M = "/Menu"
+# The credits column: its width, the height of one line and the characters a line holds
+# (DejaVu Sans Mono at 26 px is about 15.7 px a character).
+CREDITS_W = 840
+CREDITS_LINE = 36
+CREDITS_COLUMNS = 52
 AVATARS = [UI + "avatars/avatar_%02d.svg" % i for i in range(1, 9)]
 
 
@@ -335,18 +340,62 @@ def main_menu_scene():
             label("Title", "Settings", (0, 560), (760, 90), 60, WHITE, outline=True),
             round_button("Close", (380, 560), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
-            toggle_row("Sound", 360, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
-            toggle_row("Music", 190, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
-            toggle_row("Vibration", 20, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
-            label("ControlsCaption", "Controls", (0, -120), (760, 70), 48, PLUM),
-            node("Controls", (0, -230), (760, 120), [], [
+            toggle_row("Sound", 365, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
+            toggle_row("Music", 225, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
+            toggle_row("Vibration", 85, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
+            label("ControlsCaption", "Controls", (0, -40), (760, 70), 48, PLUM),
+            node("Controls", (0, -135), (760, 120), [], [
                 side_button("Left", -170, "Left", "LeftControls", "hand_left.svg"),
                 side_button("Right", 170, "Right", "RightControls", "hand_right.svg"),
             ]),
-            text_button("Reset", (0, -440), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
+            text_button("Reset", (0, -290), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
                         "button_purple.svg", (580, 130), 44, icon="retry.svg"),
+            text_button("Credits", (-190, -435), "Credits", [switch(C + "/CreditsPanel", "Show")],
+                        "button_pink.svg", (360, 110), 32),
+            text_button("PrivacyChoices", (190, -435), "Privacy choices", [switch(C + "/PrivacyPanel", "Show")],
+                        "button_pink.svg", (360, 110), 32),
+            node("Version", (0, -552), (600, 50), [text("", 30, SOFT, font="sans"), {"type": "VersionLabel"}]),
         ]),
     ], active=False, stretch=True)
+
+    # The credits and the notices: a long column of lines, of which only those in view are made.
+    credit_line = node("LineTemplate", (0, 0), (CREDITS_W, CREDITS_LINE),
+                       [text("", 26, PLUM, font="mono", align="MiddleLeft", richText=False)],
+                       active=False, anchor=[0.5, 1], pivot=[0.5, 1])
+    credits_panel = node("CreditsPanel", None, None, [image(UI + "bg/menu.svg"), {"type": "PanelSwitch"}], [
+        node("Card", (0, 70), (960, 1480), [image(UI + "panel.svg")], [
+            label("Title", "Credits", (0, 628), (760, 90), 60, WHITE, outline=True),
+            round_button("Close", (420, 628), "close.svg", [switch(C + "/CreditsPanel", "Hide")],
+                         "button_round_white.svg", (110, 110)),
+            node("Text", (0, -105), (CREDITS_W, 1150),
+                 [image(color="#ffffff00"), {"type": "ScrollRect", "content": "Content", "horizontal": False,
+                                             "vertical": True}, {"type": "RectMask2D"}],
+                 [node("Content", (0, 0), (CREDITS_W, 0), [], [credit_line], anchor=[0.5, 1], pivot=[0.5, 1])]),
+        ]),
+        text_button("Back", (0, -740), "Back", [switch(C + "/CreditsPanel", "Hide")], "button_purple.svg",
+                    (340, 100), 44),
+    ], active=False, stretch=True)
+    credits_panel["components"].append({"type": "CreditsPanel", "scroller": "Card/Text",
+                                        "lineTemplate": "Card/Text/Content/LineTemplate",
+                                        "lineHeight": CREDITS_LINE, "columns": CREDITS_COLUMNS})
+
+    # The consent screen's question again, with its two answers, and the choice that holds now.
+    privacy_panel = dialog("PrivacyPanel", "Privacy choices",
+                           "We use data from your device to show ads and to make the game better. "
+                           "You can change your answer here at any time.", [
+                               round_button("Close", (380, 310), "close.svg", [switch(C + "/PrivacyPanel", "Hide")],
+                                            "button_round_white.svg", (100, 100)),
+                               label("Status", "", (0, -130), (760, 90), 34, PINK, font="sans"),
+                               text_button("No", (-190, -270), "No, thanks",
+                                           [call(C + "/PrivacyPanel", "PrivacyChoices", "No"),
+                                            switch(C + "/PrivacyPanel", "Hide")],
+                                           "button_purple.svg", (340, 120), 44),
+                               text_button("Yes", (190, -270), "Accept",
+                                           [call(C + "/PrivacyPanel", "PrivacyChoices", "Yes"),
+                                            switch(C + "/PrivacyPanel", "Hide")],
+                                           "button_pink.svg", (340, 120), 48),
+                           ], card_size=(900, 760))
+    privacy_panel["components"].append({"type": "PrivacyChoices", "status": "Card/Status"})
 
     help_screen = dialog("HelpScreen", "How to play",
                          "Pick a show, dress your model from the wardrobe and press Ready. "
@@ -372,7 +421,8 @@ def main_menu_scene():
 
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/menu.svg")], stretch=True),
-        menu_panel, profile_panel, settings_panel, help_screen, exit_dialogue, reset_dialogue,
+        menu_panel, profile_panel, settings_panel, credits_panel, privacy_panel, help_screen, exit_dialogue,
+        reset_dialogue,
     ] + store + [loading_panel("bg/menu.svg")])
 
     s = C + "/SettingsPanel/Card/"

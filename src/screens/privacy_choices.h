@@ -1,0 +1,28 @@
+// The settings panel's "Privacy choices": the consent screen's question asked again, with the
+// same two answers. The answer replaces the stored privacy choice (platform/sdk/privacy.h) at
+// once; `status` tells the player which choice holds now.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/io/reflection.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+class PrivacyChoices : public eng::Component {
+  ENG_COMPONENT(PrivacyChoices)
+ public:
+  static constexpr const char* kAgreed = "You agreed to analytics and personalised ads.";
+  static constexpr const char* kNotAgreed = "You did not agree: no analytics, and ads are not personalised.";
+
+  eng::Ref<eng::Text> status;
+
+  void Yes();
+  void No();
+  void onEnable() override;
+
+ private:
+  void showStatus();
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// Puts "Version x.y.z" (the build's eng::gameVersion()) into the label on its object.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/io/reflection.h"
+
+namespace game {
+
+class VersionLabel : public eng::Component {
+  ENG_COMPONENT(VersionLabel)
+ public:
+  void awake() override;
+};
+
+}  // namespace game
