@@ -108,7 +108,9 @@ class CreditsPanelTest : public testing_support::EngineTest {
       int k = static_cast<int>(std::lround(-g->transform().localPosition.y / p->lineHeight));
       EXPECT_FLOAT_EQ(g->transform().localPosition.y, -p->lineHeight * k) << g->name;
       out[k] = g->getComponent<eng::Text>()->text;
-      if (k >= 0 && k < static_cast<int>(p->lines().size())) EXPECT_EQ(out[k], p->lines()[k]) << "line " << k;
+      if (k >= 0 && k < static_cast<int>(p->lines().size())) {
+        EXPECT_EQ(out[k], p->lines()[k]) << "line " << k;
+      }
     }
     return out;
   }
