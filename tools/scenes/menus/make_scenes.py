@@ -148,9 +148,10 @@ def consent_scene():
             label("Message", "We use data from your device to show ads and to make the game better. "
                   "Please read our Privacy Policy and Terms & Conditions.", (0, 45), (760, 220), 40, SOFT,
                   font="sans"),
-            node("Privacy", (-195, -115), (330, 70), [text("Privacy Policy", 36, PINK), button(
+            # The links are their own text: the text takes the tap, so it must be a raycast target.
+            node("Privacy", (-195, -115), (330, 70), [text("Privacy Policy", 36, PINK, raycastTarget=True), button(
                 call("/Consent", "Zarn_ConsentScript", "openPrivacyPolicy"))]),
-            node("Terms", (195, -115), (400, 70), [text("Terms & Conditions", 36, PINK), button(
+            node("Terms", (195, -115), (400, 70), [text("Terms & Conditions", 36, PINK, raycastTarget=True), button(
                 call("/Consent", "Zarn_ConsentScript", "openTermPolicy"))]),
             text_button("No", (-190, -285), "No, thanks", [call("/Consent", "Zarn_ConsentScript", "No")],
                         "button_purple.svg", (340, 120), 44),
