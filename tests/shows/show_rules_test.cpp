@@ -13,6 +13,7 @@
 #include "ads/my_ads_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/sdk/test_ad_network.h"
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
 #include "state/game_manager.h"
@@ -226,6 +227,8 @@ TYPED_TEST(ShowRulesTest, TheWardrobeGateOpensAt45SecondsAndAgain45SecondsAfterA
   ASSERT_TRUE(game::MyAdsManager::Registered()->IsInterstitialAvailable());
   this->press(this->category("Hair"), 1);
   EXPECT_FALSE(s.canShowInterstitial) << "the equip showed an interstitial";
+  this->runTo(0, 48.05);  // the ad comes up after its 2 s notice; the player closes it at once
+  EXPECT_TRUE(eng::testads::closeFullscreen());
   for (double t : {46 + 22.0, 46 + 40.0, 46 + 44.9}) EXPECT_TRUE(closed(t)) << t << " s after the screen start";
   EXPECT_FALSE(closed(46 + 45.1));
 }
