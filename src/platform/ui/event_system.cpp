@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/collider.h"
@@ -187,6 +188,10 @@ void EventSystem::pointerPass(SceneManager& scenes, Input& input) {
 }
 
 void EventSystem::press(SceneManager& scenes, const Input& input) {
+  if (Time::realtimeExact() - input.overlayGoneAt < kQuietAfterOverlay) {
+    Log::info("a tap just after an overlay closed goes nowhere");
+    return;
+  }
   GameObject* r = receiverAt(scenes, input.pointer);
   // Pressing anywhere but a focused input field ends its editing.
   for (InputField* f : findObjectsOfType<InputField>()) {

@@ -12,6 +12,10 @@
 // becomes a scroll: the pressed element gets onPointerUp without a click. A press also ends
 // the editing of any focused InputField other than the pressed one.
 //
+// A press that lands within kQuietAfterOverlay seconds (real time) after an overlay went
+// away (SystemOverlay: a full-screen ad, a banner, a toast) goes nowhere: the finger that
+// closed the overlay, or tapped where it just was, must not press what lay under it.
+//
 // Back key (Escape, Android's back): presses the button a phone's back would, the topmost
 // one that a finger could press now (drawn on top at its centre, not covered by a panel)
 // among the active, interactable buttons named "Close" or "Back" or marked with BackKey.
@@ -50,6 +54,7 @@ std::vector<std::pair<size_t, size_t>> overlappingPairs(const std::vector<Rect>&
 class EventSystem final : public InteractionSystem {
  public:
   static constexpr float kDragThreshold = 12;
+  static constexpr double kQuietAfterOverlay = 0.3;
 
   void step(SceneManager& scenes, Input& input) override;
 
