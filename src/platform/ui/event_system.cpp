@@ -124,7 +124,7 @@ GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
 }
 
 ENG_REGISTER_COMPONENT(BackKey)
-void BackKey::reflect(Reflect<BackKey>&) {}
+void BackKey::reflect(Reflect<BackKey>& r) { r.field("whileActive", &BackKey::whileActive); }
 
 Button* EventSystem::backTarget(SceneManager& scenes) {
   DrawList list;
@@ -135,7 +135,9 @@ Button* EventSystem::backTarget(SceneManager& scenes) {
   for (Button* b : findObjectsOfType<Button>()) {
     GameObject& g = b->gameObject();
     if (!b->interactable || !b->enabled() || !g.activeInHierarchy()) continue;
-    if (g.name != "Close" && g.name != "Back" && !g.getComponent<BackKey>()) continue;
+    auto* mark = g.getComponent<BackKey>();
+    if (g.name != "Close" && g.name != "Back" && !mark) continue;
+    if (GameObject* w = mark ? mark->whileActive.get() : nullptr; w && !w->activeInHierarchy()) continue;
     Rect r = visibleRectOf(g);
     if (r.width() <= 0 || r.height() <= 0) continue;
     const DrawItem* hit = list.raycast({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});

@@ -43,9 +43,12 @@ class Collider2D;
 class ScrollRect;
 
 // Marks a button that the back key may press though it is named neither "Close" nor "Back"
-// (a dialog's "Stay", the main menu's exit button).
+// (a dialog's "Stay", the main menu's exit button). With `whileActive` set, only while that
+// object is active (a toggle that closes the panel it opened).
 class BackKey final : public Component {
   ENG_COMPONENT(BackKey)
+ public:
+  Ref<GameObject> whileActive;
 };
 // Every pair (i < j) of rectangles that overlap (strictly), sorted; rectangles with
 // not-a-number or infinite edges overlap nothing. Grows with the number of rectangles.
