@@ -327,7 +327,9 @@ def main_menu_scene():
             ]),
             label("Pick", "Pick your look", (0, 55), (700, 60), 40, SOFT, font="sans"),
         ] + avatar_buttons + [
-            text_button("Save", (0, -500), "Save", [call(M, "Zarn_MainMenu", "CreateProfile")], "button_green.svg"),
+            # Back leaves the panel by its only way out, keeping what was typed.
+            back_key(text_button("Save", (0, -500), "Save", [call(M, "Zarn_MainMenu", "CreateProfile")],
+                                 "button_green.svg")),
         ]),
     ], active=False, stretch=True)
 
