@@ -127,6 +127,17 @@ TEST_F(AdManagerTest, LoadedFirstSdkBannerIsShownAndTheMediationBannerStaysAway)
   EXPECT_EQ(ads->bannerRetryCount, 0);
 }
 
+// In test mode the first SDK runs on its publisher's public sample ids, as shipped.
+TEST_F(AdManagerTest, TestModeUsesThePublishersSampleIds) {
+  MyAdsManager* ads = startManager();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(ads->AdmobAppId, "ca-app-pub-3940256099942544~3347511713");
+  EXPECT_EQ(ads->AdmobBannerId, "ca-app-pub-3940256099942544/6300978111");
+  EXPECT_EQ(ads->AdmobInterstitialID, "ca-app-pub-3940256099942544/1033173712");
+  EXPECT_EQ(ads->AdmobRVId, "ca-app-pub-3940256099942544/5224354917");
+  EXPECT_EQ(ads->AdmobNativeId, "ca-app-pub-3940256099942544/2247696110");
+}
+
 TEST_F(AdManagerTest, RewardedVideoWatchedToTheEndRewardsEverySubscriberOnceHalfASecondAfterTheReward) {
   MyAdsManager* ads = startManager();
   seconds(2);

@@ -234,9 +234,10 @@ TYPED_TEST(ShowRulesTest, TheWardrobeGateOpensAt45SecondsAndAgain45SecondsAfterA
 }
 
 // The search's draws replayed as the rules state them: each pass of a run draws its bound
-// (10 to 24), then its pick; the number run picks numbers from 10000 to 999998.
+// (10 to 24), then its pick; the number run picks numbers from 10000 to 999998. Enough
+// seeds that a bound one wider changes some run.
 TYPED_TEST(ShowRulesTest, TheOpponentsNumberIsDrawnFrom10000To999998) {
-  for (uint64_t seed : {3u, 11u, 12345u}) {
+  for (uint64_t seed : {3u, 11u, 12345u, 1u, 2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u, 20u}) {
     SCOPED_TRACE(seed);
     eng::Random::seed(seed);
     game::GameManager::Instance().selectedmode = 1;
