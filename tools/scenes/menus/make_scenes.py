@@ -254,13 +254,14 @@ def main_menu_scene():
 
     row2 = []
     if links:
+        # Wide enough that the longest caption keeps the row's one font size.
         row2 = [
-            text_button("MoreGames", (-330, -365), "More games", [call(M, "Links", "MoreGames")],
-                        "button_small.svg", (280, 100), 34),
+            text_button("MoreGames", (-340, -365), "More games", [call(M, "Links", "MoreGames")],
+                        "button_small.svg", (310, 100), 34),
             text_button("RateUs", (0, -365), "Rate us", [call(M, "Links", "RateUs")], "button_small.svg",
-                        (280, 100), 34),
-            text_button("Privacy", (330, -365), "Privacy", [call(M, "Links", "PP")], "button_small.svg",
-                        (280, 100), 34),
+                        (310, 100), 34),
+            text_button("Privacy", (340, -365), "Privacy", [call(M, "Links", "PP")], "button_small.svg",
+                        (310, 100), 34),
         ]
 
     promo_children = [
@@ -354,7 +355,7 @@ def main_menu_scene():
     help_screen = dialog("HelpScreen", "How to play",
                          "Pick a show, dress your model from the wardrobe and press Ready. "
                          "In a competition the judges compare your look with a rival's, category by category. "
-                         "Win coins, unlock new items and shows!", [
+                         "Watch a video for 2000 coins and spend them on new items and shows!", [
                              back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
                                                   "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [

@@ -348,7 +348,8 @@ def build_scene(show, manifest):
         ]),
     ], active=False, stretch=True)
     wait = node("WaitPanel", (250, -60), (460, 560), [image(UI + "panel.svg")], [
-        label("Title", "Your rival is getting ready", (0, 160), (400, 160), 40, PLUM, bestFit=True),
+        # Below the panel's header band.
+        label("Title", "Your rival is getting ready", (0, 112), (400, 130), 40, PLUM, bestFit=True),
         label("Countdown", "00:05", (0, -10), (360, 130), 96, PINK),
         text_button("StartNow", (0, -180), "Start now", [call(S, comp, "SubmitAnyWay")], "button_pink.svg",
                     (340, 120), 44),
@@ -412,7 +413,7 @@ def build_scene(show, manifest):
     no_video["components"].append({"type": "PanelSwitch"})
     back_key(no_video["children"][0]["children"][-1])
     # Leaving a competition while dressing asks first; the look is kept either way.
-    leave = dialog("LeaveShow", "Leave the competition?", "Your look will be kept.", [
+    leave = dialog("LeaveShow", "Leave the show?", "The competition ends here. Your look will be kept.", [
         back_key(text_button("Stay", (-200, -200), "Stay", [call(S, comp, "StayInShow")], "button_purple.svg",
                              (320, 120), 48)),
         text_button("Leave", (200, -200), "Leave", [call(S, comp, "ConfirmLeave")], "button_pink.svg", (320, 120),
