@@ -95,7 +95,7 @@ std::vector<CommandSpec> adCommands() {
              "`ENTER_..._HERE` placeholder units never fill)"},
             {"ads finish",
              "watch the full-screen test ad on screen to its end (a rewarded video's countdown runs on real frames until its "
-             "reward) and close it; the reward event follows 0.5 s after the reward"},
+             "reward) and close it; the reward event follows 0.5 s of game time after the reward, so once the ad is closed"},
             {"ads close", "close the full-screen test ad on screen at once (a video closed before its reward earns nothing)"},
             {"ads viewer Player|WatchToEnd|CloseEarly",
              "who ends later full-screen test ads: the player's close button (default), a viewer who watches to the end, or one "

@@ -24,8 +24,9 @@ std::vector<CommandSpec> keyCommands() {
   return {{"key", key,
            {{"key back",
              "press the back key (Escape; Android's back) for one frame: it presses the topmost button a finger could press now "
-             "among those named `Close` or `Back` or marked `BackKey` (so it closes the ad or panel on top, goes back, or on the "
-             "main menu asks whether to leave); answers `{\"pressed\":PATH}` or `{\"pressed\":null}`"}}}};
+             "among those named `Close` or `Back` or marked `BackKey` (so it closes the ad, panel or dialog on top, goes back, "
+             "leaves results for the menu, in a show leaves for the show list with the look kept and in a competition asks "
+             "first, or on the main menu asks whether to leave); answers `{\"pressed\":PATH}` or `{\"pressed\":null}`"}}}};
 }
 
 }  // namespace app

@@ -154,7 +154,7 @@ std::vector<CommandSpec> renderCommands() {
          "draw the loaded scenes as they are now and write the frame as PNG (folders are made); fails with \"not available\" "
          "when the run does not draw"}}},
       {"tap", tap,
-       {{"tap X Y", "press and release at a canvas point, over two frames, through the event system (the topmost raycast target gets it)"}}},
+       {{"tap X Y", "press and release at a canvas point, over two frames, through the event system (the topmost raycast target gets it; a tap within 0.3 s after an overlay went away goes nowhere)"}}},
       {"drag", drag,
        {{"drag ADDRESS X Y", "press on the centre of the object's visible part, move to the canvas point X Y over ten frames, release there"}}},
       {"reveal", reveal,

@@ -1,6 +1,8 @@
 #include "framework/screen_steps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/log.h"
@@ -53,6 +55,29 @@ void ShowLoadProgress(eng::Text* label, eng::Image* bar, float progress, bool ba
     eng::refs::setText(label, "100%");
     eng::refs::setFill(bar, 1);
   }
+}
+
+void HideAndCloseUpRow(eng::GameObject& button) {
+  std::vector<eng::GameObject*> row;  // the row in its order, the hidden button included
+  const float y = button.transform().localPosition.y;
+  if (eng::GameObject* parent = button.parent()) {
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+      eng::GameObject* g = parent->child(i);
+      if (g && std::abs(g->transform().localPosition.y - y) < 0.5f) row.push_back(g);
+    }
+  }
+  button.setActive(false);
+  std::vector<eng::GameObject*> shown;
+  for (eng::GameObject* g : row)
+    if (g->activeSelf()) shown.push_back(g);
+  if (row.size() < 2 || shown.empty()) return;
+  std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->transform().localPosition.x < b->transform().localPosition.x; });
+  std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->transform().localPosition.x < b->transform().localPosition.x; });
+  const float first = row.front()->transform().localPosition.x, last = row.back()->transform().localPosition.x;
+  const float spacing = (last - first) / static_cast<float>(row.size() - 1);
+  const float centre = (first + last) / 2;
+  for (size_t i = 0; i < shown.size(); ++i)
+    shown[i]->transform().localPosition.x = centre + spacing * (static_cast<float>(i) - (shown.size() - 1) / 2.0f);
 }
 
 }  // namespace game::screen

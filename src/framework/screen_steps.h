@@ -44,4 +44,8 @@ std::string OwnSceneName(const eng::Component& component);
 // bar from 0.9 on. With barFollows the bar also shows the progress before that point.
 void ShowLoadProgress(eng::Text* label, eng::Image* bar, float progress, bool barFollows);
 
+// Hides `button` and closes up its row (its siblings at the same height): the active ones
+// keep their spacing and are centred again where the row was, so no gap shows.
+void HideAndCloseUpRow(eng::GameObject& button);
+
 }  // namespace game::screen

@@ -101,7 +101,7 @@ void Zarn_MainMenu::InitializeUI() {
   setActive(menu_UI.ExitDialogue, false);
   // A page cannot close its own tab: the browser build has no Exit.
   if (eng::browser::inBrowser())
-    if (auto* exit = eng::findByPath("/Canvas/MenuPanel/Exit")) exit->setActive(false);
+    if (auto* exit = eng::findByPath("/Canvas/MenuPanel/Exit")) screen::HideAndCloseUpRow(*exit);
   setText(menu_UI.totalCoins, screen::CoinsText(SaveData::Instance().Coins));
 }
 

@@ -66,12 +66,8 @@ void Zarn_SplashScreen::start() {
   splashDelay = p.blinkSpeed / (-223.0f) + alphaDifference * 3;
   coroutineDelay = splashDelay * (maxValue + (p.blinkSpeed / 223.0f) * 1000.0f);
   if (p.canBlink) {
-    if (p.splashImage) {
-      // The once-only schedule fades out, then in: the logo first appears with the fade-in.
-      hiddenUntilFadeIn_ = p.blinkType == SplashProperties::BlinkType::onlyOnce;
-      showAlpha();
+    if (p.splashImage)
       startRoutine(BlinkManager());
-    }
     else
       eng::Log::warning("No splash image reference is assigned to blink");
   }
@@ -93,7 +89,7 @@ eng::Routine Zarn_SplashScreen::BlinkEffect() {
   const double start = eng::Time::timeExact();
   for (int i = 0; i < maxValue; ++i) {
     maxAlpha -= alphaDifference;
-    showAlpha();
+    if (auto* image = splashProps.splashImage.get()) image->color = {1, 1, 1, maxAlpha};
     co_await waitUntilScheduled(start, static_cast<double>(splashDelay) * (i + 1));
   }
 }
@@ -106,7 +102,6 @@ eng::Routine Zarn_SplashScreen::BlinkManager() {
       startRoutine(BlinkEffect());
       co_await waitUntilScheduled(start, delay);
       alphaDifference = -alphaDifference;
-      hiddenUntilFadeIn_ = false;
       startRoutine(BlinkEffect());
       break;
     case SplashProperties::BlinkType::inLoop:
@@ -122,10 +117,6 @@ eng::Routine Zarn_SplashScreen::BlinkManager() {
       }
       break;
   }
-}
-
-void Zarn_SplashScreen::showAlpha() {
-  if (auto* image = splashProps.splashImage.get()) image->color = {1, 1, 1, hiddenUntilFadeIn_ ? 0.0f : maxAlpha};
 }
 
 eng::Routine Zarn_SplashScreen::LoadNextScene() {

@@ -55,10 +55,6 @@ class Zarn_SplashScreen : public eng::Component {
 
  private:
   void InitializeGame();
-  // The logo's drawn colour: `maxAlpha`, except that a logo the player has not seen yet stays
-  // hidden through the schedule's first fade-out (so it never flashes up and vanishes).
-  void showAlpha();
-  bool hiddenUntilFadeIn_ = false;
 };
 
 }  // namespace game

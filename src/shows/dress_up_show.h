@@ -95,6 +95,7 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   eng::Ref<ItemInfo> tempItem;
   eng::Ref<eng::AudioSource> itemSelectSFX, purchaseSFX, CategorySFX, CoinsSFX, winSFX, LoseSFX;
   eng::Ref<eng::GameObject> Confetti;
+  eng::Ref<eng::GameObject> leaveDialog;  // "Leave the competition?" (Leave / Stay)
   eng::Ref<eng::ParticleSystem> ItemPartical;
   SpriteRef selectionSelectedSprite, selectionDefaultSprite;
 
@@ -165,6 +166,12 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   void Play(std::string str);
   eng::Routine LoadingScene(std::string str);
 
+  // --- leaving (impl/leaving.h) ---
+  // Home: keeps the look and leaves for the show list; in a competition asks first.
+  void LeaveShow();
+  void ConfirmLeave();
+  void StayInShow();
+
   // --- sharing ---
   void Sharing();
   eng::Routine TakeScreenShotAndShare();
@@ -198,6 +205,8 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   void moveModel(eng::Vec3 target, float duration);
   void showBalance();
   void applyReadiness(Readiness flag);
+  // In free play, dresses the model as it was when the player last left this show.
+  void restoreLookInProgress();
   float opponentStepWait(size_t step) const;
   // The player's side of the versus and judging panels shows the chosen avatar.
   void showPlayerAvatar();

@@ -3,6 +3,7 @@
 
 #include "shows/impl/competition.h"
 #include "shows/impl/judging.h"
+#include "shows/impl/leaving.h"
 #include "shows/impl/look.h"
 #include "shows/impl/pacing.h"
 #include "shows/impl/selection.h"

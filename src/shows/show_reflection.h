@@ -42,6 +42,7 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.field("tempItem", &B::tempItem).field("itemSelectSFX", &B::itemSelectSFX).field("purchaseSFX", &B::purchaseSFX);
   r.field("CategorySFX", &B::CategorySFX).field("CoinsSFX", &B::CoinsSFX).field("winSFX", &B::winSFX);
   r.field("LoseSFX", &B::LoseSFX).field("Confetti", &B::Confetti).field("ItemPartical", &B::ItemPartical);
+  r.field("leaveDialog", &B::leaveDialog);
   r.field("selectionSelectedSprite", &B::selectionSelectedSprite);
   r.field("selectionDefaultSprite", &B::selectionDefaultSprite);
   r.field("selectedIndex", &B::selectedIndex).field("selectedDressIndex", &B::selectedDressIndex);
@@ -73,6 +74,7 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.method("waitforOpponent", &B::waitforOpponent).method("SubmitAnyWay", &B::SubmitAnyWay).method("Back", &B::Back);
   r.method("GetRank", &B::GetRank).method("GetRankValue", &B::GetRankValue);
   r.method("StartComparing", &B::StartComparing).method("Play", &B::Play).method("LoadingScene", &B::LoadingScene);
+  r.method("LeaveShow", &B::LeaveShow).method("ConfirmLeave", &B::ConfirmLeave).method("StayInShow", &B::StayInShow);
   r.method("Sharing", &B::Sharing).method("TakeScreenShotAndShare", &B::TakeScreenShotAndShare);
 }
 

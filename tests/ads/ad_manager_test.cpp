@@ -127,6 +127,17 @@ TEST_F(AdManagerTest, LoadedFirstSdkBannerIsShownAndTheMediationBannerStaysAway)
   EXPECT_EQ(ads->bannerRetryCount, 0);
 }
 
+// In test mode the first SDK runs on its publisher's public sample ids, as shipped.
+TEST_F(AdManagerTest, TestModeUsesThePublishersSampleIds) {
+  MyAdsManager* ads = startManager();
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(ads->AdmobAppId, "ca-app-pub-3940256099942544~3347511713");
+  EXPECT_EQ(ads->AdmobBannerId, "ca-app-pub-3940256099942544/6300978111");
+  EXPECT_EQ(ads->AdmobInterstitialID, "ca-app-pub-3940256099942544/1033173712");
+  EXPECT_EQ(ads->AdmobRVId, "ca-app-pub-3940256099942544/5224354917");
+  EXPECT_EQ(ads->AdmobNativeId, "ca-app-pub-3940256099942544/2247696110");
+}
+
 TEST_F(AdManagerTest, RewardedVideoWatchedToTheEndRewardsEverySubscriberOnceHalfASecondAfterTheReward) {
   MyAdsManager* ads = startManager();
   seconds(2);
@@ -155,6 +166,13 @@ TEST_F(AdManagerTest, RewardedVideoWatchedToTheEndRewardsEverySubscriberOnceHalf
   ASSERT_TRUE(runUntil([&] { return earnedAt >= 0; }, 10));
   EXPECT_TRUE(close->activeInHierarchy());
   ads->onRewardedVideoAdCompletedEvent.add(&late, [&] { ++late; });  // active when the event fires
+  seconds(2);
+  EXPECT_EQ(screen, 0) << "the game's clock stands still while the video is on the screen";
+
+  close->getComponent<eng::Button>()->press();
+  frames(2);
+  EXPECT_FALSE(testads::fullscreenShowing());
+  EXPECT_TRUE(audioNormal());
   seconds(0.4f);
   EXPECT_EQ(screen, 0);
   seconds(0.2f);
@@ -162,12 +180,7 @@ TEST_F(AdManagerTest, RewardedVideoWatchedToTheEndRewardsEverySubscriberOnceHalf
   EXPECT_EQ(other, 1);
   EXPECT_EQ(late, 1);
   EXPECT_EQ(left, 0);
-  EXPECT_NEAR(firedAt - earnedAt, 0.5, step + 1e-4);
-
-  close->getComponent<eng::Button>()->press();
-  frames(2);
-  EXPECT_FALSE(testads::fullscreenShowing());
-  EXPECT_TRUE(audioNormal());
+  EXPECT_NEAR(firedAt - earnedAt, 0.5, step + 1e-4) << "half a second of game time";
   seconds(6);
   EXPECT_EQ(screen, 1) << "one reward, one event";
   EXPECT_TRUE(ads->isAdmobRewardedAvailable) << "a fresh video is requested after the close";
@@ -250,7 +263,7 @@ TEST_F(AdManagerTest, OverlayTakesThePointerFromTheGameBelow) {
   ASSERT_NE(receiver, nullptr);
   EXPECT_NE(receiver, play);
   EXPECT_EQ(receiver->path().rfind("/TestAdOverlay", 0), 0u) << receiver->path();
-  EXPECT_EQ(eng::EventSystem::receiverAt(engine->scenes, {440, 850}), find("/TestAdOverlay/Close"));
+  EXPECT_EQ(eng::EventSystem::receiverAt(engine->scenes, {-265, 860}), find("/TestAdOverlay/Close"));
 }
 
 TEST_F(AdManagerTest, SecondManagerInALaterSceneRemovesItselfAndTheFirstKeepsItsSubscribers) {
@@ -328,11 +341,11 @@ TEST_F(AdManagerTest, MediationServesRewardedVideosWhenTheFirstSdkHasNone) {
   ASSERT_TRUE(testads::fullscreenShowing());
   EXPECT_TRUE(audioSuspended());
   ASSERT_TRUE(runUntil([] { return !testads::rewardPending(); }, 10));
+  testads::closeFullscreen();
+  frames(2);
   seconds(0.6f);
   EXPECT_EQ(rewards, 1);
   EXPECT_TRUE(log->contains("Rewarded ad received reward"));
-  testads::closeFullscreen();
-  frames(2);
   EXPECT_TRUE(log->contains("Rewarded ad dismissed"));
   EXPECT_TRUE(audioNormal());
   EXPECT_FALSE(ads->IsRewardedAvailable());

@@ -111,6 +111,11 @@ TEST_F(MenuTest, StartLoadsTheRecordOnceHidesHelpAndExitAndSaves) {
   EXPECT_EQ(log->count("Game Load Successful") + log->count("New Game Creation Successful"), 1);
 }
 
+TEST_F(MenuTest, TheStartIsReportedAsMainMenuStarted) {
+  open();
+  EXPECT_EQ(log->count("event main_menu_started / started"), 1);
+}
+
 TEST_F(MenuTest, ProfileNamesFollowTheInputAndThePlayersFirstProfile) {
   struct Step {
     const char* typed;

@@ -129,6 +129,9 @@ TEST_F(SelectionTest, BuyingChargesOnceStaysOnTheListAndASecondTapOpensTheShow) 
   EXPECT_EQ(interstitialsShown(), 1) << "a show opened from the list comes behind an interstitial";
   EXPECT_EQ(game::GameManager::Instance().selectedLevel, 1);
   seconds(7.2f);
+  EXPECT_EQ(sceneName(), "ShowSelection") << "the loading waits while the ad is on the screen";
+  eng::testads::closeFullscreen();
+  seconds(7.2f);
   EXPECT_EQ(sceneName(), "CasualCulture");
   EXPECT_EQ(SaveData::Instance().Coins, 500) << "charged exactly once";
 }

@@ -73,16 +73,13 @@ TEST_F(SplashTest, TheNextSceneLoadsAfterWaitTimeWithTheBarFull) {
 
 TEST_F(SplashTest, OnlyOnceFadesOutAndBackToAlphaOne) {
   start(R"("waitTime": 100, "canBlink": true, "blinkType": "onlyOnce")");
-  EXPECT_EQ(alpha(), 0) << "the logo does not flash up before its fade-out";
-  seconds(1.0f);
-  EXPECT_EQ(alpha(), 0);
-  seconds(2.40f);
-  EXPECT_NEAR(splash()->maxAlpha, -0.14f, 0.02f) << "the fade-out is (nearly) done";
-  EXPECT_EQ(alpha(), 0);
-  seconds(0.1f + 3.42f * 0.5f);
-  EXPECT_NEAR(alpha(), splash()->maxAlpha, 1e-6) << "the fade-in shows the logo";
-  EXPECT_GT(alpha(), 0.3f);
-  seconds(2.3f);
+  // The fade-out starts from the full logo: one 0.015 step at once, then one per 0.045 s.
+  EXPECT_NEAR(alpha(), 0.985f, 1e-5) << "the logo shows from the first frame";
+  seconds(0.3f - 1.0f / 60);
+  EXPECT_NEAR(alpha(), 1 - 0.015f * 7, 1e-4) << "seven steps by 0.3 s";
+  seconds(3.1f);
+  EXPECT_NEAR(alpha(), -0.14f, 0.02f) << "the fade-out is (nearly) done";
+  seconds(4.0f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-4);
   seconds(4.0f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-4) << "nothing more after the second fade";

@@ -55,6 +55,21 @@ TEST_F(FramerateCounterTest, SteadyRatesShowTheirValueInTheirColour) {
   }
 }
 
+// Green starts at 45 frames a second: 45 is green, 44 yellow.
+TEST_F(FramerateCounterTest, GreenStartsAtFortyFive) {
+  struct Case {
+    float rate;
+    const char* shown;
+  };
+  for (const Case& c : {Case{45.5f, "<color=#37e801>45"}, Case{44.5f, "<color=#e8da01>44"}}) {
+    SCOPED_TRACE(c.rate);
+    load(R"(, "PcSpecs": false, "QualitySpecs": false)");
+    step = 1.0f / c.rate;
+    frames(300);
+    EXPECT_EQ(fpsPart(), c.shown);
+  }
+}
+
 TEST_F(FramerateCounterTest, FirstFrameFromZeroShowsTenTimesTheRateThenFalls) {
   load(R"(, "PcSpecs": false, "QualitySpecs": false)");
   frames(1);

@@ -1,6 +1,7 @@
 // MRS_Manager: one-off moves, channel starts, start positions, start delays and pauses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "motion/mrs_manager.h"
@@ -167,6 +168,37 @@ TEST_F(MrsManagerTest, FixedPauseIsSetOnceShortlyAfterTheTweenStarts) {
   EXPECT_EQ(pos().x, 50) << "rests 0.75 s before going back";
   seconds(0.1f);
   EXPECT_LT(pos().x, 50);
+}
+
+TEST_F(MrsManagerTest, TheFixedPauseIsSetFiveHundredthsOfASecondAfterTheStart) {
+  step = 0.001f;
+  load(R"("movementProps": {"moveNow": "yes", "loopType": "pingPong", "moveToPosition": [50, 0, 0], "moveTime": 0.5,
+      "isLocal": true, "fixMoveDelay": true, "fixMoveDelayValue": 0.75})");
+  frames(1);
+  seconds(0.045f);
+  EXPECT_EQ(eng::tween::delayOf(mrs->moveTween), 0) << "not yet at 0.045 s";
+  seconds(0.01f);
+  EXPECT_EQ(eng::tween::delayOf(mrs->moveTween), 0.75f) << "set by 0.055 s";
+}
+
+// A random pause is drawn from the minimum to the maximum plus a hundredth: with both at
+// 0.1 every pause lies in [0.1, 0.11] and the draws reach close to its top.
+TEST_F(MrsManagerTest, TheRandomPauseReachesAHundredthAboveItsMaximum) {
+  eng::Random::seed(7);
+  load(R"("movementProps": {"moveNow": "yes", "loopType": "loop", "moveToPosition": [50, 0, 0], "moveTime": 0.05,
+      "isLocal": true, "randomMoveDelay": true, "minMoveDelayValue": 0.1, "maxMoveDelayValue": 0.1})");
+  frames(1);
+  float lowest = 1, highest = 0;
+  for (int i = 0; i < 60 * 60; ++i) {
+    frames(1);
+    float d = eng::tween::delayOf(mrs->moveTween);
+    if (d <= 0) continue;
+    lowest = std::min(lowest, d);
+    highest = std::max(highest, d);
+  }
+  EXPECT_GE(lowest, 0.1f);
+  EXPECT_LE(highest, 0.11f + 1e-6f);
+  EXPECT_GT(highest, 0.109f);
 }
 
 TEST_F(MrsManagerTest, ChannelWithAStartDelayStillGetsItsPause) {

@@ -141,6 +141,15 @@ TEST_F(UIAnimationsTest, TurnAboutTheAxisOfTheAnimationType) {
   }
 }
 
+// The loop's half period counts the initial delay, whether or not the sequence waits for it.
+TEST_F(UIAnimationsTest, TheLoopDelayIncludesTheInitialDelay) {
+  for (const char* waits : {"true", "false"}) {
+    SCOPED_TRACE(waits);
+    load(std::string(kThree) + R"(, "inLoop": true, "initialDelay": 0.5, "isInitialDelay": )" + waits);
+    EXPECT_NEAR(anim->loopDelay, 0.5f + 3.9f, 1e-5) << "0.5 + (1 + 0.3) x 3";
+  }
+}
+
 TEST_F(UIAnimationsTest, InitialDelayWaitsBeforeTheFirstElement) {
   load(std::string(kThree) + R"(, "isInitialDelay": true, "initialDelay": 0.5)");
   EXPECT_EQ(shown(), "0000");

@@ -13,6 +13,7 @@
 #include "ads/my_ads_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/sdk/test_ad_network.h"
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
 #include "state/game_manager.h"
@@ -226,14 +227,17 @@ TYPED_TEST(ShowRulesTest, TheWardrobeGateOpensAt45SecondsAndAgain45SecondsAfterA
   ASSERT_TRUE(game::MyAdsManager::Registered()->IsInterstitialAvailable());
   this->press(this->category("Hair"), 1);
   EXPECT_FALSE(s.canShowInterstitial) << "the equip showed an interstitial";
+  this->runTo(0, 48.05);  // the ad comes up after its 2 s notice; the player closes it at once
+  EXPECT_TRUE(eng::testads::closeFullscreen());
   for (double t : {46 + 22.0, 46 + 40.0, 46 + 44.9}) EXPECT_TRUE(closed(t)) << t << " s after the screen start";
   EXPECT_FALSE(closed(46 + 45.1));
 }
 
 // The search's draws replayed as the rules state them: each pass of a run draws its bound
-// (10 to 24), then its pick; the number run picks numbers from 10000 to 999998.
+// (10 to 24), then its pick; the number run picks numbers from 10000 to 999998. Enough
+// seeds that a bound one wider changes some run.
 TYPED_TEST(ShowRulesTest, TheOpponentsNumberIsDrawnFrom10000To999998) {
-  for (uint64_t seed : {3u, 11u, 12345u}) {
+  for (uint64_t seed : {3u, 11u, 12345u, 1u, 2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u, 20u}) {
     SCOPED_TRACE(seed);
     eng::Random::seed(seed);
     game::GameManager::Instance().selectedmode = 1;

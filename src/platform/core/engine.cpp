@@ -64,7 +64,7 @@ void Engine::frame(float unscaledDelta) {
   if (unscaledDelta < 0) unscaledDelta = 0;
   clock.frameCount += 1;
   clock.unscaledDeltaTime = unscaledDelta;
-  clock.deltaTime = unscaledDelta * clock.timeScale;
+  clock.deltaTime = clock.held ? 0 : unscaledDelta * clock.timeScale;
   clock.time += clock.deltaTime;
   clock.realtime += unscaledDelta;
 
@@ -81,7 +81,8 @@ void Engine::frame(float unscaledDelta) {
   // 4. timed sequences and delayed calls
   scheduler.tick();
   // 5. tweens
-  guarded("tweens", [&] { tweens.tick(clock.deltaTime, clock.unscaledDeltaTime); });
+  // Held under a full-screen overlay, the scene's tweens stand still, unscaled ones too.
+  guarded("tweens", [&] { tweens.tick(clock.deltaTime, clock.held ? 0 : clock.unscaledDeltaTime); });
   // 6. render
   auto drawBegun = Clock::now();
   guarded("render", [&] { backend_->render(scenes); });

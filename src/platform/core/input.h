@@ -20,6 +20,9 @@ struct Input {
   bool backspace = false;
   bool back = false;  // the back key (Escape; Android's back) went down this frame
   bool quitRequested = false;
+  // Real time at which an overlay drawn over the game (a full-screen ad, a banner, a toast)
+  // last went away; kept across frames.
+  double overlayGoneAt = -1e9;
 
   bool keyReleased(int key) const {
     for (int k : keysReleased)

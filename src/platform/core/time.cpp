@@ -1,5 +1,6 @@
 #include "platform/core/time.h"
 
+#include "platform/core/backend.h"
 #include "platform/core/engine.h"
 
 namespace eng::Time {
@@ -13,5 +14,12 @@ float realtimeSinceStartup() { return static_cast<float>(Engine::current().clock
 double timeExact() { return Engine::current().clock.time; }
 double realtimeExact() { return Engine::current().clock.realtime; }
 int64_t frameCount() { return Engine::current().clock.frameCount; }
+bool gameClockHeld() { return Engine::current().clock.held; }
+
+void holdGameClock(bool held) {
+  Engine& e = Engine::current();
+  e.clock.held = held;
+  e.backend().setAudioPaused(e.audio.paused || held);
+}
 
 }  // namespace eng::Time

@@ -13,6 +13,9 @@ struct Clock {
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   int64_t frameCount = 0;
+  // A full-screen overlay (an ad) is up, as when a phone pauses the app under one: scaled
+  // time stands still whatever the time scale; real time goes on.
+  bool held = false;
 };
 
 namespace Time {
@@ -25,6 +28,10 @@ float realtimeSinceStartup();
 double timeExact();
 double realtimeExact();
 int64_t frameCount();
+// Holds the game's scaled time (and its music) while a full-screen overlay is up, and
+// lets it go on where it stood. The game's own time scale is left as it was.
+void holdGameClock(bool held);
+bool gameClockHeld();
 }  // namespace Time
 
 }  // namespace eng

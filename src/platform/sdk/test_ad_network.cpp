@@ -195,6 +195,7 @@ bool present(Presentation p) {
   if (s.overlay && !s.overlay->closed()) return false;
   if (!Engine::exists()) return false;
   GameObject* g = makeFromTemplate("TestAdOverlay");
+  if (g) markSystemOverlay(*g).fullScreen = true;
   TestAdOverlay* overlay = g ? g->getComponent<TestAdOverlay>() : nullptr;
   if (!overlay) {
     Log::warning("test ad network: the full-screen ad overlay cannot be built");

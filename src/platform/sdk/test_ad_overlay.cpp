@@ -45,8 +45,11 @@ void TestAdOverlay::begin(Presentation p) {
   refs::setActive(progressBar, isRewarded());
   refs::setActive(rewardBadge, false);
   refs::setActive(closeButton, !isRewarded());
-  refs::setText(countdown, isRewarded() ? "" : "Thanks for watching");
+  refs::setText(countdown, isRewarded() ? "" : "Close the ad to go back to the game");
   record(p_.sdk, "shown", p_.format, p_.unitId);
+  // A phone pauses the app under a full-screen ad: the game's clock and music stand still
+  // until it closes, while the ad itself counts on real time.
+  Time::holdGameClock(true);
   if (p_.onOpened) nextUpdate(p_.onOpened);
   startRoutine(Play());
 }
@@ -89,6 +92,7 @@ Routine TestAdOverlay::Play() {
 void TestAdOverlay::Close() {
   if (closed_) return;
   closed_ = true;
+  Time::holdGameClock(false);
   stopAllRoutines();
   record(p_.sdk, "closed", p_.format, p_.unitId, rewarded_ ? "rewarded" : "");
   if (p_.onClosed) nextUpdate(p_.onClosed);
@@ -105,6 +109,7 @@ void TestAdOverlay::onDestroy() {
   // Removed by something else (never left showing): the SDK still learns that it closed.
   if (closed_) return;
   closed_ = true;
+  Time::holdGameClock(false);
   if (p_.onClosed) nextUpdate(p_.onClosed, false);
 }
 

@@ -44,7 +44,7 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::update() {
-  if (!playing_ || AudioListener::pause()) return;
+  if (!playing_ || AudioListener::pause() || Time::gameClockHeld()) return;
   elapsed_ += Time::unscaledDeltaTime();
   float length = clip && !clip->missing ? clip->length : 0.5f;
   if (!loop && elapsed_ >= length) {
@@ -58,7 +58,7 @@ bool pause() { return Engine::current().audio.paused; }
 void setPause(bool paused) {
   Engine& e = Engine::current();
   e.audio.paused = paused;
-  e.backend().setAudioPaused(paused);
+  e.backend().setAudioPaused(paused || e.clock.held);
 }
 float volume() { return Engine::current().audio.volume; }
 void setVolume(float v) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/collider.h"
@@ -123,7 +124,7 @@ GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
 }
 
 ENG_REGISTER_COMPONENT(BackKey)
-void BackKey::reflect(Reflect<BackKey>&) {}
+void BackKey::reflect(Reflect<BackKey>& r) { r.field("whileActive", &BackKey::whileActive); }
 
 Button* EventSystem::backTarget(SceneManager& scenes) {
   DrawList list;
@@ -134,7 +135,9 @@ Button* EventSystem::backTarget(SceneManager& scenes) {
   for (Button* b : findObjectsOfType<Button>()) {
     GameObject& g = b->gameObject();
     if (!b->interactable || !b->enabled() || !g.activeInHierarchy()) continue;
-    if (g.name != "Close" && g.name != "Back" && !g.getComponent<BackKey>()) continue;
+    auto* mark = g.getComponent<BackKey>();
+    if (g.name != "Close" && g.name != "Back" && !mark) continue;
+    if (GameObject* w = mark ? mark->whileActive.get() : nullptr; w && !w->activeInHierarchy()) continue;
     Rect r = visibleRectOf(g);
     if (r.width() <= 0 || r.height() <= 0) continue;
     const DrawItem* hit = list.raycast({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
@@ -189,6 +192,10 @@ void EventSystem::pointerPass(SceneManager& scenes, Input& input) {
 }
 
 void EventSystem::press(SceneManager& scenes, const Input& input) {
+  if (Time::realtimeExact() - input.overlayGoneAt < kQuietAfterOverlay) {
+    Log::info("a tap just after an overlay closed goes nowhere");
+    return;
+  }
   GameObject* r = receiverAt(scenes, input.pointer);
   // Pressing anywhere but a focused input field ends its editing.
   for (InputField* f : findObjectsOfType<InputField>()) {

@@ -13,6 +13,10 @@
 // scrolls the ScrollRect above whatever lies under the pointer. A press also ends
 // the editing of any focused InputField other than the pressed one.
 //
+// A press that lands within kQuietAfterOverlay seconds (real time) after an overlay went
+// away (a full-screen SystemOverlay: a full-screen ad) goes nowhere: the finger that closed
+// the overlay, or tapped where it just was, must not press what lay under it.
+//
 // Back key (Escape, Android's back): presses the button a phone's back would, the topmost
 // one that a finger could press now (drawn on top at its centre, not covered by a panel)
 // among the active, interactable buttons named "Close" or "Back" or marked with BackKey.
@@ -40,9 +44,12 @@ class Collider2D;
 class ScrollRect;
 
 // Marks a button that the back key may press though it is named neither "Close" nor "Back"
-// (a dialog's "Stay", the main menu's exit button).
+// (a dialog's "Stay", the main menu's exit button). With `whileActive` set, only while that
+// object is active (a toggle that closes the panel it opened).
 class BackKey final : public Component {
   ENG_COMPONENT(BackKey)
+ public:
+  Ref<GameObject> whileActive;
 };
 // Every pair (i < j) of rectangles that overlap (strictly), sorted; rectangles with
 // not-a-number or infinite edges overlap nothing. Grows with the number of rectangles.
@@ -51,6 +58,7 @@ std::vector<std::pair<size_t, size_t>> overlappingPairs(const std::vector<Rect>&
 class EventSystem final : public InteractionSystem {
  public:
   static constexpr float kDragThreshold = 12;
+  static constexpr double kQuietAfterOverlay = 0.3;
 
   void step(SceneManager& scenes, Input& input) override;
 

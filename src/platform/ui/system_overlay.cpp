@@ -1,14 +1,22 @@
 #include "platform/ui/system_overlay.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
 namespace eng {
 
 ENG_REGISTER_COMPONENT(SystemOverlay)
-void SystemOverlay::reflect(Reflect<SystemOverlay>&) {}
+void SystemOverlay::reflect(Reflect<SystemOverlay>& r) { r.field("fullScreen", &SystemOverlay::fullScreen); }
 
-void markSystemOverlay(GameObject& object) {
-  if (!object.getComponent<SystemOverlay>()) object.addComponent<SystemOverlay>();
+void SystemOverlay::onDisable() {
+  if (!fullScreen) return;
+  Engine& e = Engine::current();
+  e.input.overlayGoneAt = e.clock.realtime;
+}
+
+SystemOverlay& markSystemOverlay(GameObject& object) {
+  if (auto* mark = object.getComponent<SystemOverlay>()) return *mark;
+  return *object.addComponent<SystemOverlay>();
 }
 
 }  // namespace eng

@@ -47,6 +47,7 @@ void DressUpShow<Table>::start() {
   }
   for (const auto& row : table().categories)
     if (row.startRank) rank[at(row.category)] = *row.startRank;
+  restoreLookInProgress();
 }
 
 template <class Table>

@@ -148,9 +148,10 @@ def consent_scene():
             label("Message", "We use data from your device to show ads and to make the game better. "
                   "Please read our Privacy Policy and Terms & Conditions.", (0, 45), (760, 220), 40, SOFT,
                   font="sans"),
-            node("Privacy", (-195, -115), (330, 70), [text("Privacy Policy", 36, PINK), button(
+            # The links are their own text: the text takes the tap, so it must be a raycast target.
+            node("Privacy", (-195, -115), (330, 70), [text("Privacy Policy", 36, PINK, raycastTarget=True), button(
                 call("/Consent", "Zarn_ConsentScript", "openPrivacyPolicy"))]),
-            node("Terms", (195, -115), (400, 70), [text("Terms & Conditions", 36, PINK), button(
+            node("Terms", (195, -115), (400, 70), [text("Terms & Conditions", 36, PINK, raycastTarget=True), button(
                 call("/Consent", "Zarn_ConsentScript", "openTermPolicy"))]),
             text_button("No", (-190, -285), "No, thanks", [call("/Consent", "Zarn_ConsentScript", "No")],
                         "button_purple.svg", (340, 120), 44),
@@ -258,13 +259,14 @@ def main_menu_scene():
 
     row2 = []
     if links:
+        # Wide enough that the longest caption keeps the row's one font size.
         row2 = [
-            text_button("MoreGames", (-330, -365), "More games", [call(M, "Links", "MoreGames")],
-                        "button_small.svg", (280, 100), 34),
+            text_button("MoreGames", (-340, -365), "More games", [call(M, "Links", "MoreGames")],
+                        "button_small.svg", (310, 100), 34),
             text_button("RateUs", (0, -365), "Rate us", [call(M, "Links", "RateUs")], "button_small.svg",
-                        (280, 100), 34),
-            text_button("Privacy", (330, -365), "Privacy", [call(M, "Links", "PP")], "button_small.svg",
-                        (280, 100), 34),
+                        (310, 100), 34),
+            text_button("Privacy", (340, -365), "Privacy", [call(M, "Links", "PP")], "button_small.svg",
+                        (310, 100), 34),
         ]
 
     promo_children = [
@@ -331,7 +333,9 @@ def main_menu_scene():
             ]),
             label("Pick", "Pick your look", (0, 55), (700, 60), 40, SOFT, font="sans"),
         ] + avatar_buttons + [
-            text_button("Save", (0, -500), "Save", [call(M, "Zarn_MainMenu", "CreateProfile")], "button_green.svg"),
+            # Back leaves the panel by its only way out, keeping what was typed.
+            back_key(text_button("Save", (0, -500), "Save", [call(M, "Zarn_MainMenu", "CreateProfile")],
+                                 "button_green.svg")),
         ]),
     ], active=False, stretch=True)
 
@@ -400,7 +404,7 @@ def main_menu_scene():
     help_screen = dialog("HelpScreen", "How to play",
                          "Pick a show, dress your model from the wardrobe and press Ready. "
                          "In a competition the judges compare your look with a rival's, category by category. "
-                         "Win coins, unlock new items and shows!", [
+                         "Watch a video for 2000 coins and spend them on new items and shows!", [
                              back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
                                                   "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [

@@ -287,7 +287,7 @@ def build_scene(show, manifest):
         label("Title", show["title"], (130, 0), (400, 80), 38, WHITE, outline=True, bestFit=True),
         icon_button("AdButton", (370, 0), "ad.svg", [call(S, comp, "ShowAd")], "button_round_purple.svg",
                     (110, 110)),
-        back_key(icon_button("Home", (480, 0), "home.svg", [call(S, comp, "Play", "ShowSelection")],
+        back_key(icon_button("Home", (480, 0), "home.svg", [call(S, comp, "LeaveShow")],
                              "button_round_white.svg", (100, 100))),
     ])
     # The first show teaches the wardrobe: the tutorial's steps wait for a category, an item and
@@ -348,7 +348,8 @@ def build_scene(show, manifest):
         ]),
     ], active=False, stretch=True)
     wait = node("WaitPanel", (250, -60), (460, 560), [image(UI + "panel.svg")], [
-        label("Title", "Your rival is getting ready", (0, 160), (400, 160), 40, PLUM, bestFit=True),
+        # Below the panel's header band.
+        label("Title", "Your rival is getting ready", (0, 112), (400, 130), 40, PLUM, bestFit=True),
         label("Countdown", "00:05", (0, -10), (360, 130), 96, PINK),
         text_button("StartNow", (0, -180), "Start now", [call(S, comp, "SubmitAnyWay")], "button_pink.svg",
                     (340, 120), 44),
@@ -363,7 +364,7 @@ def build_scene(show, manifest):
                     "button_round_purple.svg", caption="Gallery"),
         icon_button("NextShow", (130, 10), "next.svg", [call(S, comp, "Play", "ShowSelection")],
                     "button_round_purple.svg", caption="Shows"),
-        icon_button("Menu", (390, 10), "home.svg", [call(S, comp, "Play", "MyMainMenu")], caption="Menu"),
+        back_key(icon_button("Menu", (390, 10), "home.svg", [call(S, comp, "Play", "MyMainMenu")], caption="Menu")),
         node("Notice", (0, 1480), (700, 120), [image(UI + "toast.svg", raycast=False)], [
             label("Label", "", (0, 0), (640, 90), 38, PLUM, bestFit=True)], active=False),
     ], active=False)
@@ -411,6 +412,13 @@ def build_scene(show, manifest):
     ])
     no_video["components"].append({"type": "PanelSwitch"})
     back_key(no_video["children"][0]["children"][-1])
+    # Leaving a competition while dressing asks first; the look is kept either way.
+    leave = dialog("LeaveShow", "Leave the show?", "The competition ends here. Your look will be kept.", [
+        back_key(text_button("Stay", (-200, -200), "Stay", [call(S, comp, "StayInShow")], "button_purple.svg",
+                             (320, 120), 48)),
+        text_button("Leave", (200, -200), "Leave", [call(S, comp, "ConfirmLeave")], "button_pink.svg", (320, 120),
+                    48),
+    ])
     ad_notice = dialog("AdNotice", "Ad coming up", "A short ad is about to play.", [
         node("Icon", (0, -170), (150, 150), [image(UI + "icons/play.svg", raycast=False)])])
     loading = node("LoadingPanel", None, None, [image(UI + "bg/selection.svg")], [
@@ -439,6 +447,7 @@ def build_scene(show, manifest):
         search,
         not_enough,
         no_video,
+        leave,
         ad_notice,
         loading,
     ]
@@ -482,7 +491,7 @@ def build_scene(show, manifest):
         "SubmitBGSprites": "sprites/shows/%s/submit_bg.svg" % art,
         "itemSelectSFX": S + "/Sounds/ItemSelect", "purchaseSFX": S + "/Sounds/Purchase",
         "CategorySFX": S + "/Sounds/Category", "CoinsSFX": S + "/Sounds/Coins", "winSFX": S + "/Sounds/Win",
-        "LoseSFX": S + "/Sounds/Lose", "Confetti": C + "/Confetti", "ItemPartical": C + "/StageArea/Model/ItemSparkle",
+        "LoseSFX": S + "/Sounds/Lose", "Confetti": C + "/Confetti", "leaveDialog": C + "/LeaveShow", "ItemPartical": C + "/StageArea/Model/ItemSparkle",
         "selectionSelectedSprite": UI + "item_frame_selected.svg", "selectionDefaultSprite": UI + "item_frame.svg",
     })
     sounds = node("Sounds", None, None, [], [

@@ -62,8 +62,10 @@ def looks_panel(show, manifest, figure):
                    bestFit=True)
     panel = node("Panel", (0, PANEL_Y - TOGGLE_Y), (PANEL_W, PANEL_H), [image(UI + "panel.svg", color="#ffffffe6")],
                  [keep, strip, notice], active=False)
+    # While the panel is open, the back key closes it through its toggle.
     toggle = node("Open", (0, 0), (210, 84), [image(UI + "button_purple.svg"),
-                                              button(call(LOOKS, "LookBook", "ToggleLooks"))],
+                                              button(call(LOOKS, "LookBook", "ToggleLooks")),
+                                              {"type": "BackKey", "whileActive": PANEL}],
                   [label("Label", "My looks", (0, 4), (180, 56), 34, WHITE, outline=True, bestFit=True)])
     book = {"type": "LookBook", "show": "/Show", "panel": PANEL, "strip": PANEL + "/Strip/Content",
             "replacePanel": "/Canvas/ReplaceLook", "noticeText": PANEL + "/Notice"}
@@ -95,10 +97,16 @@ def swatches():
                 [{"type": "ColourSwatches", "show": "/Show", "row": t + "/Row"}], [row])
 
 
+def back(button_node):
+    """The button the back key presses while its dialog is on top."""
+    button_node["components"].append({"type": "BackKey"})
+    return button_node
+
+
 def replace_dialog(dialog, text_button):
     return dialog("ReplaceLook", "Your looks are full", "Replace your oldest look with this one?", [
-        text_button("No", (-200, -200), "Keep old", [call(LOOKS, "LookBook", "CancelReplace")], "button_purple.svg",
-                    (320, 120), 44),
+        back(text_button("No", (-200, -200), "Keep old", [call(LOOKS, "LookBook", "CancelReplace")],
+                         "button_purple.svg", (320, 120), 44)),
         text_button("Yes", (200, -200), "Replace", [call(LOOKS, "LookBook", "ConfirmReplace")], "button_green.svg",
                     (320, 120), 44),
     ])
