@@ -40,13 +40,20 @@ Json& data() {
   refusal().reset();
   using Outcome = GuardedRead::Outcome;
   GuardedRead read = readGuarded(file(), [&](const std::string& text) {
-    std::optional<Json> j = parseJsonObject(text);
-    if (j) *s = std::move(*j);
-    return j.has_value();
+    JsonRead parsed = readJson(text);
+    if (std::string why = notAnObject(parsed); !why.empty()) return TextVerdict::damaged(why);
+    *s = std::move(*parsed.value);
+    if (parsed.repeatedKeys > 0)
+      return TextVerdict::readWithLoss(std::to_string(parsed.repeatedKeys) + " repeated member name(s)");
+    if (parsed.bytesAfterNul > 0)
+      return TextVerdict::readWithLoss("the " + std::to_string(parsed.bytesAfterNul) + " byte(s) from a NUL byte on");
+    return TextVerdict::read();
   });
   switch (read.outcome) {
-    case Outcome::Missing:
-    case Outcome::Loaded: break;
+    case Outcome::Missing: break;
+    case Outcome::Loaded:
+      if (std::string note = read.lossNote(); !note.empty()) Log::warning("the preference file " + file().string() + note);
+      break;
     case Outcome::Unreadable: refuseSaving("the preference file cannot be read: " + read.reason); break;
     case Outcome::Stuck:
       refuseSaving("the preference file is damaged (" + read.reason + ") and cannot be moved aside");
@@ -98,6 +105,7 @@ bool save() {
     case GuardedWrite::Failed: break;
   }
   Log::warning("preferences not saved: " + error);
+  noticePlayer("Settings cannot be saved: " + failureCause(error));
   return false;
 }
 
