@@ -97,6 +97,12 @@ bool save() {
     noticePlayer("Settings cannot be saved: " + *refusal());
     return false;
   }
+  if (data().size() > kMaxJsonKeys) {
+    // A file of more names than the reader takes would be refused at the next start.
+    Log::warning("preferences not saved: more than " + std::to_string(kMaxJsonKeys) + " names are set");
+    noticePlayer("Settings cannot be saved: there are too many of them");
+    return false;
+  }
   std::string error;
   std::string text = data().dump(4, ' ', false, Json::error_handler_t::replace);
   switch (writeGuarded(file(), text, &error)) {
