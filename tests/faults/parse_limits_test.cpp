@@ -15,6 +15,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/prefs.h"
 #include "platform/io/scene_file.h"
+#include "platform/ui/notice.h"
 #include "shows/looks_file.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -226,6 +227,27 @@ TEST_P(HostileDataFileTest, IsReadInOnePassAndSaysWhatItSkippedOrWhyItRefused) {
 INSTANTIATE_TEST_SUITE_P(Files, HostileDataFileTest, ::testing::ValuesIn(fileCases()), [](const auto& info) {
   return std::to_string(info.index);
 });
+
+class FullPreferencesTest : public testing_support::EngineTest {};
+
+// A store at the cap that gains a name is not written: the next start would refuse the file.
+TEST_F(FullPreferencesTest, AStoreOfMoreNamesThanTheReaderTakesIsNotWritten) {
+  const fs::path path = eng::Paths::persistentDataPath() / "prefs.json";
+  fs::create_directories(path.parent_path());
+  const std::string bytes = manyMembers(eng::kMaxJsonKeys);
+  std::ofstream(path, std::ios::binary) << bytes;
+  eng::Prefs::reload();
+  EXPECT_EQ(eng::Prefs::getInt("k4095", -1), 4095) << "a file at the cap reads";
+  eng::Prefs::setInt("k4095", 1);
+  EXPECT_TRUE(eng::Prefs::save()) << "changing a name it has keeps it at the cap";
+  eng::Prefs::setInt("IsFirstTime", 1);
+  EXPECT_FALSE(eng::Prefs::save());
+  EXPECT_EQ(eng::PlayerNotice::last(), "Settings cannot be saved: there are too many of them");
+  eng::Prefs::deleteKey("k0");
+  EXPECT_TRUE(eng::Prefs::save());
+  eng::Prefs::reload();
+  EXPECT_EQ(eng::Prefs::getInt("IsFirstTime", -1), 1);
+}
 
 class HostileSceneTest : public testing_support::EngineTest {};
 
