@@ -150,17 +150,16 @@ bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label
   SaveData& record = SaveData::Instance();
   SaveData::staticType().fromJson(&record, *parsed.value, ctx);
   for (auto& w : ctx.warnings) eng::Log::warning("save file " + label + ": " + w + "; that value is skipped");
+  // What a rewrite of the file would drop.
   std::vector<std::string> lost;
-  if (!ctx.warnings.empty()) lost.push_back(std::to_string(ctx.warnings.size()) + " value(s) of the wrong type");
+  if (!ctx.warnings.empty()) lost.push_back(std::to_string(ctx.warnings.size()) + " value(s) that do not fit their fields");
   if (record.Coins < 0) {
     eng::Log::warning("save file " + label + ": /Coins: a negative balance (" + std::to_string(record.Coins) +
                       "); it is set to 0");
     record.Coins = 0;
     lost.push_back("its negative coin balance");
   }
-  if (parsed.repeatedKeys > 0) lost.push_back(std::to_string(parsed.repeatedKeys) + " repeated member name(s)");
-  if (parsed.bytesAfterNul > 0)
-    lost.push_back("the " + std::to_string(parsed.bytesAfterNul) + " byte(s) from a NUL byte on");
+  if (std::string left = parsed.leftOut(); !left.empty()) lost.push_back(left);
   if (verdict) {
     std::string what;
     for (const auto& l : lost) what += (what.empty() ? "" : ", ") + l;

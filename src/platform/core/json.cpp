@@ -163,6 +163,14 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
   return out;
 }
 
+std::string JsonRead::leftOut() const {
+  std::string out;
+  if (repeatedKeys > 0) out = std::to_string(repeatedKeys) + " repeated member name(s)";
+  if (bytesAfterNul > 0)
+    out += (out.empty() ? "the " : ", the ") + std::to_string(bytesAfterNul) + " byte(s) from a NUL byte on";
+  return out;
+}
+
 std::string notAnObject(const JsonRead& read) {
   if (read.value && read.value->is_object()) return {};
   return read.overLimit ? read.error : "it is not a JSON object";

@@ -46,6 +46,9 @@ struct JsonRead {
   std::size_t repeatedKeys = 0;
   // A NUL byte ends the text: the bytes from it on were not read.
   std::size_t bytesAfterNul = 0;
+  // What a value read from the text leaves out of it ("2 repeated member name(s), the 9
+  // byte(s) from a NUL byte on"); empty when nothing.
+  std::string leftOut() const;
 };
 // Parses untrusted text in one pass: members are checked for repeats through a hash table,
 // and an object with more than `limits.maxKeys` members or nesting deeper than

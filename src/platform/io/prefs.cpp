@@ -43,11 +43,8 @@ Json& data() {
     JsonRead parsed = readJson(text);
     if (std::string why = notAnObject(parsed); !why.empty()) return TextVerdict::damaged(why);
     *s = std::move(*parsed.value);
-    if (parsed.repeatedKeys > 0)
-      return TextVerdict::readWithLoss(std::to_string(parsed.repeatedKeys) + " repeated member name(s)");
-    if (parsed.bytesAfterNul > 0)
-      return TextVerdict::readWithLoss("the " + std::to_string(parsed.bytesAfterNul) + " byte(s) from a NUL byte on");
-    return TextVerdict::read();
+    std::string lost = parsed.leftOut();
+    return lost.empty() ? TextVerdict::read() : TextVerdict::readWithLoss(lost);
   });
   switch (read.outcome) {
     case Outcome::Missing: break;
