@@ -1,6 +1,8 @@
 #include "shows/looks_file.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -73,10 +75,15 @@ bool readPiece(const eng::Json& p, LookPiece& piece, const std::string& where, s
 
 }  // namespace
 
-bool LooksFile::parse(const std::string& text, std::vector<KeptLook>& out, std::vector<std::string>& w) {
+bool LooksFile::parse(const std::string& text, std::vector<KeptLook>& out, std::vector<std::string>& w,
+                      std::string* why) {
   out.clear();
-  std::optional<eng::Json> root = eng::parseJsonObject(text);
-  if (!root) return false;
+  eng::JsonRead read = eng::readJson(text);
+  if (std::string problem = eng::notAnObject(read); !problem.empty()) {
+    if (why) *why = problem;
+    return false;
+  }
+  const std::optional<eng::Json>& root = read.value;
   auto list = root->find("looks");
   if (list == root->end()) return true;
   if (!list->is_array()) {
@@ -105,13 +112,15 @@ bool LooksFile::parse(const std::string& text, std::vector<KeptLook>& out, std::
     auto pieces = j.find("pieces");
     if (pieces != j.end() && !pieces->is_array()) w.push_back(where + ": \"pieces\" is not a list");
     if (pieces != j.end() && pieces->is_array()) {
-      for (size_t k = 0; k < pieces->size(); ++k) {
+      if (pieces->size() > kMaxPieces)
+        w.push_back(where + ": more than " + std::to_string(kMaxPieces) + " pieces; the " +
+                    std::to_string(pieces->size() - kMaxPieces) + " after them are skipped");
+      std::unordered_set<std::string> worn;
+      for (size_t k = 0; k < std::min(pieces->size(), kMaxPieces); ++k) {
         LookPiece piece;
         const std::string at = where + " piece " + std::to_string(k);
         if (!readPiece((*pieces)[k], piece, at, w)) continue;
-        bool repeated = false;
-        for (const auto& p : look.pieces) repeated = repeated || p.category == piece.category;
-        if (repeated) {
+        if (!worn.insert(piece.category).second) {
           w.push_back(at + " repeats the category " + piece.category);
           continue;
         }
@@ -144,7 +153,10 @@ void LooksFile::load() {
   const std::filesystem::path path = filePath();
   std::vector<std::string> warnings;
   using Outcome = eng::GuardedRead::Outcome;
-  eng::GuardedRead read = eng::readGuarded(path, [&](const std::string& text) { return parse(text, looks, warnings); });
+  eng::GuardedRead read = eng::readGuarded(path, [&](const std::string& text) {
+    std::string why;
+    return parse(text, looks, warnings, &why) ? eng::TextVerdict::read() : eng::TextVerdict::damaged(why);
+  });
   for (const auto& w : warnings) eng::Log::warning("looks file " + path.string() + ": " + w + "; that value is skipped");
   switch (read.outcome) {
     case Outcome::Missing:
@@ -182,6 +194,7 @@ bool LooksFile::save() {
     case eng::GuardedWrite::Failed: break;
   }
   eng::Log::warning("Looks not kept (the previous looks file is kept): " + error);
+  eng::PlayerNotice::show("Looks cannot be kept: " + eng::failureCause(error));
   return false;
 }
 

@@ -3,7 +3,7 @@
 // this process owns the data folder; a file that is not a JSON object, too large or not a
 // regular file is moved aside and a new one written at the next change; a file that is there
 // but cannot be read is never overwritten in this run. A member of the wrong type, an unknown
-// or repeated category, an item or colour out of range and a thumbnail name that is not a
+// or repeated category, pieces beyond kMaxPieces, an item or colour out of range and a thumbnail name that is not a
 // plain file name are skipped with a warning. Thumbnails live in "looks/" beside the file.
 #pragma once
 
@@ -37,6 +37,8 @@ class LooksFile {
   static constexpr int kMaxPerShow = 12;
   static constexpr const char* kFileName = "Looks.json";
   static constexpr const char* kThumbnailFolder = "looks";
+  // Pieces read of one look (a show has about fifteen categories): the rest are skipped.
+  static constexpr size_t kMaxPieces = 64;
 
   // In the persistent data folder.
   static std::filesystem::path filePath();
@@ -51,9 +53,10 @@ class LooksFile {
 
   std::vector<KeptLook> looks;
 
-  // The text's looks by the reading rules (each skipped member adds a warning); false when
-  // the text is not a JSON object.
-  static bool parse(const std::string& text, std::vector<KeptLook>& out, std::vector<std::string>& warnings);
+  // The text's looks by the reading rules (each skipped member adds a warning); false (with
+  // `why`) when the text is not a JSON object or goes past the JSON reader's limits.
+  static bool parse(const std::string& text, std::vector<KeptLook>& out, std::vector<std::string>& warnings,
+                    std::string* why = nullptr);
   static std::string serialize(const std::vector<KeptLook>& looks);
   // A plain file name for a thumbnail: letters, digits, '_' and '-', then ".png".
   static bool validThumbnailName(const std::string& name);

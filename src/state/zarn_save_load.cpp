@@ -34,7 +34,7 @@ void refuseSaving(const std::string& path, const std::string& reason) {
   refusal() = reason;
   eng::Log::warning("The save file " + path + " cannot be used (" + reason +
                     "); it is left as it is and progress is not saved in this run");
-  eng::noticePlayer("Progress cannot be saved: " + reason);
+  eng::noticeProgressNotSaved(reason);
 }
 
 // The save file's pretty form: four spaces per level, "/" unescaped, UTF-8 kept as it is
@@ -92,7 +92,7 @@ std::string Zarn_SaveLoad::StampRecord() {
 bool Zarn_SaveLoad::SaveProgress() {
   if (refusal()) {
     // Logged once, when it was found; the player is reminded whenever progress goes unsaved.
-    eng::noticePlayer("Progress cannot be saved: " + *refusal());
+    eng::noticeProgressNotSaved(*refusal());
     return false;
   }
   std::string text = StampRecord();
@@ -104,6 +104,7 @@ bool Zarn_SaveLoad::SaveProgress() {
     case eng::GuardedWrite::Failed: break;
   }
   eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
+  eng::noticeProgressNotSaved(eng::failureCause(error));
   return false;
 }
 
@@ -111,13 +112,21 @@ void Zarn_SaveLoad::LoadProgress() {
   const std::string& path = filePath();
   refusal().reset();
   using Outcome = eng::GuardedRead::Outcome;
-  eng::GuardedRead read = eng::readGuarded(path, [&](const std::string& text) { return ReadRecord(text, path); });
+  eng::GuardedRead read = eng::readGuarded(path, [&](const std::string& text) {
+    eng::TextVerdict verdict;
+    ReadRecord(text, path, &verdict);
+    return verdict;
+  });
   switch (read.outcome) {
     case Outcome::Missing:
       eng::Log::info("New Game Creation Successful --> " + path);
       SaveProgress();
       return;
-    case Outcome::Loaded: eng::Log::info("Game Load Successful --> " + path); return;
+    case Outcome::Loaded:
+      eng::Log::info("Game Load Successful --> " + path);
+      // The next save rewrites the file without what was skipped: a copy of it was kept.
+      if (std::string note = read.lossNote(); !note.empty()) eng::Log::warning("The save file " + path + note);
+      return;
     case Outcome::Unreadable: refuseSaving(path, "the save file cannot be read: " + read.reason); return;
     case Outcome::Stuck:
       refuseSaving(path, "the save file is damaged (" + read.reason + ") and cannot be moved aside");
@@ -130,13 +139,32 @@ void Zarn_SaveLoad::LoadProgress() {
   }
 }
 
-bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label) {
-  std::optional<eng::Json> j = eng::parseJsonObject(text);
-  if (!j) return false;
+bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label, eng::TextVerdict* verdict) {
+  eng::JsonRead parsed = eng::readJson(text);
+  if (std::string why = eng::notAnObject(parsed); !why.empty()) {
+    if (verdict) *verdict = eng::TextVerdict::damaged(why);
+    return false;
+  }
   eng::ReadContext ctx;
   ctx.strict = false;
-  SaveData::staticType().fromJson(&SaveData::Instance(), *j, ctx);
+  SaveData& record = SaveData::Instance();
+  SaveData::staticType().fromJson(&record, *parsed.value, ctx);
   for (auto& w : ctx.warnings) eng::Log::warning("save file " + label + ": " + w + "; that value is skipped");
+  // What a rewrite of the file would drop.
+  std::vector<std::string> lost;
+  if (!ctx.warnings.empty()) lost.push_back(std::to_string(ctx.warnings.size()) + " value(s) that do not fit their fields");
+  if (record.Coins < 0) {
+    eng::Log::warning("save file " + label + ": /Coins: a negative balance (" + std::to_string(record.Coins) +
+                      "); it is set to 0");
+    record.Coins = 0;
+    lost.push_back("its negative coin balance");
+  }
+  if (std::string left = parsed.leftOut(); !left.empty()) lost.push_back(left);
+  if (verdict) {
+    std::string what;
+    for (const auto& l : lost) what += (what.empty() ? "" : ", ") + l;
+    *verdict = what.empty() ? eng::TextVerdict::read() : eng::TextVerdict::readWithLoss(what);
+  }
   return true;
 }
 

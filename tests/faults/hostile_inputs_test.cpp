@@ -283,6 +283,19 @@ TEST_F(HostileAssetsTest, TemplatesThatMultiplyAreRefusedWithALoadError) {
   EXPECT_EQ(objects, 1u + 10 + 100 + 1000 + 1) << "T8, T9 ten times, T10 a hundred times, T11 a thousand times, and Extra";
 }
 
+// Without a template, the object cap's error says the file itself lists too many.
+TEST_F(HostileAssetsTest, AFileOfTooManyPlainObjectsIsRefusedWithoutBlamingTemplates) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i <= 100000; ++i) text += i ? ",{}" : "{}";
+  text += "]}";
+  eng::Scene scene("Crowd", -1);
+  std::string error;
+  EXPECT_FALSE(eng::SceneFile::loadFromText(text, "crowd.json", scene, error));
+  EXPECT_NE(error.find("crowd.json: /objects/100000: the file has more than 100000 objects"), std::string::npos) << error;
+  EXPECT_EQ(error.find("template"), std::string::npos) << error;
+  EXPECT_TRUE(scene.roots().empty());
+}
+
 // ------------------------------------------------------------------ particles
 
 TEST_F(HostileAssetsTest, ABurstBeyondTheLimitIsCutToItWithOneWarning) {

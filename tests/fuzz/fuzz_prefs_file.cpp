@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int v = eng::Prefs::getInt("IsFirstTime", -1);
   (void)eng::Prefs::getString("name");
   eng::Prefs::setInt("IsFirstTime", v + 1);
-  eng::Prefs::save();
+  if (!eng::Prefs::save()) return 0;  // more names than a preference file may hold: the file is kept
   eng::Prefs::reload();
   if (eng::Prefs::getInt("IsFirstTime", -1) != v + 1) __builtin_trap();  // a saved value reads back
   return 0;

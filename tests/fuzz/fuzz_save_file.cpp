@@ -1,5 +1,6 @@
 // Any bytes as the save file's text: reading never crashes; every number it loads is the
-// number the file holds (one that does not fit its field is skipped, never wrapped or cut);
+// number the file holds (one that does not fit its field is skipped, never wrapped or cut; a
+// negative balance is set to 0);
 // and whatever it accepts saves and reads back to the same record.
 #include <cstdint>
 #include <string>
@@ -59,8 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::SaveData::ResetInstance();
   std::string text(reinterpret_cast<const char*>(data), size);
   if (!game::Zarn_SaveLoad::ReadRecord(text, "fuzz")) return 0;
-  if (std::optional<Json> in = eng::parseJsonObject(text))
+  if (std::optional<Json> in = eng::parseJsonObject(text)) {
+    // A negative balance loads as 0.
+    if (auto c = in->find("Coins"); c != in->end() && c->is_number_integer() && !c->is_number_unsigned() &&
+                                    c->get<int64_t>() < 0 && c->get<int64_t>() >= INT32_MIN)
+      *c = 0;
     checkLoaded(*in, game::SaveData::staticType().toJson(&game::SaveData::Instance()), &fresh);
+  }
   std::string once = game::Zarn_SaveLoad::StampRecord();
   game::SaveData::ResetInstance();
   if (!game::Zarn_SaveLoad::ReadRecord(once, "fuzz")) __builtin_trap();

@@ -10,6 +10,10 @@ namespace eng {
 
 // Shows `text` to the player through the installed sink.
 void noticePlayer(const std::string& text);
+// Tells the player that their progress is not being kept: "Progress cannot be saved<where>:
+// <reason>". The one call for it on every platform: the save file's reads and writes use it,
+// and the browser page calls it (where = " in this browser") when its storage fails.
+void noticeProgressNotSaved(const std::string& reason, const std::string& where = "");
 // Installs what shows notices on the screen (the interface layer does, once).
 void setPlayerNoticeSink(std::function<void(const std::string&)> sink);
 

@@ -201,7 +201,7 @@ void removeStaleTemporaries(const std::filesystem::path& target) {
     if (it->path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(it->path(), ec);
 }
 
-std::filesystem::path setAside(const std::filesystem::path& file) {
+std::filesystem::path asideName(const std::filesystem::path& file) {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -209,6 +209,11 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
   std::filesystem::path base = file;
   base += std::string(".corrupt-") + stamp;
+  return base;
+}
+
+std::filesystem::path setAside(const std::filesystem::path& file) {
+  const std::filesystem::path base = asideName(file);
   std::filesystem::path dest = base;
   std::error_code exists;
   for (int i = 2; std::filesystem::exists(std::filesystem::symlink_status(dest, exists)); ++i) {

@@ -56,6 +56,8 @@ std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std
 // Removes temporary files that an interrupted writeFileAtomic of `target` left behind.
 void removeStaleTemporaries(const std::filesystem::path& target);
 
+// "<file>.corrupt-<timestamp>": the first name a damaged file is kept under (then "-2", "-3", ...).
+std::filesystem::path asideName(const std::filesystem::path& file);
 // Moves a damaged file aside as "<name>.corrupt-<timestamp>" (never overwriting an earlier
 // one) and returns the new path, or an empty path when it could not be moved.
 std::filesystem::path setAside(const std::filesystem::path& file);

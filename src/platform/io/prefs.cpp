@@ -40,13 +40,17 @@ Json& data() {
   refusal().reset();
   using Outcome = GuardedRead::Outcome;
   GuardedRead read = readGuarded(file(), [&](const std::string& text) {
-    std::optional<Json> j = parseJsonObject(text);
-    if (j) *s = std::move(*j);
-    return j.has_value();
+    JsonRead parsed = readJson(text);
+    if (std::string why = notAnObject(parsed); !why.empty()) return TextVerdict::damaged(why);
+    *s = std::move(*parsed.value);
+    std::string lost = parsed.leftOut();
+    return lost.empty() ? TextVerdict::read() : TextVerdict::readWithLoss(lost);
   });
   switch (read.outcome) {
-    case Outcome::Missing:
-    case Outcome::Loaded: break;
+    case Outcome::Missing: break;
+    case Outcome::Loaded:
+      if (std::string note = read.lossNote(); !note.empty()) Log::warning("the preference file " + file().string() + note);
+      break;
     case Outcome::Unreadable: refuseSaving("the preference file cannot be read: " + read.reason); break;
     case Outcome::Stuck:
       refuseSaving("the preference file is damaged (" + read.reason + ") and cannot be moved aside");
@@ -90,6 +94,12 @@ bool save() {
     noticePlayer("Settings cannot be saved: " + *refusal());
     return false;
   }
+  if (data().size() > kMaxJsonKeys) {
+    // A file of more names than the reader takes would be refused at the next start.
+    Log::warning("preferences not saved: more than " + std::to_string(kMaxJsonKeys) + " names are set");
+    noticePlayer("Settings cannot be saved: there are too many of them");
+    return false;
+  }
   std::string error;
   std::string text = data().dump(4, ' ', false, Json::error_handler_t::replace);
   switch (writeGuarded(file(), text, &error)) {
@@ -98,6 +108,7 @@ bool save() {
     case GuardedWrite::Failed: break;
   }
   Log::warning("preferences not saved: " + error);
+  noticePlayer("Settings cannot be saved: " + failureCause(error));
   return false;
 }
 

@@ -18,8 +18,9 @@ namespace eng::SceneFile {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
-// Objects one file may expand to through its templates (the largest scene has about 1400):
-// templates that instance each other many times over are refused, not built.
+// Objects one file may have, its templates expanded (the largest scene has about 1400): a
+// file that lists more, or templates that instance each other many times over, are refused,
+// not built.
 constexpr size_t kMaxObjects = 100000;
 // Deeper object trees are refused: no scene needs them, and building walks them recursively.
 constexpr int kMaxNesting = 64;
@@ -59,6 +60,7 @@ class Builder {
       if (depth > kMaxTemplateDepth)
         return fail(pointer, "templates nest too deeply (does template '" + name + "' include itself?)");
       const Template& read = templateJson(name);
+      usedTemplates_ = true;
       if (!read.found) return fail(pointer + "/template", "unknown template '" + name + "'");
       if (!read.json) return fail(pointer + "/template", "template '" + name + "' is not a valid JSON object");
       Json base = *read.json;
@@ -69,6 +71,7 @@ class Builder {
       if (!mergeInstance(base, node, pointer)) return false;
       node = std::move(base);
     } else if (++objects_ > kMaxObjects) {
+      if (!usedTemplates_) return fail(pointer, "the file has more than " + std::to_string(kMaxObjects) + " objects");
       return fail(pointer, "the file expands to more than " + std::to_string(kMaxObjects) +
                                " objects through its templates (do templates instance each other many times over?)");
     }
@@ -294,6 +297,7 @@ class Builder {
   std::string error_;
   std::vector<PendingFields> pending_;
   std::map<std::string, Template> templates_;
+  bool usedTemplates_ = false;  // whether any object came from a template
   size_t objects_ = 0;
 };
 
@@ -359,24 +363,21 @@ void namedPictures(const Json& j, std::set<std::string>& out) {
 
 Expanded expandText(std::string_view text, const std::string& label, const std::filesystem::path& root) {
   Expanded out;
-  try {
-    out.doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    // nlohmann's message carries its own position; keep only the explanation.
-    if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
-    out.error = label + ": " + lineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
+  JsonRead read = readJson(text);
+  if (read.syntax) {
+    out.error = label + ": " + lineColumn(text, read.errorByte > 0 ? read.errorByte - 1 : 0) + ": " + read.error;
     return out;
-  } catch (const Json::exception& e) {
-    // Numbers too large to hold, and the like.
-    std::string what = e.what();
-    if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-    out.error = label + ": " + what;
+  }
+  if (!read.value && !read.overLimit) {
+    out.error = label + ": " + read.error;  // numbers too large to hold, and the like
     return out;
   }
   Builder b(label, root);
-  if (jsonDeeperThan(out.doc, kMaxJsonDepth)) {
-    b.fail("", "the file nests more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+  if (read.value) out.doc = std::move(*read.value);
+  if (read.overLimit) {
+    b.fail("", read.error);
+  } else if (read.bytesAfterNul > 0) {
+    b.fail("", "the text stops at a NUL byte with " + std::to_string(read.bytesAfterNul - 1) + " more after it");
   } else if (!out.doc.is_object() || !out.doc.contains("objects") || !out.doc["objects"].is_array()) {
     b.fail("", "a scene file must be an object with an \"objects\" array");
   } else {
@@ -493,8 +494,9 @@ bool readBuildList(std::vector<std::string>& names, std::string& error) {
     error = "scenes/build.json is missing";
     return false;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+  std::optional<Json> read = parseJsonObject(*text);
+  Json j = read ? std::move(*read) : Json();
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
     error = "scenes/build.json: expected {\"scenes\": [\"Name\", ...]}";
     return false;
   }
