@@ -81,10 +81,14 @@ TEST_P(JsonReaderTest, ReportsWhatItSkippedOrWhyItRefused) {
   EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
   EXPECT_EQ(read.repeatedKeys, c.repeatedKeys);
   EXPECT_EQ(read.bytesAfterNul, c.bytesAfterNul);
-  if (read.value && read.value->is_object()) EXPECT_EQ(read.value->size(), c.rootMembers);
+  if (read.value && read.value->is_object()) {
+    EXPECT_EQ(read.value->size(), c.rootMembers);
+  }
   // What it refuses, no data file loads; what it accepts it reads as the plain reader does.
   EXPECT_EQ(eng::parseJsonObject(c.text).has_value(), c.parses && c.rootMembers > 0);
-  if (c.parses) EXPECT_EQ(read.value->dump(), Json::parse(c.text).dump());
+  if (c.parses) {
+    EXPECT_EQ(read.value->dump(), Json::parse(c.text).dump());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonReaderTest, ::testing::ValuesIn(readerCases()), [](const auto& info) {
@@ -221,7 +225,9 @@ TEST_P(HostileDataFileTest, IsReadInOnePassAndSaysWhatItSkippedOrWhyItRefused) {
   } else {
     EXPECT_TRUE(aside.empty());
   }
-  if (!c.refused) EXPECT_TRUE(readFile(path) == bytes) << "a file that was read is left in place";
+  if (!c.refused) {
+    EXPECT_TRUE(readFile(path) == bytes) << "a file that was read is left in place";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileDataFileTest, ::testing::ValuesIn(fileCases()), [](const auto& info) {

@@ -50,8 +50,12 @@ TEST_P(SkippedSaveMemberTest, TheOriginalIsKeptAsideBeforeTheFileIsRewritten) {
   Zarn_SaveLoad::LoadProgress();
   EXPECT_EQ(SaveData::Instance().Coins, c.coins);
   EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 3) << "the rest of the file loads";
-  if (*c.warning) EXPECT_TRUE(log->contains(c.warning)) << testing::PrintToString(log->warnings);
-  if (!*c.warning) EXPECT_TRUE(log->warnings.empty()) << testing::PrintToString(log->warnings);
+  if (*c.warning) {
+    EXPECT_TRUE(log->contains(c.warning)) << testing::PrintToString(log->warnings);
+  }
+  if (!*c.warning) {
+    EXPECT_TRUE(log->warnings.empty()) << testing::PrintToString(log->warnings);
+  }
   ASSERT_TRUE(Zarn_SaveLoad::SaveProgress());
   EXPECT_EQ(Json::parse(readFile(file))["Coins"], c.coins) << "the file is rewritten from the record";
   std::vector<fs::path> aside = keptAside(file);
@@ -90,7 +94,9 @@ TEST_F(SkippedMemberTest, EveryLoadOfSuchAFileKeepsItsOwnCopy) {
   }
   std::vector<fs::path> aside = keptAside(file);
   ASSERT_EQ(aside.size(), 3u);
-  for (const auto& a : aside) EXPECT_EQ(readFile(a), bytes);
+  for (const auto& a : aside) {
+    EXPECT_EQ(readFile(a), bytes);
+  }
   EXPECT_EQ(readFile(file), bytes) << "the file itself waits for the next save";
 }
 
