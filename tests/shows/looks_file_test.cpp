@@ -18,6 +18,7 @@
 #include "platform/ui/notice.h"
 #include "shows/look_book.h"
 #include "shows/looks_file.h"
+#include "shows/show_screens.h"
 #include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
 #include "support/without_privilege.h"
@@ -201,6 +202,15 @@ class LookBookSceneTest : public testing_support::EngineTest {
     EXPECT_NE(b, nullptr);
     return *b;
   }
+  game::FancyDressShow& show() { return *eng::findObjectOfType<game::FancyDressShow>(); }
+  // Dresses the model in the i-th of a run of different looks: the ball dress in another
+  // swatch each time, then another hair (the first two are free).
+  void wearVariant(int i) {
+    game::WornLook look = show().worn();
+    look[static_cast<size_t>(game::FancyDressSelectedItem::BallDress)] = {0, i % game::kSwatchCount};
+    look[static_cast<size_t>(game::FancyDressSelectedItem::Hair)].item = i / game::kSwatchCount;
+    show().dress(look);
+  }
 };
 
 TEST_F(LookBookSceneTest, KeepingLooksLeavesTheSaveFileAsItWas) {
@@ -209,6 +219,7 @@ TEST_F(LookBookSceneTest, KeepingLooksLeavesTheSaveFileAsItWas) {
   const std::string save = readFile(game::Zarn_SaveLoad::filePath());
   ASSERT_FALSE(save.empty());
   ASSERT_TRUE(book().SaveLook());
+  wearVariant(1);
   ASSERT_TRUE(book().SaveLook());
   ASSERT_TRUE(book().DeleteLook(1));
   frames(2);
@@ -220,8 +231,12 @@ TEST_F(LookBookSceneTest, TheThirteenthLookAsksAndReplacesTheOldestOnlyWhenConfi
   ASSERT_TRUE(engine->scenes.loadSceneNow("FancyDressShow"));
   frames(2);
   LookBook& b = book();
-  for (int i = 0; i < LooksFile::kMaxPerShow; ++i) ASSERT_TRUE(b.SaveLook()) << i;
+  for (int i = 0; i < LooksFile::kMaxPerShow; ++i) {
+    wearVariant(i);
+    ASSERT_TRUE(b.SaveLook()) << i;
+  }
   const std::string full = readFile(LooksFile::filePath());
+  wearVariant(LooksFile::kMaxPerShow);
   EXPECT_FALSE(b.SaveLook());
   EXPECT_TRUE(b.replacePending);
   EXPECT_TRUE(find("/Canvas/ReplaceLook")->activeInHierarchy());
