@@ -455,14 +455,21 @@ void LookBook::writeThumbnail(KeptLook& look) {
   if (!model || !folderUsable()) return;
   if (!drawModelAlone(*model, w->layerObject(w->backdropCategory()), frame)) return;  // nothing is drawn in this run
   if (!eng::encodePng(cutThumbnail(frame, kThumbWidth, kThumbHeight), png)) return;
-  // The next free number of this show's pictures; a number the game would not have given is
-  // not counted on from.
+  // The next number after this show's highest; a number the game would not have given is
+  // not counted on from, and past the last one the lowest free one is taken.
   long next = 1;
   const std::string prefix = look.show + "_";
   for (const auto& l : file_.looks) next = std::max(next, thumbnailNumber(l.thumbnail, prefix) + 1);
+  if (next > kMaxThumbNumber) next = 1;
   const std::filesystem::path folder = LooksFile::thumbnailFolder();
+  auto taken = [&](const std::string& name) {
+    if (eng::fileExists(folder / name)) return true;
+    for (const auto& l : file_.looks)
+      if (l.thumbnail == name) return true;
+    return false;
+  };
   std::string name = prefix + std::to_string(next) + ".png";
-  while (eng::fileExists(folder / name)) {
+  while (taken(name)) {
     if (++next > kMaxThumbNumber) {
       eng::Log::warning("LookBook: no free picture number is left for " + look.show + "; the look is kept without one");
       return;
