@@ -62,10 +62,10 @@ def looks_panel(show, manifest, figure, text_button, backdrop):
                 [image(UI + "button_pink.svg"), button(call(LOOKS, "LookBook", "SaveLook"))],
                 [node("Icon", (-58, 4), (64, 64), [image(UI + "icons/keep_look.svg", raycast=False)]),
                  label("Label", "Keep", (26, 4), (110, 60), 34, WHITE, outline=True, bestFit=True)])
-    notice = label("Notice", "", (-60, -PANEL_H / 2 + 48), (PANEL_W - 140, 64), 24, PLUM, font="sans-bold",
+    notice = label("Notice", "", (-70, -PANEL_H / 2 + 48), (PANEL_W - 160, 64), 24, PLUM, font="sans-bold",
                    bestFit=True)
-    undo = text_button("Undo", (PANEL_W / 2 - 66, -PANEL_H / 2 + 48), "Undo", [call(LOOKS, "LookBook", "UndoDelete")],
-                       "button_green.svg", (112, 68), 30, active=False)
+    undo = text_button("Undo", (PANEL_W / 2 - 76, -PANEL_H / 2 + 48), "Undo", [call(LOOKS, "LookBook", "UndoDelete")],
+                       "button_green.svg", (136, 68), 30, active=False)
     panel = node("Panel", (PANEL_X, PANEL_Y - TOGGLE_Y), (PANEL_W, PANEL_H), [image(UI + "panel.svg")],
                  [keep, strip, notice, undo], active=False)
     toggle = node("Open", (0, 0), (210, 84), [image(UI + "button_purple.svg"),
