@@ -191,9 +191,12 @@ void LookBook::start() {
   }
   file_.load();
   removeOrphans();
-  // Raised by the wardrobe itself, so it is there while these run.
-  w->changed.add(this, [this, w](const WornLook&, const WornLook& after) { wearing = keep(*w, after); });
-  w->restored.add(this, [this, w](const WornLook& look) { wearing = keep(*w, look); });
+  w->changed.add(this, [this](const WornLook&, const WornLook& after) {
+    if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, after);
+  });
+  w->restored.add(this, [this](const WornLook& look) {
+    if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, look);
+  });
   eng::refs::setActive(replacePanel, false);
   eng::refs::setActive(undoButton, false);
   refresh();
