@@ -492,7 +492,10 @@ void LookBook::removeThumbnail(const KeptLook& look) {
   // Only a plain file in the game's own folder: never through a link, never outside it.
   if (!LooksFile::validThumbnailName(look.thumbnail) || !folderUsable()) return;
   const std::filesystem::path file = LooksFile::thumbnailFolder() / look.thumbnail;
-  if (eng::isPlainFile(file)) eng::removeFile(file);
+  if (eng::isPlainFile(file))
+    eng::removeFile(file);
+  else if (eng::fileExists(file) || !eng::notOwnFolder(file).empty())
+    eng::Log::warning("LookBook: the look's picture " + file.string() + " is not a plain file; it is left as it is");
 }
 
 }  // namespace game

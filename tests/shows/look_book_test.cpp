@@ -194,9 +194,11 @@ TEST_F(LookBookTest, APictureNameThatIsALinkIsNeverFollowedWhenItsLookIsDeleted)
   fs::create_symlink(victim, pictures() / "FancyDressShow_1.png");
   writeFile(LooksFile::filePath(), oneLook(R"({"category":"Frock","item":1})", "FancyDressShow_1.png"));
   open();
+  book->ToggleLooks();  // opens the panel
   ASSERT_TRUE(book->DeleteLook(0));
-  book->ToggleLooks();
+  book->ToggleLooks();  // closes it: the deleted look's picture goes
   EXPECT_EQ(readFile(victim), "keep me");
+  EXPECT_TRUE(log->contains("is not a plain file; it is left as it is"));
 }
 
 // The number the next picture takes after a kept look's picture name.
