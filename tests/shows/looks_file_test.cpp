@@ -277,6 +277,9 @@ TEST_F(LookBookSceneTest, ALookWithAnItemLockedNowWearsTheRestAndNamesTheLockedI
   };
   EXPECT_TRUE(has("Hair", 2));
   EXPECT_FALSE(has("Frock", 3));
+  // The locked frock leaves the dress the model wore on: she never stands in underwear.
+  EXPECT_TRUE(has("BallDress", 0));
+  EXPECT_TRUE(show().uIElements.layer[static_cast<size_t>(game::FancyDressSelectedItem::BallDress)]->gameObject().activeSelf());
   auto* notice = find("/Canvas/GamePanel/Wardrobe/LookBook/Panel/Notice")->getComponent<eng::Text>();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->text, "Locked now: Frock 4");
