@@ -27,8 +27,7 @@ class ColourSwatches : public eng::Component {
 
  private:
   void showChoice();
-  WardrobeModel* wardrobe_ = nullptr;
-  eng::Ref<eng::Component> wardrobeAlive_;
+  WardrobeRef wardrobe_;
   int shownCategory_ = -1;
 };
 

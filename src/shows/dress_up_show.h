@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -195,6 +196,8 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   bool itemLocked(int category, int item) const override;
   std::shared_ptr<eng::Sprite> itemSprite(int category, int item) const override;
   eng::GameObject* modelFigure() const override;
+  int backdropCategory() const override { return static_cast<int>(Category::BackGround); }
+  eng::GameObject* layerObject(int category) const override;
   WornLook worn() const override;
   void dress(const WornLook& look) override;
 
@@ -214,6 +217,11 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
   JudgingRecord judged_;
   void applyColour(size_t category);
+  // The swatch the player chose for an item of a garment category this visit (0: none chosen);
+  // the item's button shows it.
+  int chosenColour(size_t category, int item) const;
+  void rememberColour(size_t category, int item, int colour);
+  std::array<std::map<int, int>, kCount> chosenColours_;
   int changeDepth_ = 0;  // nesting of SelectItem (a purchase equips from inside it)
 };
 

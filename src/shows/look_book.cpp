@@ -1,12 +1,14 @@
 #include "shows/look_book.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/guarded_file.h"
+#include "platform/io/own_folder.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/notice.h"
@@ -21,14 +23,20 @@ WardrobeModel* findWardrobe(const eng::GameObject* object) {
   return nullptr;
 }
 
+WardrobeRef::WardrobeRef(const eng::GameObject* object) : model_(findWardrobe(object)) {
+  alive_ = dynamic_cast<eng::Component*>(model_);
+  if (!alive_) model_ = nullptr;
+}
+
 ENG_REGISTER_COMPONENT(LookBook)
 void LookBook::reflect(eng::Reflect<LookBook>& r) {
   using T = LookBook;
   r.field("show", &T::show).field("panel", &T::panel).field("strip", &T::strip).field("replacePanel", &T::replacePanel);
   r.field("noticeText", &T::noticeText).field("looks", &T::looks).field("wearing", &T::wearing);
-  r.field("replacePending", &T::replacePending);
+  r.field("replacePending", &T::replacePending).field("undoButton", &T::undoButton);
   r.method("SaveLook", &T::SaveLook).method("ConfirmReplace", &T::ConfirmReplace);
   r.method("ToggleLooks", &T::ToggleLooks).method("CancelReplace", &T::CancelReplace).method("WearLook", &T::WearLook).method("DeleteLook", &T::DeleteLook);
+  r.method("UndoDelete", &T::UndoDelete);
 }
 
 namespace {
@@ -37,17 +45,18 @@ namespace {
 // cut out there for the thumbnail.
 constexpr float kCutTop = 0.135f, kCutBottom = 0.675f;
 
-// The frame drawn with nothing but the model, in its full-view place, over the camera's
-// backdrop. Everything else is made see-through for that one drawing (its colour's alpha set
-// to 0 and put back): no object is deactivated, so no routine stops and no panel reacts.
-bool drawModelAlone(eng::GameObject& model, eng::RgbImage& out) {
+// The frame drawn with nothing but the model, in its full-view place, over the show's
+// backdrop (`backdrop`, when there is one). Everything else is made see-through for that one
+// drawing (its colour's alpha set to 0 and put back): no object is deactivated, so no routine
+// stops and no panel reacts.
+bool drawModelAlone(eng::GameObject& model, const eng::GameObject* backdrop, eng::RgbImage& out) {
   if (!eng::Engine::exists()) return false;
   eng::Engine& e = eng::Engine::current();
   eng::Backend& b = e.backend();
   if (!b.draws()) return false;
   std::vector<std::pair<eng::Graphic*, float>> faded;
   std::function<void(eng::GameObject&)> fade = [&](eng::GameObject& g) {
-    if (&g == &model || !g.activeSelf()) return;
+    if (&g == &model || &g == backdrop || !g.activeSelf()) return;
     for (const auto& c : g.components())
       if (auto* gr = dynamic_cast<eng::Graphic*>(c.get()); gr && gr->color.a > 0) {
         faded.emplace_back(gr, gr->color.a);
@@ -90,6 +99,33 @@ eng::RgbImage cutThumbnail(const eng::RgbImage& frame, int w, int h) {
   return t;
 }
 
+// The number of a picture named "<prefix><number>.png", or 0 when the name is not of that
+// form or the number is out of the game's range.
+long thumbnailNumber(const std::string& name, const std::string& prefix) {
+  if (!name.starts_with(prefix) || !name.ends_with(".png")) return 0;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size() - 4;
+  long n = 0;
+  auto [end, error] = std::from_chars(first, last, n);
+  if (error != std::errc() || end != last || n < 1 || n > LookBook::kMaxThumbNumber) return 0;
+  return n;
+}
+
+// The temporaries an interrupted picture write leaves: ".<picture name>.tmp-<random>".
+bool isPictureTemporary(const std::string& name) {
+  return name.starts_with(".") && name.find(".png.tmp-") != std::string::npos;
+}
+
+// Pictures the game names "<show>_<number>.png".
+bool isGamePicture(const std::string& name) {
+  const size_t cut = name.rfind('_');
+  return cut != std::string::npos && cut > 0 && LooksFile::validThumbnailName(name) &&
+         thumbnailNumber(name, name.substr(0, cut + 1)) > 0;
+}
+
+// Folder entries looked at at the start: far more than the pictures of every kept look.
+constexpr size_t kMaxFolderEntries = 10000;
+
 }  // namespace
 
 KeptLook LookBook::keep(const WardrobeModel& w, const WornLook& look) {
@@ -102,54 +138,84 @@ KeptLook LookBook::keep(const WardrobeModel& w, const WornLook& look) {
   return k;
 }
 
-WornLook LookBook::unkeep(const WardrobeModel& w, const KeptLook& look, std::vector<std::string>* locked,
-                          std::vector<std::string>* unknown) {
-  WornLook worn(static_cast<size_t>(w.categoryCount()));
+LookBook::Unkept LookBook::unkeep(const WardrobeModel& w, const KeptLook& look, const WornLook* now) {
+  Unkept u;
+  const size_t count = static_cast<size_t>(w.categoryCount());
+  u.look.assign(count, WornPiece{});
+  std::vector<bool> fromLook(count, false), locked(count, false);
+  bool garmentLocked = false;
   for (const auto& piece : look.pieces) {
     int c = 0;
     while (c < w.categoryCount() && w.categoryName(c) != piece.category) ++c;
     if (c == w.categoryCount() || piece.item < 0 || piece.item >= w.itemCount(c)) {
-      if (unknown) unknown->push_back(piece.category + " " + std::to_string(piece.item + 1));
+      u.unknown.push_back(piece.category + " " + std::to_string(piece.item + 1));
       continue;
     }
     if (w.itemLocked(c, piece.item)) {
-      if (locked) locked->push_back(piece.category + " " + std::to_string(piece.item + 1));
+      u.locked.push_back(piece.category + " " + std::to_string(piece.item + 1));
+      locked[static_cast<size_t>(c)] = true;
+      garmentLocked = garmentLocked || w.isGarment(c);
       continue;
     }
-    worn[static_cast<size_t>(c)] = {piece.item, w.isGarment(c) ? piece.colour : 0};
+    u.look[static_cast<size_t>(c)] = {piece.item, w.isGarment(c) ? piece.colour : 0};
+    fromLook[static_cast<size_t>(c)] = true;
   }
-  return worn;
+  if (now && now->size() == count)
+    for (size_t c = 0; c < count; ++c)
+      if (locked[c] || (garmentLocked && w.isGarment(static_cast<int>(c)))) {
+        u.look[c] = (*now)[c];
+        fromLook[c] = false;
+      }
+  u.usable = static_cast<int>(std::count(fromLook.begin(), fromLook.end(), true));
+  return u;
+}
+
+bool LookBook::sameLook(const KeptLook& a, const KeptLook& b) {
+  if (a.show != b.show || a.pieces.size() != b.pieces.size()) return false;
+  auto sorted = [](const KeptLook& l) {
+    std::vector<std::tuple<std::string, int, int>> v;
+    for (const auto& p : l.pieces) v.emplace_back(p.category, p.item, p.colour);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  return sorted(a) == sorted(b);
 }
 
 void LookBook::start() {
-  wardrobe_ = findWardrobe(show.get());
-  if (!wardrobe_) {
+  wardrobe_ = WardrobeRef(show.get());
+  WardrobeModel* w = wardrobe_.get();
+  if (!w) {
     eng::Log::warning("LookBook: no show screen on " + (show ? show->name : std::string("(none)")) +
                       "; looks cannot be kept here");
     return;
   }
-  wardrobeAlive_ = dynamic_cast<eng::Component*>(wardrobe_);
   file_.load();
-  wardrobe_->changed.add(this, [this](const WornLook&, const WornLook& after) {
-    wearing = keep(*wardrobe_, after);
+  removeOrphans();
+  w->changed.add(this, [this](const WornLook&, const WornLook& after) {
+    if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, after);
   });
-  wardrobe_->restored.add(this, [this](const WornLook& look) { wearing = keep(*wardrobe_, look); });
+  w->restored.add(this, [this](const WornLook& look) {
+    if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, look);
+  });
   eng::refs::setActive(replacePanel, false);
+  eng::refs::setActive(undoButton, false);
   refresh();
   refreshWearing();
 }
 
 void LookBook::onDestroy() {
+  forgetDeleted();
   // The show may be gone already when the scene closes.
-  if (wardrobeAlive_.get() && wardrobe_) {
-    wardrobe_->changed.remove(this);
-    wardrobe_->restored.remove(this);
+  if (WardrobeModel* w = wardrobe_.get()) {
+    w->changed.remove(this);
+    w->restored.remove(this);
   }
 }
 
 int LookBook::fileIndex(int index) const {
-  if (!wardrobe_ || index < 0) return -1;
-  const std::string name = wardrobe_->showName();
+  const WardrobeModel* w = wardrobe_.get();
+  if (!w || index < 0) return -1;
+  const std::string name = w->showName();
   int seen = 0;
   for (size_t i = 0; i < file_.looks.size(); ++i)
     if (file_.looks[i].show == name && seen++ == index) return static_cast<int>(i);
@@ -157,7 +223,16 @@ int LookBook::fileIndex(int index) const {
 }
 
 bool LookBook::SaveLook() {
-  if (!wardrobe_) return false;
+  WardrobeModel* w = wardrobe_.get();
+  if (!w) return false;
+  forgetDeleted();
+  const KeptLook now = keep(*w, w->worn());
+  for (const auto& l : looks)
+    if (sameLook(l, now)) {
+      say("This look is already kept");
+      eng::refs::setActive(panel, true);
+      return false;
+    }
   if (looks.size() >= static_cast<size_t>(LooksFile::kMaxPerShow)) {
     replacePending = true;
     eng::refs::setActive(replacePanel, true);
@@ -170,6 +245,7 @@ bool LookBook::ConfirmReplace() {
   replacePending = false;
   eng::refs::setActive(replacePanel, false);
   if (!wardrobe_) return false;
+  forgetDeleted();
   std::vector<KeptLook> before = file_.looks;
   while (looks.size() >= static_cast<size_t>(LooksFile::kMaxPerShow)) {
     const int oldest = fileIndex(static_cast<int>(looks.size()) - 1);
@@ -196,7 +272,9 @@ void LookBook::CancelReplace() {
 }
 
 bool LookBook::keepNow() {
-  KeptLook look = keep(*wardrobe_, wardrobe_->worn());
+  WardrobeModel* w = wardrobe_.get();
+  if (!w) return false;
+  KeptLook look = keep(*w, w->worn());
   writeThumbnail(look);
   file_.looks.insert(file_.looks.begin(), look);
   if (!file_.save()) {
@@ -205,16 +283,21 @@ bool LookBook::keepNow() {
     return false;
   }
   refresh();
+  eng::refs::setText(noticeText, "");
   eng::refs::setActive(panel, true);  // the new look shows at the head of the strip
   return true;
 }
 
 void LookBook::ToggleLooks() {
-  if (auto* p = panel.get()) p->setActive(!p->activeSelf());
+  auto* p = panel.get();
+  if (!p) return;
+  if (p->activeSelf()) forgetDeleted();
+  p->setActive(!p->activeSelf());
 }
 
 bool LookBook::WearLook(int index) {
-  if (!wardrobe_ || index < 0 || index >= static_cast<int>(looks.size())) {
+  WardrobeModel* w = wardrobe_.get();
+  if (!w || index < 0 || index >= static_cast<int>(looks.size())) {
     eng::Log::warning("LookBook: there is no kept look " + std::to_string(index));
     return false;
   }
@@ -223,17 +306,21 @@ bool LookBook::WearLook(int index) {
     eng::Log::warning("LookBook: the wardrobe is closed; the look stays as it is");
     return false;
   }
-  std::vector<std::string> locked, unknown;
-  WornLook look = unkeep(*wardrobe_, looks[static_cast<size_t>(index)], &locked, &unknown);
-  for (const auto& u : unknown) eng::Log::warning("LookBook: the kept look's " + u + " is not in this wardrobe");
-  const WornLook before = wardrobe_->worn();
-  wardrobe_->dress(look);
-  wardrobe_->commit(before);
+  const WornLook before = w->worn();
+  Unkept u = unkeep(*w, looks[static_cast<size_t>(index)], &before);
+  for (const auto& x : u.unknown) eng::Log::warning("LookBook: the kept look's " + x + " is not in this wardrobe");
+  if (u.usable == 0) {
+    eng::Log::warning("LookBook: nothing of kept look " + std::to_string(index) + " can be worn now");
+    say("Nothing of this look can be worn now");
+    return false;
+  }
+  w->dress(u.look);
+  w->commit(before);
   refreshWearing();
   std::string notice;
-  if (!locked.empty()) {
+  if (!u.locked.empty()) {
     notice = "Locked now: ";
-    for (size_t i = 0; i < locked.size(); ++i) notice += (i ? ", " : "") + locked[i];
+    for (size_t i = 0; i < u.locked.size(); ++i) notice += (i ? ", " : "") + u.locked[i];
     eng::PlayerNotice::show(notice);
   }
   eng::refs::setText(noticeText, notice);
@@ -246,42 +333,116 @@ bool LookBook::DeleteLook(int index) {
     eng::Log::warning("LookBook: there is no kept look " + std::to_string(index));
     return false;
   }
+  forgetDeleted();
   const KeptLook gone = file_.looks[static_cast<size_t>(at)];
   file_.looks.erase(file_.looks.begin() + at);
   if (!file_.save()) {
     file_.looks.insert(file_.looks.begin() + at, gone);
     return false;
   }
-  removeThumbnail(gone);
+  // The picture stays until the look can no longer come back.
+  deleted_ = Deleted{gone, static_cast<size_t>(at)};
+  eng::refs::setActive(undoButton, true);
+  eng::refs::setText(noticeText, "Look deleted");
   refresh();
   return true;
 }
 
+bool LookBook::UndoDelete() {
+  if (!deleted_) return false;
+  const size_t at = std::min(deleted_->at, file_.looks.size());
+  file_.looks.insert(file_.looks.begin() + static_cast<std::ptrdiff_t>(at), deleted_->look);
+  if (!file_.save()) {
+    file_.looks.erase(file_.looks.begin() + static_cast<std::ptrdiff_t>(at));
+    return false;
+  }
+  deleted_.reset();
+  eng::refs::setActive(undoButton, false);
+  eng::refs::setText(noticeText, "");
+  refresh();
+  return true;
+}
+
+void LookBook::forgetDeleted() {
+  if (!deleted_) return;
+  const KeptLook gone = std::move(deleted_->look);
+  deleted_.reset();
+  eng::refs::setActive(undoButton, false);
+  for (const auto& l : file_.looks)
+    if (l.thumbnail == gone.thumbnail) return;  // still another look's picture
+  removeThumbnail(gone);
+}
+
+void LookBook::say(const std::string& notice) {
+  eng::refs::setText(noticeText, notice);
+  eng::PlayerNotice::show(notice);
+}
+
+bool LookBook::folderUsable() {
+  const std::filesystem::path folder = LooksFile::thumbnailFolder();
+  const std::string why = eng::notOwnFolder(folder);
+  if (why.empty()) return true;
+  if (!folderRefused_) {
+    folderRefused_ = true;
+    eng::Log::warning("The looks' picture folder " + folder.string() + " cannot be used (" + why +
+                      "); looks are kept without pictures and nothing in it is touched");
+    eng::PlayerNotice::show("Look pictures cannot be kept: the folder " + folder.string() + " is not a plain folder (" +
+                            why + ")");
+  }
+  return false;
+}
+
+void LookBook::removeOrphans() {
+  const std::filesystem::path folder = LooksFile::thumbnailFolder();
+  if (!eng::fileExists(folder) || !folderUsable()) return;
+  // Without a readable looks file nothing tells which pictures are kept: only temporaries go.
+  const bool known = !file_.refused() && eng::isPlainFile(LooksFile::filePath());
+  int removed = 0;
+  for (const std::string& name : eng::plainFileNames(folder, kMaxFolderEntries)) {
+    bool orphan = isPictureTemporary(name);
+    if (!orphan && known && isGamePicture(name)) {
+      orphan = true;
+      for (const auto& l : file_.looks) orphan = orphan && l.thumbnail != name;
+    }
+    if (!orphan) continue;
+    eng::removeFile(folder / name);
+    ++removed;
+  }
+  if (removed) eng::Log::info("LookBook: removed " + std::to_string(removed) + " pictures no kept look names");
+}
+
 void LookBook::refreshWearing() {
-  if (wardrobe_) wearing = keep(*wardrobe_, wardrobe_->worn());
+  if (WardrobeModel* w = wardrobe_.get()) wearing = keep(*w, w->worn());
 }
 
 void LookBook::refresh() {
   looks.clear();
-  if (wardrobe_)
+  WardrobeModel* w = wardrobe_.get();
+  if (w)
     for (const auto& l : file_.looks)
-      if (l.show == wardrobe_->showName()) looks.push_back(l);
+      if (l.show == w->showName()) looks.push_back(l);
   eng::GameObject* slots = strip.get();
-  if (!slots || !wardrobe_) return;
+  if (!slots || !w) return;
+  const WornLook now = w->worn();
+  const size_t bg = static_cast<size_t>(w->backdropCategory());
   for (size_t i = 0; i < slots->childCount(); ++i) {
     eng::GameObject* slot = slots->child(i);
     const bool used = i < looks.size();
     slot->setActive(used);
     if (!used) continue;
+    const WornLook look = unkeep(*w, looks[i]).look;
+    // The look's own backdrop, else the one the show has now.
+    if (eng::GameObject* backdrop = slot->find("Backdrop"))
+      if (auto* image = backdrop->getComponent<eng::Image>(); image && bg < look.size())
+        image->sprite = w->itemSprite(static_cast<int>(bg), look[bg].item >= 0 ? look[bg].item : now[bg].item);
     eng::GameObject* figure = slot->find("Figure");
     if (!figure) continue;
-    WornLook look = unkeep(*wardrobe_, looks[i], nullptr, nullptr);
-    for (int c = 0; c < wardrobe_->categoryCount(); ++c) {
-      eng::GameObject* layer = figure->find(wardrobe_->layerName(c));
+    for (int c = 0; c < w->categoryCount(); ++c) {
+      eng::GameObject* layer = figure->find(w->layerName(c));
       auto* image = layer ? layer->getComponent<eng::Image>() : nullptr;
       if (!image) continue;
       const WornPiece& p = look[static_cast<size_t>(c)];
-      image->sprite = wardrobe_->itemSprite(c, p.item);
+      image->sprite = w->itemSprite(c, p.item);
       image->color = swatchColours()[static_cast<size_t>(p.colour)];
       layer->setActive(image->sprite != nullptr);
     }
@@ -290,21 +451,36 @@ void LookBook::refresh() {
 
 void LookBook::writeThumbnail(KeptLook& look) {
   look.thumbnail.clear();
-  eng::GameObject* model = wardrobe_->modelFigure();
+  WardrobeModel* w = wardrobe_.get();
+  eng::GameObject* model = w ? w->modelFigure() : nullptr;
   eng::RgbImage frame;
   std::vector<uint8_t> png;
-  if (!model || !drawModelAlone(*model, frame)) return;  // nothing is drawn in this run
+  if (!model || !folderUsable()) return;
+  if (!drawModelAlone(*model, w->layerObject(w->backdropCategory()), frame)) return;  // nothing is drawn in this run
   if (!eng::encodePng(cutThumbnail(frame, kThumbWidth, kThumbHeight), png)) return;
-  // The next free number of this show's thumbnails.
-  int next = 1;
+  // The next number after this show's highest; a number the game would not have given is
+  // not counted on from, and past the last one the lowest free one is taken.
+  long next = 1;
   const std::string prefix = look.show + "_";
-  for (const auto& l : file_.looks)
-    if (l.thumbnail.starts_with(prefix)) next = std::max(next, std::atoi(l.thumbnail.c_str() + prefix.size()) + 1);
+  for (const auto& l : file_.looks) next = std::max(next, thumbnailNumber(l.thumbnail, prefix) + 1);
+  if (next > kMaxThumbNumber) next = 1;
+  const std::filesystem::path folder = LooksFile::thumbnailFolder();
+  auto taken = [&](const std::string& name) {
+    if (eng::fileExists(folder / name)) return true;
+    for (const auto& l : file_.looks)
+      if (l.thumbnail == name) return true;
+    return false;
+  };
   std::string name = prefix + std::to_string(next) + ".png";
-  while (eng::fileExists(LooksFile::thumbnailFolder() / name)) name = prefix + std::to_string(++next) + ".png";
+  while (taken(name)) {
+    if (++next > kMaxThumbNumber) {
+      eng::Log::warning("LookBook: no free picture number is left for " + look.show + "; the look is kept without one");
+      return;
+    }
+    name = prefix + std::to_string(next) + ".png";
+  }
   std::string error;
-  if (eng::writeGuarded(LooksFile::thumbnailFolder() / name,
-                        std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+  if (eng::writeGuarded(folder / name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                         &error) != eng::GuardedWrite::Written) {
     eng::Log::warning("LookBook: the look's picture was not written: " + error);
     return;
@@ -313,7 +489,13 @@ void LookBook::writeThumbnail(KeptLook& look) {
 }
 
 void LookBook::removeThumbnail(const KeptLook& look) {
-  if (LooksFile::validThumbnailName(look.thumbnail)) eng::removeFile(LooksFile::thumbnailFolder() / look.thumbnail);
+  // Only a plain file in the game's own folder: never through a link, never outside it.
+  if (!LooksFile::validThumbnailName(look.thumbnail) || !folderUsable()) return;
+  const std::filesystem::path file = LooksFile::thumbnailFolder() / look.thumbnail;
+  if (eng::isPlainFile(file))
+    eng::removeFile(file);
+  else if (eng::fileExists(file) || !eng::notOwnFolder(file).empty())
+    eng::Log::warning("LookBook: the look's picture " + file.string() + " is not a plain file; it is left as it is");
 }
 
 }  // namespace game

@@ -14,18 +14,18 @@ void WardrobeHistory::reflect(eng::Reflect<WardrobeHistory>& r) {
 }
 
 void WardrobeHistory::start() {
-  wardrobe_ = findWardrobe(show.get());
-  if (!wardrobe_) {
+  wardrobe_ = WardrobeRef(show.get());
+  WardrobeModel* w = wardrobe_.get();
+  if (!w) {
     eng::Log::warning("WardrobeHistory: no show screen on " + (show ? show->name : std::string("(none)")));
     return;
   }
-  wardrobeAlive_ = dynamic_cast<eng::Component*>(wardrobe_);
-  wardrobe_->changed.add(this, [this](const WornLook& before, const WornLook& after) { record(before, after); });
+  w->changed.add(this, [this](const WornLook& before, const WornLook& after) { record(before, after); });
   showState();
 }
 
 void WardrobeHistory::onDestroy() {
-  if (wardrobeAlive_.get() && wardrobe_) wardrobe_->changed.remove(this);
+  if (WardrobeModel* w = wardrobe_.get()) w->changed.remove(this);
 }
 
 void WardrobeHistory::record(const WornLook& before, const WornLook& after) {
@@ -36,20 +36,22 @@ void WardrobeHistory::record(const WornLook& before, const WornLook& after) {
 }
 
 bool WardrobeHistory::Undo() {
-  if (!wardrobe_ || undo_.empty() || !open()) return false;
+  WardrobeModel* w = wardrobe_.get();
+  if (!w || undo_.empty() || !open()) return false;
   Step step = std::move(undo_.back());
   undo_.pop_back();
-  wardrobe_->restore(step.before);
+  w->restore(step.before);
   redo_.push_back(std::move(step));
   showState();
   return true;
 }
 
 bool WardrobeHistory::Redo() {
-  if (!wardrobe_ || redo_.empty() || !open()) return false;
+  WardrobeModel* w = wardrobe_.get();
+  if (!w || redo_.empty() || !open()) return false;
   Step step = std::move(redo_.back());
   redo_.pop_back();
-  wardrobe_->restore(step.after);
+  w->restore(step.after);
   undo_.push_back(std::move(step));
   showState();
   return true;

@@ -40,8 +40,7 @@ class WardrobeHistory : public eng::Component {
   void showState();
   bool open() const;
   std::deque<Step> undo_, redo_;
-  WardrobeModel* wardrobe_ = nullptr;
-  eng::Ref<eng::Component> wardrobeAlive_;
+  WardrobeRef wardrobe_;
 };
 
 }  // namespace game

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 
 namespace eng {
-class GameObject;
 struct Sprite;
 }  // namespace eng
 
@@ -63,6 +63,10 @@ class WardrobeModel {
   virtual std::shared_ptr<eng::Sprite> itemSprite(int category, int item) const = 0;
   // The player's model figure (nullptr when the scene has none).
   virtual eng::GameObject* modelFigure() const = 0;
+  // The category of the backdrop behind the model, and the model layer object of a category
+  // (nullptr when the scene has none).
+  virtual int backdropCategory() const = 0;
+  virtual eng::GameObject* layerObject(int category) const = 0;
 
   // What the model wears now (a look up of the layers; called on changes, not every frame).
   virtual WornLook worn() const = 0;
@@ -91,5 +95,20 @@ class WardrobeModel {
 
 // The wardrobe of the scene: the first component on `object` that is one.
 WardrobeModel* findWardrobe(const eng::GameObject* object);
+
+// A wardrobe held by a tool: reads null once the show component is destroyed, so a tool that
+// outlives the show (the scene closing, the show removed) never reaches it.
+class WardrobeRef {
+ public:
+  WardrobeRef() = default;
+  // The wardrobe on `object` (see findWardrobe), or an empty reference.
+  explicit WardrobeRef(const eng::GameObject* object);
+  WardrobeModel* get() const { return alive_.get() ? model_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  WardrobeModel* model_ = nullptr;
+  eng::Ref<eng::Component> alive_;  // the same object, to know whether it still lives
+};
 
 }  // namespace game

@@ -23,6 +23,8 @@ class FakeWardrobe : public game::WardrobeModel {
   bool itemLocked(int c, int item) const override { return c == lockedCategory && item == lockedItem; }
   std::shared_ptr<eng::Sprite> itemSprite(int, int) const override { return nullptr; }
   eng::GameObject* modelFigure() const override { return nullptr; }
+  int backdropCategory() const override { return -1; }
+  eng::GameObject* layerObject(int) const override { return nullptr; }
   WornLook worn() const override { return look_; }
   void dress(const WornLook& look) override { look_ = look; }
   int lockedCategory = -1, lockedItem = -1;

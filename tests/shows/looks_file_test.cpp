@@ -18,6 +18,7 @@
 #include "platform/ui/notice.h"
 #include "shows/look_book.h"
 #include "shows/looks_file.h"
+#include "shows/show_screens.h"
 #include "state/zarn_save_load.h"
 #include "support/engine_fixture.h"
 #include "support/without_privilege.h"
@@ -203,6 +204,15 @@ class LookBookSceneTest : public testing_support::EngineTest {
     EXPECT_NE(b, nullptr);
     return *b;
   }
+  game::FancyDressShow& show() { return *eng::findObjectOfType<game::FancyDressShow>(); }
+  // Dresses the model in the i-th of a run of different looks: the ball dress in another
+  // swatch each time, then another hair (the first two are free).
+  void wearVariant(int i) {
+    game::WornLook look = show().worn();
+    look[static_cast<size_t>(game::FancyDressSelectedItem::BallDress)] = {0, i % game::kSwatchCount};
+    look[static_cast<size_t>(game::FancyDressSelectedItem::Hair)].item = i / game::kSwatchCount;
+    show().dress(look);
+  }
 };
 
 TEST_F(LookBookSceneTest, KeepingLooksLeavesTheSaveFileAsItWas) {
@@ -211,6 +221,7 @@ TEST_F(LookBookSceneTest, KeepingLooksLeavesTheSaveFileAsItWas) {
   const std::string save = readFile(game::Zarn_SaveLoad::filePath());
   ASSERT_FALSE(save.empty());
   ASSERT_TRUE(book().SaveLook());
+  wearVariant(1);
   ASSERT_TRUE(book().SaveLook());
   ASSERT_TRUE(book().DeleteLook(1));
   frames(2);
@@ -222,8 +233,12 @@ TEST_F(LookBookSceneTest, TheThirteenthLookAsksAndReplacesTheOldestOnlyWhenConfi
   ASSERT_TRUE(engine->scenes.loadSceneNow("FancyDressShow"));
   frames(2);
   LookBook& b = book();
-  for (int i = 0; i < LooksFile::kMaxPerShow; ++i) ASSERT_TRUE(b.SaveLook()) << i;
+  for (int i = 0; i < LooksFile::kMaxPerShow; ++i) {
+    wearVariant(i);
+    ASSERT_TRUE(b.SaveLook()) << i;
+  }
   const std::string full = readFile(LooksFile::filePath());
+  wearVariant(LooksFile::kMaxPerShow);
   EXPECT_FALSE(b.SaveLook());
   EXPECT_TRUE(b.replacePending);
   EXPECT_TRUE(find("/Canvas/ReplaceLook")->activeInHierarchy());
@@ -264,6 +279,9 @@ TEST_F(LookBookSceneTest, ALookWithAnItemLockedNowWearsTheRestAndNamesTheLockedI
   };
   EXPECT_TRUE(has("Hair", 2));
   EXPECT_FALSE(has("Frock", 3));
+  // The locked frock leaves the dress the model wore on: she never stands in underwear.
+  EXPECT_TRUE(has("BallDress", 0));
+  EXPECT_TRUE(show().uIElements.layer[static_cast<size_t>(game::FancyDressSelectedItem::BallDress)]->gameObject().activeSelf());
   auto* notice = find("/Canvas/GamePanel/Wardrobe/LookBook/Panel/Notice")->getComponent<eng::Text>();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->text, "Locked now: Frock 4");

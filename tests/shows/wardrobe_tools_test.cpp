@@ -100,13 +100,44 @@ TEST_F(WardrobeToolsTest, AColourTintsThePlayersGarmentOnlyAndChangesNoRank) {
   EXPECT_EQ(layer(FancyDressSelectedItem::Frock).color, game::swatchColours()[4]);
   EXPECT_EQ(oppoLayer(FancyDressSelectedItem::Frock).color, opponentBefore);
   EXPECT_EQ(show->rank, ranks);
-  // Another frock keeps the category's colour; undo takes the colour back.
-  equip(FancyDressSelectedItem::Frock, 1);
-  EXPECT_EQ(layer(FancyDressSelectedItem::Frock).color, game::swatchColours()[4]);
-  ASSERT_TRUE(history->Undo());
+  // Undo takes the colour back.
   ASSERT_TRUE(history->Undo());
   EXPECT_EQ(layer(FancyDressSelectedItem::Frock).color, game::swatchColours()[0]);
   EXPECT_EQ(swatches->selected, 0);
+}
+
+TEST_F(WardrobeToolsTest, AColourStaysWithTheItemItWasChosenForAndItsButtonShowsIt) {
+  using C = FancyDressSelectedItem;
+  auto icon = [&](C c, int i) { return show->items[static_cast<size_t>(c)][static_cast<size_t>(i)]->itemIcon->color; };
+  equip(C::Frock, 2);
+  ASSERT_TRUE(swatches->SetColour(6));
+  EXPECT_EQ(icon(C::Frock, 2), game::swatchColours()[6]);
+  EXPECT_EQ(icon(C::Frock, 1), game::swatchColours()[0]);
+  // The next frock comes in its own colours; the tinted one keeps its tint when it comes back.
+  equip(C::Frock, 1);
+  EXPECT_EQ(layer(C::Frock).color, game::swatchColours()[0]);
+  EXPECT_EQ(swatches->selected, 0);
+  equip(C::Frock, 2);
+  EXPECT_EQ(layer(C::Frock).color, game::swatchColours()[6]);
+  EXPECT_EQ(swatches->selected, 6);
+  // Another garment category is not tinted by it either.
+  equip(C::Maxi, 0);
+  EXPECT_EQ(layer(C::Maxi).color, game::swatchColours()[0]);
+  // Back to the own colours: the button shows them again.
+  equip(C::Frock, 2);
+  ASSERT_TRUE(swatches->SetColour(0));
+  EXPECT_EQ(icon(C::Frock, 2), game::swatchColours()[0]);
+}
+
+TEST_F(WardrobeToolsTest, AKeptLooksSlotShowsTheTintedGarment) {
+  equip(FancyDressSelectedItem::Frock, 2);
+  ASSERT_TRUE(swatches->SetColour(3));
+  auto* book = eng::findObjectOfType<game::LookBook>();
+  ASSERT_TRUE(book->SaveLook());
+  auto* frock = find("/Canvas/GamePanel/Wardrobe/LookBook/Panel/Strip/Content/Look01/Figure/FrockImage");
+  ASSERT_NE(frock, nullptr);
+  EXPECT_TRUE(frock->activeSelf());
+  EXPECT_EQ(frock->getComponent<eng::Image>()->color, game::swatchColours()[3]);
 }
 
 // After the look is submitted (the wardrobe hidden) nothing changes what is judged.

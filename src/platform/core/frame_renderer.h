@@ -44,6 +44,9 @@ class FrameRenderer {
   // Draws every frame whole instead of only what changed (to compare the two, or to
   // measure drawing itself).
   virtual void setFullRedraw(bool) {}
+  // True when the font of `family` draws `codePoint` as itself, not as a box. A backend
+  // that draws nothing has nothing to tell by and says true.
+  virtual bool fontDraws(const std::string& /*family*/, bool /*bold*/, char32_t /*codePoint*/) { return true; }
 };
 
 }  // namespace eng

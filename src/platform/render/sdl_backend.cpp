@@ -192,6 +192,9 @@ class SdlBackend final : public Backend {
 
   void setFullRedraw(bool always) override { canvas_->setFullRedraw(always); }
   bool frameHeld() const override { return canvas_ && canvas_->held(); }
+  bool fontDraws(const std::string& family, bool bold, char32_t codePoint) override {
+    return !canvas_ || canvas_->text().provides(family, bold, codePoint);
+  }
 
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;

@@ -118,6 +118,13 @@ TextRenderer::~TextRenderer() {
   }
 }
 
+bool TextRenderer::provides(const std::string& family, bool bold, char32_t codePoint) {
+  TTF_Font* f = fonts_.font(family, bold, 24);
+  if (!f) return true;
+  std::lock_guard lock(freetypeLock());
+  return TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
+}
+
 std::string TextRenderer::fontFile(const std::string& family, bool bold) {
   if (family == "sans") return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   if (family == "sans-bold") return "DejaVuSans-Bold.ttf";

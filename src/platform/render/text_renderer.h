@@ -48,6 +48,10 @@ class TextRenderer {
   // `pixelScale` pixels per point. No picture when there is nothing to draw.
   Block label(const LabelRun& text, float rectW, float rectH, float pixelScale);
 
+  // True when the family's font draws `codePoint` itself (not as a box); also true when the
+  // font cannot be opened, as there is nothing to tell by then.
+  bool provides(const std::string& family, bool bold, char32_t codePoint);
+
   // The font file of a family ("sans", "sans-bold", "serif", "mono"), regular or bold;
   // empty for an unknown family.
   static std::string fontFile(const std::string& family, bool bold);

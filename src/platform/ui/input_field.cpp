@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/core/utf8.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/notice.h"
 
 namespace eng {
 namespace {
@@ -12,6 +13,14 @@ size_t codePoints(const std::string& s) {
   size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
+}
+
+// The code point of one whole UTF-8 sequence of `len` bytes.
+char32_t decode(const std::string& cp, size_t len) {
+  static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t v = static_cast<unsigned char>(cp[0]) & kLeadMask[len];
+  for (size_t k = 1; k < len; ++k) v = (v << 6) | (static_cast<unsigned char>(cp[k]) & 0x3F);
+  return v;
 }
 }  // namespace
 
@@ -31,11 +40,17 @@ const std::string& InputField::text() const { return buffer_; }
 
 void InputField::setText(const std::string& t) {
   buffer_.clear();
-  type(t);
+  add(t, false);
 }
 
-void InputField::type(const std::string& utf8) {
-  // Whole code points are added until the limit; control characters are dropped.
+void InputField::type(const std::string& utf8) { add(utf8, true); }
+
+void InputField::add(const std::string& utf8, bool typed) {
+  // Whole code points are added until the limit; control characters are dropped, and so are
+  // typed characters the label's font would draw as boxes (the player is told which).
+  Text* label = textComponent.get();
+  const bool ask = typed && label && Engine::exists();
+  std::string refused;
   size_t i = 0;
   while (i < utf8.size()) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -46,8 +61,13 @@ void InputField::type(const std::string& utf8) {
     if (len == 1 && (c < 0x20 || c == 0x7F)) continue;
     if (len == 1 && c >= 0x80) continue;  // a stray continuation byte
     if (characterLimit > 0 && codePoints(buffer_) >= static_cast<size_t>(characterLimit)) break;
+    if (ask && c >= 0x80 && !Engine::current().backend().fontDraws(label->font, label->bold, decode(cp, len))) {
+      if (codePoints(refused) < 8) refused += cp;
+      continue;
+    }
     buffer_ += cp;
   }
+  if (!refused.empty()) PlayerNotice::show("The game's letters have no " + refused + "; those characters were left out");
   if (auto* t = textComponent.get()) t->text = buffer_;
   if (auto* p = placeholder.get()) p->gameObject().setActive(buffer_.empty());
 }

@@ -1,6 +1,7 @@
 // A one-line text input: a press focuses it; while focused, typed text goes into its label
 // (up to `characterLimit` characters, 0 for no limit) and backspace removes the last
-// character. Pressing anywhere else ends the editing. While focused, an optional `caret`
+// character. A typed character the label's font cannot draw (it would show as a box) is
+// left out and the player is told so. Pressing anywhere else ends the editing. While focused, an optional `caret`
 // label blinks a text cursor just after the typed text: it holds the same text drawn
 // transparent and then a bar, so the bar lands where the text ends in any alignment.
 #pragma once
@@ -38,6 +39,8 @@ class InputField : public Component {
 
  private:
   void showCaret(bool on);
+  // Adds `utf8` to the text; `typed` checks each character against the label's font.
+  void add(const std::string& utf8, bool typed);
   std::string buffer_;
   float blink_ = 0;
   bool textInputOn_ = false;  // the platform's text input was started for this field

@@ -60,6 +60,12 @@ eng::GameObject* DressUpShow<Table>::modelFigure() const {
 }
 
 template <class Table>
+eng::GameObject* DressUpShow<Table>::layerObject(int category) const {
+  const eng::Image* layer = isCategory(category) ? uIElements.layer[static_cast<size_t>(category)].get() : nullptr;
+  return layer ? &layer->gameObject() : nullptr;
+}
+
+template <class Table>
 WornLook DressUpShow<Table>::worn() const {
   WornLook look(kCount);
   for (size_t c = 0; c < static_cast<size_t>(kCount); ++c) {
@@ -80,6 +86,7 @@ void DressUpShow<Table>::dress(const WornLook& look) {
     const auto category = static_cast<Category>(c);
     const int colour = look[c].colour;
     colours[c] = colour >= 0 && colour < kSwatchCount ? colour : 0;
+    rememberColour(c, look[c].item, colours[c]);
     eng::Image* layer = uIElements.layer[c].get();
     if (!layer) continue;
     auto sprite = itemSprite(static_cast<int>(c), look[c].item);
@@ -106,6 +113,26 @@ void DressUpShow<Table>::applyColour(size_t category) {
   // Only garments take a colour; the other layers keep their pictures as they are.
   if (!isGarment(static_cast<int>(category))) return;
   if (auto* layer = uIElements.layer[category].get()) layer->color = swatchColours()[static_cast<size_t>(colours[category])];
+}
+
+template <class Table>
+int DressUpShow<Table>::chosenColour(size_t category, int item) const {
+  const auto& chosen = chosenColours_[category];
+  auto it = chosen.find(item);
+  return it == chosen.end() ? 0 : it->second;
+}
+
+template <class Table>
+void DressUpShow<Table>::rememberColour(size_t category, int item, int colour) {
+  if (item < 0 || !isGarment(static_cast<int>(category))) return;
+  if (colour == 0)
+    chosenColours_[category].erase(item);
+  else
+    chosenColours_[category][item] = colour;
+  const ItemList& list = items[category];
+  if (static_cast<size_t>(item) >= list.size()) return;
+  if (ItemInfo* info = list[static_cast<size_t>(item)].get())
+    if (eng::Image* icon = info->itemIcon.get()) icon->color = swatchColours()[static_cast<size_t>(colour)];
 }
 
 }  // namespace game

@@ -70,6 +70,8 @@ void DressUpShow<Table>::CheckSelectedItem(ItemList& itemInfoList, const SpriteL
   layer->gameObject().setActive(false);
   layer->gameObject().setActive(true);
   layer->sprite = itemSprites[index];
+  // A colour belongs to the item it was chosen for: another item comes in its own colours.
+  colours[current()] = chosenColour(current(), selectedIndex);
   applyColour(current());
   CheckInterstitialAD();
 }
