@@ -16,10 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Dress-up Show authors")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dressupshow.github.io/")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "fashion dress-up competition game
- Dress a model for each show's theme from its wardrobe and walk the runway
- against a rival; the judges score both looks and the winner's coins buy new
- shows. Plays with a mouse or a touch screen.")
+# The package's long description follows the summary line.
+set(CPACK_PACKAGE_DESCRIPTION "Dress a model for each show's theme from its wardrobe and walk the runway
+against a rival; the judges score both looks and the winner's coins buy new
+shows. Plays with a mouse or a touch screen.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # gzip (the default, said here on purpose): the large raster cache packs in seconds.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)

@@ -60,8 +60,10 @@ class WebSources(unittest.TestCase):
     def run_generator(self, *args):
         out = os.path.join(self.tmp.name, "NOTICES")
         r = subprocess.run([sys.executable, GENERATOR, "--output", out, *args], capture_output=True, text=True)
-        text = open(out, encoding="utf-8").read() if os.path.exists(out) else None
-        return r, text
+        if not os.path.exists(out):
+            return r, None
+        with open(out, encoding="utf-8") as f:
+            return r, f.read()
 
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
