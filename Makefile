@@ -25,19 +25,20 @@ deps:
 	./scripts/install-deps
 
 # Installs what the build made (nothing is built or fetched here) under PREFIX, or
-# DESTDIR/PREFIX, stripped. Its list of files is kept as build/installed-files.txt for
-# `make uninstall` (cmake's own install_manifest.txt is rewritten by every install, the tests' too).
+# DESTDIR/PREFIX, stripped. Its list of files (with DESTDIR) is kept as build/installed-files.txt
+# for `make uninstall`: cmake's own install_manifest.txt leaves DESTDIR out and is rewritten by
+# every install, the tests' too.
 install:
 	@test -x build/dressup || { echo "nothing built yet: run make test (or make build) first" >&2; exit 1; }
 	cmake --install build --prefix $(PREFIX) --strip
-	cp build/install_manifest.txt build/installed-files.txt
+	sed 's#^#$(DESTDIR)#' build/install_manifest.txt > build/installed-files.txt
 
 # Removes the files the last `make install` put in place, then the game's folders it leaves empty.
 uninstall:
 	@test -f build/installed-files.txt || { echo "no build/installed-files.txt: nothing installed from this build" >&2; exit 1; }
 	xargs -r -d '\n' rm -f -- < build/installed-files.txt
 	sed -n -E 's#^(.*/share/(doc/)?dressup)/.*#\1#p' build/installed-files.txt | sort -u | \
-	  xargs -r -d '\n' -I{} find {} -depth -type d -empty -delete
+	  while read -r dir; do [ ! -d "$$dir" ] || find "$$dir" -depth -type d -empty -delete; done
 	rm -f build/installed-files.txt
 
 # A Debian package of the install: build/dressup_VERSION_ARCH.deb.
