@@ -58,3 +58,17 @@ execute_process(COMMAND ${WORK}/prefix/bin/dressup --headless --seconds 0.5 --da
 if(NOT rc EQUAL 0 OR NOT out MATCHES "starting in scene 'Consent'")
   message(FATAL_ERROR "--assets did not work on the installed game (${rc})")
 endif()
+# The installed game says its version and exits 0 without starting.
+execute_process(COMMAND ${WORK}/prefix/bin/dressup --version RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "dressup ${VERSION}\n")
+  message(FATAL_ERROR "dressup --version gave (${rc}) '${out}' '${err}', not 'dressup ${VERSION}'")
+endif()
+# No path of the source or build tree is compiled into the installed binary.
+foreach(tree ${SOURCE_ASSETS}/.. ${BUILD})
+  get_filename_component(tree ${tree} REALPATH)
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${tree}")
+  file(STRINGS ${WORK}/prefix/bin/dressup hits REGEX "${pattern}")
+  if(hits)
+    message(FATAL_ERROR "the installed binary names ${tree}: ${hits}")
+  endif()
+endforeach()

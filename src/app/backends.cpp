@@ -30,7 +30,8 @@ std::filesystem::path prebuiltRasters() {
 std::filesystem::path windowIcon() {
   if (!*eng::appId()) return {};
   const std::string name = std::string(eng::appId()) + ".svg";
-  std::filesystem::path dir = eng::Paths::shippedPath({"../share/icons/hicolor/scalable/apps", "icons/hicolor/scalable/apps"}, name);
+  std::filesystem::path dir =
+      eng::Paths::shippedPath({"../share/icons/hicolor/scalable/apps", "icons/hicolor/scalable/apps"}, name);
   return dir.empty() ? dir : dir / name;
 }
 }  // namespace
@@ -42,7 +43,8 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   eng::setSceneDrawer(&eng::drawScenes);
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
+    if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight,
+                                      .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
       return b;
     eng::Log::warning("no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {

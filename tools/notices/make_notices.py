@@ -12,6 +12,14 @@ the licence text of the package it comes from, so the notices follow what is rea
   --web-sources DIR     the browser build's libraries: each unpacked Debian source package
                         DIR/NAME-VERSION/ with its debian/copyright (build-web/src)
 
+The desktop build (CMake, at build time) runs it with --binary build/dressup, the header-only
+libraries and the fonts; the browser build with the same fonts and headers and
+--web-sources build-web/src, e.g.
+
+  tools/notices/make_notices.py --output build-web/site/THIRD_PARTY_NOTICES \
+      --web-sources build-web/src --header-package libsimde-dev \
+      --font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+
 The C and C++ runtime (libc, libm, libstdc++, libgcc_s, the dynamic loader...) is part of the
 system, not of the game, and is left out. The output is sorted, so the same inputs give the
 same bytes. Exits 1, naming what is missing, when a library cannot be traced to a licence.
@@ -125,11 +133,12 @@ def render(sections):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--output", required=True)
-    ap.add_argument("--binary", action="append", default=[])
-    ap.add_argument("--header-package", action="append", default=[])
-    ap.add_argument("--font", action="append", default=[])
-    ap.add_argument("--web-sources")
+    ap.add_argument("--output", required=True, metavar="FILE", help="the notices file to write")
+    ap.add_argument("--binary", action="append", default=[], metavar="EXE", help="an executable whose libraries are listed")
+    ap.add_argument("--header-package", action="append", default=[], metavar="PKG",
+                    help="the Debian package of a header-only library compiled in")
+    ap.add_argument("--font", action="append", default=[], metavar="FILE", help="a font file shipped with the game")
+    ap.add_argument("--web-sources", metavar="DIR", help="the browser build's unpacked Debian source packages")
     args = ap.parse_args()
     try:
         sections = desktop_sections(args.binary, args.header_package, args.font)

@@ -18,10 +18,10 @@ namespace {
 
 // The assets folder of a run that names none: beside the executable when installed
 // (PREFIX/bin/dressup -> PREFIX/share/dressup/assets), else the build folder's link to the
-// source tree's (assets/, or ../assets for the test and benchmark programs in its subfolders).
+// source tree's, beside the program.
 std::filesystem::path defaultRoot() {
   constexpr const char* installed = "../share/dressup/assets";
-  std::filesystem::path shipped = Paths::shippedPath({installed, "assets", "../assets"}, "scenes/build.json");
+  std::filesystem::path shipped = Paths::shippedPath({installed, "assets"}, "scenes/build.json");
   if (!shipped.empty()) return shipped;
 #ifdef DRESSUP_SOURCE_ASSETS
   // The browser's builds name their packed assets instead.
