@@ -63,7 +63,11 @@ execute_process(COMMAND ${WORK}/prefix/bin/dressup --version RESULT_VARIABLE rc 
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "dressup ${VERSION}\n")
   message(FATAL_ERROR "dressup --version gave (${rc}) '${out}' '${err}', not 'dressup ${VERSION}'")
 endif()
-# No path of the source or build tree is compiled into the installed binary.
+# No path of the source or build tree is compiled into the installed binary (sanitizer builds,
+# never shipped, keep source names for their reports).
+if(SANITIZED)
+  return()
+endif()
 foreach(tree ${SOURCE_ASSETS}/.. ${BUILD})
   get_filename_component(tree ${tree} REALPATH)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${tree}")

@@ -51,7 +51,7 @@ if grep -E "(sprite|sound|texture|font) '.*(is missing|cannot be read)" "$work/l
   exit 1
 fi
 if ((have_strace)); then
-  if grep -E "\"($source|$build)(/|\")" "$work/trace"; then
+  if grep -F -e "\"$source/" -e "\"$source\"" -e "\"$build/" -e "\"$build\"" "$work/trace"; then
     echo "the installed game reached into the source or build tree (above)"
     exit 1
   fi
