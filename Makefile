@@ -4,7 +4,7 @@ WEB_JOBS ?= $(JOBS)
 PORT ?= 8080
 PREFIX ?= /usr/local
 
-.PHONY: play test deps build clean web serve install
+.PHONY: play test deps build clean web serve install uninstall package
 
 play: deps build
 	./scripts/play
@@ -24,9 +24,26 @@ serve:
 deps:
 	./scripts/install-deps
 
-# Installs the game, its assets and fonts, a desktop entry and an icon under PREFIX.
-install: deps build
-	cmake --install build --prefix $(PREFIX)
+# Installs what the build made (nothing is built or fetched here) under PREFIX, or
+# DESTDIR/PREFIX, stripped. Its list of files (with DESTDIR) is kept as build/installed-files.txt
+# for `make uninstall`: cmake's own install_manifest.txt leaves DESTDIR out and is rewritten by
+# every install, the tests' too.
+install:
+	@test -x build/dressup || { echo "nothing built yet: run make test (or make build) first" >&2; exit 1; }
+	cmake --install build --prefix $(PREFIX) --strip
+	sed 's#^#$(DESTDIR)#' build/install_manifest.txt > build/installed-files.txt
+
+# Removes the files the last `make install` put in place, then the game's folders it leaves empty.
+uninstall:
+	@test -f build/installed-files.txt || { echo "no build/installed-files.txt: nothing installed from this build" >&2; exit 1; }
+	xargs -r -d '\n' rm -f -- < build/installed-files.txt
+	sed -n -E 's#^(.*/share/(doc/)?dressup)/.*#\1#p' build/installed-files.txt | sort -u | \
+	  while read -r dir; do [ ! -d "$$dir" ] || find "$$dir" -depth -type d -empty -delete; done
+	rm -f build/installed-files.txt
+
+# A Debian package of the install: build/dressup_VERSION_ARCH.deb.
+package: deps build
+	cd build && cpack
 
 build:
 	cmake --preset default >/dev/null

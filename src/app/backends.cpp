@@ -7,6 +7,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/log.h"
+#include "platform/core/version.h"
 #include "platform/io/paths.h"
 #include "app/runtime.h"
 #include "platform/render/sdl_backend.h"
@@ -16,14 +17,23 @@
 namespace app {
 
 namespace {
-// Rasterised pictures are kept between runs in the cache folder; the build may ship more.
+// Rasterised pictures are kept between runs in the cache folder.
 std::filesystem::path rasterStore() { return eng::Paths::temporaryCachePath() / "rasters"; }
-#ifdef DRESSUP_PREBUILT_RASTERS
-// DRESSUP_NO_PREBUILT_RASTERS=1 leaves it out (measuring a first run without it).
-std::filesystem::path prebuiltRasters() { return std::getenv("DRESSUP_NO_PREBUILT_RASTERS") ? "" : DRESSUP_PREBUILT_RASTERS; }
-#else
-std::filesystem::path prebuiltRasters() { return {}; }
-#endif
+// The build may ship more, read-only: installed beside the assets, or in the build folder
+// where it was made. DRESSUP_NO_PREBUILT_RASTERS=1 leaves it out (measuring a first run without it).
+std::filesystem::path prebuiltRasters() {
+  if (std::getenv("DRESSUP_NO_PREBUILT_RASTERS")) return {};
+  return eng::Paths::shippedPath({"../share/dressup/rasters", "prebuilt-rasters/cache/rasters"}, "");
+}
+// The window's icon: the one the desktop shows for the game, installed with it or made beside
+// the executable by the build.
+std::filesystem::path windowIcon() {
+  if (!*eng::appId()) return {};
+  const std::string name = std::string(eng::appId()) + ".svg";
+  std::filesystem::path dir =
+      eng::Paths::shippedPath({"../share/icons/hicolor/scalable/apps", "icons/hicolor/scalable/apps"}, name);
+  return dir.empty() ? dir : dir / name;
+}
 }  // namespace
 
 std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
@@ -33,7 +43,9 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   eng::setSceneDrawer(&eng::drawScenes);
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight, .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters()})) return b;
+    if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight,
+                                      .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
+      return b;
     eng::Log::warning("no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
     eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");

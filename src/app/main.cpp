@@ -17,6 +17,7 @@
 #include "app/register_types.h"
 #include "app/runtime.h"
 #include "platform/core/log.h"
+#include "platform/core/version.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--window", forceWindow, "Open a window even when a script drives the run (its frames paced to 60 a second)");
   cli.add_option("--window-size", windowSize, "Size of the window to start with, WIDTHxHEIGHT in pixels (default 540x960)");
   cli.add_flag("--describe-types", describe, "Print the component types and the shows' tables as JSON, then exit");
+  cli.set_version_flag("--version", std::string("dressup ") + eng::gameVersion(), "Print the game's version and exit");
   CLI11_PARSE(cli, argc, argv);
   if (describe) {
     // Nothing is read or written: no data folder, no window.

@@ -12,4 +12,14 @@ inline constexpr const char* gameVersion() {
 #endif
 }
 
+// The reverse-DNS id desktops know the game by (its desktop entry, metainfo and icon are named
+// after it), set beside the version; empty in builds that do not install it (the browser's).
+inline constexpr const char* appId() {
+#ifdef DRESSUP_APP_ID
+    return DRESSUP_APP_ID;
+#else
+    return "";
+#endif
+}
+
 }  // namespace eng

@@ -11,22 +11,25 @@
 #include "platform/core/log.h"
 #include "platform/core/parse_number.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/paths.h"
 
 namespace eng {
 namespace {
 
 // The assets folder of a run that names none: beside the executable when installed
-// (PREFIX/bin/dressup -> PREFIX/share/dressup/assets) or copied next to it (assets/), else
-// the source tree's, for runs from the build folder.
+// (PREFIX/bin/dressup -> PREFIX/share/dressup/assets), else the build folder's link to the
+// source tree's, beside the program.
 std::filesystem::path defaultRoot() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec && !exe.empty()) {
-    std::filesystem::path dir = exe.parent_path();
-    for (const auto& candidate : {dir.parent_path() / "share" / "dressup" / "assets", dir / "assets"})
-      if (std::filesystem::is_regular_file(candidate / "scenes" / "build.json", ec)) return candidate;
-  }
+  constexpr const char* installed = "../share/dressup/assets";
+  std::filesystem::path shipped = Paths::shippedPath({installed, "assets"}, "scenes/build.json");
+  if (!shipped.empty()) return shipped;
+#ifdef DRESSUP_SOURCE_ASSETS
+  // The browser's builds name their packed assets instead.
   return DRESSUP_SOURCE_ASSETS;
+#else
+  // Nothing there: missing files are then reported where the installed ones belong.
+  return (Paths::executableDir() / installed).lexically_normal();
+#endif
 }
 
 struct Cache {

@@ -34,6 +34,24 @@ std::filesystem::path ensure(const std::filesystem::path& p) {
 
 }  // namespace
 
+std::filesystem::path executableDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::filesystem::path shippedPath(std::initializer_list<std::string_view> candidates, std::string_view probe) {
+  std::filesystem::path dir = executableDir();
+  if (dir.empty()) return {};
+  std::error_code ec;
+  for (std::string_view c : candidates) {
+    std::filesystem::path folder = (dir / c).lexically_normal();
+    if (probe.empty() ? std::filesystem::is_directory(folder, ec) : std::filesystem::is_regular_file(folder / probe, ec))
+      return folder;
+  }
+  return {};
+}
+
 void setDataDir(const std::filesystem::path& dir) { dataDirOverride() = std::filesystem::absolute(dir); }
 
 std::filesystem::path persistentDataPath() {

@@ -1,6 +1,7 @@
 #include "platform/render/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,7 @@ class SdlBackend final : public Backend {
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!window_) return fail("cannot open a window", SDL_GetError());
       SDL_SetWindowMinimumSize(window_, 135, 240);
+      setIcon(o.icon);
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       if (!renderer_) return fail("cannot draw into the window", SDL_GetError());
@@ -68,6 +70,21 @@ class SdlBackend final : public Backend {
       canvas_->textures().allowStandIns(o.window || o.standIns);
     }
     return true;
+  }
+
+  // The icon is rasterised at the size window managers show largest; a missing or broken
+  // file only costs the icon.
+  void setIcon(const std::filesystem::path& icon) {
+    if (icon.empty()) return;
+    SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb");
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) {
+      Log::warning("the window icon " + icon.string() + " cannot be read: " + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
   }
 
   std::string name() const override { return windowMode_ ? "window" : "offscreen"; }

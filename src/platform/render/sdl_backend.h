@@ -41,6 +41,8 @@ struct SdlBackendOptions {
   // off-screen runs wait for it, so that their frames repeat exactly from run to run).
   bool standIns = false;
   const char* title = "Dress-up Show";
+  // The window's icon, an SVG (empty or unreadable: the desktop's default icon).
+  std::filesystem::path icon = {};
 };
 
 // Creates the backend; nullptr (with a logged error) when it cannot be set up.
