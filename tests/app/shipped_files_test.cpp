@@ -46,7 +46,9 @@ TEST_F(WindowIconTest, TheGamesSvgBecomesTheIconAndABadOneOnlyCostsTheIcon) {
     auto b = eng::makeSdlBackend({.window = true, .width = 270, .height = 480, .icon = c.icon});
     ASSERT_NE(b, nullptr) << "the window opens whatever its icon";
     EXPECT_EQ(iconWarnings(), c.warnings);
-    if (c.warnings) EXPECT_TRUE(log->contains(c.icon.string()));
+    if (c.warnings) {
+      EXPECT_TRUE(log->contains(c.icon.string()));
+    }
   }
 }
 
