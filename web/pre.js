@@ -57,8 +57,13 @@
     return d === value.timestamp ? "ok" : "mend";
   }
 
-  function openDb(name, version, upgrade, done) {
-    var req;
+  function openDb(name, version, upgrade, answer) {
+    var req, answered = false;
+    var done = function (err, db) {
+      if (answered) { if (db) db.close(); return; }
+      answered = true;
+      answer(err, db);
+    };
     try { req = indexedDB.open(name, version); } catch (e) { return done(e); }
     req.onupgradeneeded = function () { upgrade(req.result, req.transaction); };
     req.onsuccess = function () { done(null, req.result); };
