@@ -153,7 +153,7 @@ const records = (db, storeName) => page.evaluate(([name, storeName]) => new Prom
       if (!c) return;
       const v = c.value;
       all[String(c.primaryKey)] = { timeIsDate: v && v.timestamp instanceof Date, key: v && v.key,
-        text: v && v.contents instanceof Uint8Array ? new TextDecoder().decode(v.contents) : null };
+        text: v && ArrayBuffer.isView(v.contents) ? new TextDecoder().decode(new Uint8Array(v.contents.buffer, v.contents.byteOffset, v.contents.byteLength)) : null };
       c.continue();
     };
     tx.oncomplete = () => { req.result.close(); res(all); };
@@ -191,6 +191,11 @@ await page.goto(server.url);
 figures.firstFrameMs = Math.round(await firstFrame());
 check("first frame drawn", figures.firstFrameMs > 0, `${figures.firstFrameMs} ms after navigation`);
 await progressReadsRight("first");
+{
+  const packed = await page.evaluate(() => new TextDecoder().decode(FS.readFile("/THIRD_PARTY_NOTICES")));
+  const served = await page.evaluate(() => fetch("THIRD_PARTY_NOTICES").then((r) => r.text()));
+  check("the notices are packed with the game and served beside the page", packed.length > 0 && packed === served);
+}
 check("canvas fills the page in portrait", await page.evaluate(() =>
   canvas.clientWidth === innerWidth && canvas.clientHeight === innerHeight && canvas.width === innerWidth * devicePixelRatio));
 await waitFor("consent", () => active("/Canvas/Dialog/Card/Yes"));
@@ -426,6 +431,25 @@ if (check("consent shown on a desktop page", !!(yes && yes.active && yes.rect)))
 }
 deskServer.proc.kill();
 await desk.close();
+// A browser without WebAssembly, and one without JavaScript, are told so rather than shown
+// "Loading..." for ever.
+{
+  const plainServer = await startServer();
+  const noWasm = await browser.newContext();
+  await noWasm.addInitScript(() => { delete window.WebAssembly; });
+  const p1 = await noWasm.newPage();
+  await p1.goto(plainServer.url);
+  const said = await p1.waitForSelector(".message", { timeout: 10000 }).then((e) => e.textContent()).catch(() => "");
+  check("without WebAssembly the page says so", /needs WebAssembly/.test(said) && !(await p1.evaluate(() => !!document.querySelector('script[src="dressup.js"]'))), said);
+  await noWasm.close();
+  const noScript = await browser.newContext({ javaScriptEnabled: false });
+  const p2 = await noScript.newPage();
+  await p2.goto(plainServer.url);
+  const text = await p2.evaluate(() => document.body.innerText).catch(() => "");
+  check("without JavaScript the page says so", /needs JavaScript/.test(text), text.slice(0, 80));
+  await noScript.close();
+  plainServer.proc.kill();
+}
 writeFileSync(join(out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
 console.log(JSON.stringify({ ...figures, site: undefined }));
 await browser.close();
