@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_JOBS ?= $(JOBS)
 PORT ?= 8080
+HOST ?= 127.0.0.1
 PREFIX ?= /usr/local
 
 .PHONY: play test deps build clean web serve install uninstall package
@@ -16,10 +17,11 @@ test: deps build
 web:
 	JOBS=$(WEB_JOBS) ./scripts/web/build
 
-# Serves the site on 127.0.0.1 (PORT=8080 by default) and prints the address.
+# Serves the site on HOST:PORT (127.0.0.1:8080 by default) and prints the address;
+# HOST=0.0.0.0 opens it to the network (a phone on the same network, see the README).
 serve:
 	@test -f build-web/site/index.html || { echo "no site yet: run make web first" >&2; exit 1; }
-	node scripts/web/serve.mjs build-web/site $(PORT)
+	HOST=$(HOST) node scripts/web/serve.mjs build-web/site $(PORT)
 
 deps:
 	./scripts/install-deps

@@ -32,13 +32,25 @@ foreach(lib SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype pugixml)
 endforeach()
 
 file(GLOB_RECURSE DRESSUP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
-list(FILTER DRESSUP_SOURCES EXCLUDE REGEX "/src/app/main(_web)?\\.cpp$")
+list(FILTER DRESSUP_SOURCES EXCLUDE REGEX "/src/app/main(_web)?\\.cpp$|/src/platform/io/assets\\.cpp$")
 add_library(dressup_objs OBJECT ${DRESSUP_SOURCES})
 # <coroutine> from web/compat (emscripten's libc++ has it only as std::experimental).
 target_include_directories(dressup_objs BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/web/compat)
 target_include_directories(dressup_objs PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(dressup_objs PUBLIC DRESSUP_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets" DRESSUP_VERSION="${PROJECT_VERSION}")
-target_compile_options(dressup_objs PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine)
+target_compile_definitions(dressup_objs PUBLIC DRESSUP_VERSION="${PROJECT_VERSION}")
+set(DRESSUP_WEB_PATH_MAPS "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/dressup" "-ffile-prefix-map=${PROJECT_BINARY_DIR}=/build"
+  "-ffile-prefix-map=${DRESSUP_WEB_SOURCES}=/src")
+target_compile_options(dressup_objs PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine ${DRESSUP_WEB_PATH_MAPS})
+target_compile_options(dressup_sha256 PRIVATE ${DRESSUP_WEB_PATH_MAPS})
+# The assets folder the game falls back to: the page's packed /assets (no path of this machine
+# goes into the page's game, so that one commit builds the same bytes in any folder), the
+# source tree's for node.
+foreach(_kind web node)
+  add_library(dressup_assets_${_kind} OBJECT ${PROJECT_SOURCE_DIR}/src/platform/io/assets.cpp)
+  target_link_libraries(dressup_assets_${_kind} PRIVATE dressup_objs)
+endforeach()
+target_compile_definitions(dressup_assets_web PRIVATE DRESSUP_SOURCE_ASSETS="/assets")
+target_compile_definitions(dressup_assets_node PRIVATE DRESSUP_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
 target_link_libraries(dressup_objs PUBLIC dressup_web_libs dressup_sha256)
 
 # SIMD Everywhere is header-only: the browser build sees Debian's copy through a folder of its
@@ -57,20 +69,42 @@ set(_web_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/sdl_deps.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=dressup_sdl_deps
   "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free']")
 
-set(_pack "--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets --exclude-file *.md")
-foreach(font ${DRESSUP_WEB_FONTS})
-  get_filename_component(_name "${font}" NAME)
-  string(APPEND _pack " --preload-file ${font}@/assets/fonts/${_name}")
-endforeach()
+# THIRD_PARTY_NOTICES beside the game (scripts/web/notices), packed at /THIRD_PARTY_NOTICES and
+# served beside the page.
+set(_notices ${PROJECT_BINARY_DIR}/THIRD_PARTY_NOTICES)
+set(_notices_deps ${PROJECT_SOURCE_DIR}/scripts/web/notices)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py)
+  list(APPEND _notices_deps ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py)
+endif()
+add_custom_command(OUTPUT ${_notices}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/notices ${_notices} ${DRESSUP_WEB_SOURCES}
+  DEPENDS ${_notices_deps} VERBATIM)
+
+# The data file, packed in a fixed order with a fixed id (scripts/web/pack-data); its loader
+# runs before the page's own script.
+file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+set(_data ${PROJECT_BINARY_DIR}/dressup.data)
+set(_data_loader ${PROJECT_BINARY_DIR}/dressup-data.js)
+get_filename_component(_em_root "${CMAKE_C_COMPILER}" DIRECTORY)
+if(DEFINED EMSCRIPTEN_ROOT_PATH)
+  set(_em_root ${EMSCRIPTEN_ROOT_PATH})
+endif()
+add_custom_command(OUTPUT ${_data} ${_data_loader}
+  COMMAND ${CMAKE_COMMAND} -E env EMSCRIPTEN_ROOT=${_em_root}
+    ${PROJECT_SOURCE_DIR}/scripts/web/pack-data ${_data} ${_data_loader} ${PROJECT_SOURCE_DIR}/assets ${_notices} ${DRESSUP_WEB_FONTS}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/pack-data ${_assets} ${_notices} ${DRESSUP_WEB_FONTS} VERBATIM)
+add_custom_target(dressup_web_data DEPENDS ${_data} ${_data_loader})
+
 add_executable(dressup_web src/app/main_web.cpp)
-target_link_libraries(dressup_web PRIVATE dressup_objs)
+add_dependencies(dressup_web dressup_web_data)
+target_link_libraries(dressup_web PRIVATE dressup_objs dressup_assets_web)
 set_target_properties(dressup_web PROPERTIES OUTPUT_NAME dressup SUFFIX ".js")
 target_link_options(dressup_web PRIVATE ${_web_link} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','HEAPU8']"
-  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js" "SHELL:${_pack}")
-set_property(TARGET dressup_web APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js")
+  "SHELL:--pre-js ${_data_loader}" "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js")
+set_property(TARGET dressup_web APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js" "${_data_loader}")
 
 add_executable(dressup_node src/app/main.cpp)
-target_link_libraries(dressup_node PRIVATE dressup_objs)
+target_link_libraries(dressup_node PRIVATE dressup_objs dressup_assets_node)
 set_target_properties(dressup_node PROPERTIES OUTPUT_NAME dressup-node SUFFIX ".js")
 target_link_options(dressup_node PRIVATE ${_web_link} -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)

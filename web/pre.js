@@ -2,8 +2,8 @@
 // side of the platform services the game calls (web/../src/platform: persist, browser,
 // web_text_input).
 (function () {
-  // --- the player's files: /data is the page's IndexedDB, read before the game starts ---
   Module.preRun = Module.preRun || [];
+  Module.postRun = Module.postRun || [];
   // One page owns the saved files at a time, as one copy of the desktop game owns its data
   // folder: a second tab would otherwise write over what the first one saved. The lock is
   // held while the page lives. A page that waits for it longer than a reload takes says that
@@ -28,26 +28,183 @@
       return new Promise(function () {});
     });
   });
+  // --- the player's files: /data is the page's IndexedDB, read before the game starts ---
+  // Emscripten's IDBFS keeps one record per file or folder: { timestamp: Date, mode, contents }.
+  // A record another script wrote (a number for a timestamp, a missing mode) makes its sync
+  // throw inside a callback that never answers, so every record is checked before a sync:
+  // what can be mended is mended, what cannot is copied into a database of its own and removed.
+  var STORE = "FILE_DATA", ASIDE_DB = "dressup-set-aside", SYNC_TIMEOUT_MS = 20000;
+
+  function asDate(t) {
+    if (t instanceof Date) return isNaN(t.getTime()) ? null : t;
+    if (typeof t === "number" || typeof t === "string") {
+      var d = new Date(t);
+      return isNaN(d.getTime()) ? null : d;
+    }
+    return null;
+  }
+  // "ok", "mend" (the timestamp alone is wrong) or "aside".
+  function judge(key, value) {
+    if (typeof key !== "string" || key.indexOf("/data/") !== 0) return "aside";
+    if (!value || typeof value !== "object" || typeof value.mode !== "number") return "aside";
+    if (FS.isFile(value.mode)) {
+      if (!ArrayBuffer.isView(value.contents)) return "aside";
+    } else if (!FS.isDir(value.mode)) {
+      return "aside";
+    }
+    var d = asDate(value.timestamp);
+    if (!d) return "aside";
+    return d === value.timestamp ? "ok" : "mend";
+  }
+
+  function openDb(name, version, upgrade, answer) {
+    var req, answered = false;
+    var done = function (err, db) {
+      if (answered) { if (db) db.close(); return; }
+      answered = true;
+      answer(err, db);
+    };
+    try { req = indexedDB.open(name, version); } catch (e) { return done(e); }
+    req.onupgradeneeded = function () { upgrade(req.result, req.transaction); };
+    req.onsuccess = function () { done(null, req.result); };
+    req.onerror = function (e) { e.preventDefault(); done(req.error || new Error("cannot open " + name)); };
+    req.onblocked = function () { done(new Error(name + " is held by another page")); };
+  }
+  function setAside(records, done) {
+    if (!records.length) return done(null);
+    openDb(ASIDE_DB, 1, function (db) { db.createObjectStore("records", { autoIncrement: true }); }, function (err, db) {
+      if (err) return done(err);
+      var tx = db.transaction(["records"], "readwrite");
+      records.forEach(function (r) {
+        var value = r.value;
+        try { tx.objectStore("records").add({ key: String(r.key), value: value, found: new Date() }); }
+        catch (e) { tx.objectStore("records").add({ key: String(r.key), value: String(value), found: new Date() }); }
+      });
+      tx.oncomplete = function () { db.close(); done(null); };
+      tx.onerror = function (e) { e.preventDefault(); db.close(); done(tx.error); };
+    });
+  }
+
+  // Checks the records of /data: all of them (`whole`), or only those whose timestamp is not
+  // a date (a cheap pass over the timestamp index, before each flush).
+  function checkRecords(whole, done) {
+    IDBFS.getDB("/data", function (err, db) {
+      if (err) return done(err);
+      var found = [], tx;
+      try {
+        tx = db.transaction([STORE], "readonly");
+        var store = tx.objectStore(STORE);
+        var look = function (key, value) {
+          var verdict = judge(key, value);
+          if (verdict !== "ok") found.push({ key: key, value: value, verdict: verdict });
+        };
+        var cursor = whole ? store.openCursor() : store.index("timestamp").openKeyCursor();
+        cursor.onsuccess = function () {
+          var c = cursor.result;
+          if (!c) return;
+          if (whole) {
+            look(c.primaryKey, c.value);
+          } else if (!(c.key instanceof Date)) {
+            var key = c.primaryKey, get = store.get(key);
+            get.onsuccess = function () { look(key, get.result); };
+          }
+          c.continue();
+        };
+      } catch (e) {
+        return done(e);
+      }
+      tx.onerror = function (e) { e.preventDefault(); done(tx.error); };
+      tx.oncomplete = function () {
+        if (!found.length) return done(null);
+        var bad = found.filter(function (r) { return r.verdict === "aside"; });
+        setAside(bad, function (err) {
+          if (err) return done(err);
+          var fix = db.transaction([STORE], "readwrite"), s = fix.objectStore(STORE);
+          found.forEach(function (r) {
+            if (r.verdict === "aside") {
+              console.warn("dressup: a damaged saved record was set aside (" + ASIDE_DB + "):", String(r.key));
+              s.delete(r.key);
+            } else {
+              console.warn("dressup: a saved record's time was mended:", r.key);
+              var v = Object.assign({}, r.value, { timestamp: asDate(r.value.timestamp) });
+              s.put(v, r.key);
+            }
+          });
+          fix.oncomplete = function () { done(null); };
+          fix.onerror = function (e) { e.preventDefault(); done(fix.error); };
+        });
+      }
+    });
+  }
+
+  // One sync, checked first, that always answers once: an error, a throw or no answer at all
+  // within SYNC_TIMEOUT_MS ends it with an error.
+  function sync(populate, done) {
+    var ended = false;
+    var timer = setTimeout(function () { end(new Error("the page's storage did not answer")); }, SYNC_TIMEOUT_MS);
+    function end(err) {
+      if (ended) return;
+      ended = true;
+      clearTimeout(timer);
+      done(err || null);
+    }
+    try {
+      checkRecords(populate, function (err) {
+        if (err) return end(err);
+        try { FS.syncfs(populate, end); } catch (e) { end(e); }
+      });
+    } catch (e) {
+      end(e);
+    }
+  }
+
+  // The player hears once per page that saves do not reach the browser's storage.
+  var told = false;
+  function reason(err) {
+    var text = err && (err.message || err.name) ? (err.message || err.name) : String(err);
+    return text.length > 120 ? text.slice(0, 117) + "..." : text;
+  }
+  function tellPlayer(err) {
+    if (told) return;
+    told = true;
+    var say = function () {
+      if (Module._dressup_storage_refused) Module.ccall("dressup_storage_refused", null, ["string"], [reason(err)]);
+    };
+    if (Module.calledRun) say(); else Module.postRun.push(say);
+  }
+
   Module.preRun.push(function () {
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
     addRunDependency("dressup-data");
-    FS.syncfs(true, function (err) {
-      if (err) console.warn("dressup: saved files could not be read:", err);
+    sync(true, function (err) {
+      if (err) {
+        console.warn("dressup: saved files could not be read:", err);
+        tellPlayer(err);
+      }
       removeRunDependency("dressup-data");
     });
   });
 
   // One flush at a time; asked again meanwhile, it runs once more when the first is done
-  // (and whoever asked hears when that one is done).
-  var flushing = false, again = [];
+  // (and whoever asked hears when that one is done). A failed flush is tried again later,
+  // sooner at first, then at most once a minute, until one gets through.
+  var flushing = false, again = [], retryMs = 2000, retryTimer = null;
   Module.dressupPersist = function (done) {
     if (flushing) { again.push(done || null); return; }
     flushing = true;
-    FS.syncfs(false, function (err) {
+    if (retryTimer) { clearTimeout(retryTimer); retryTimer = null; }
+    sync(false, function (err) {
       flushing = false;
-      if (err) console.warn("dressup: saved files could not be stored:", err);
-      if (done) done(err);
+      if (err) {
+        console.warn("dressup: saved files could not be stored:", err);
+        tellPlayer(err);
+        if (!again.length) retryTimer = setTimeout(function () { retryTimer = null; Module.dressupPersist(); }, retryMs);
+        retryMs = Math.min(retryMs * 2, 60000);
+      } else {
+        retryMs = 2000;
+      }
+      try { if (done) done(err); } catch (e) { console.warn("dressup:", e); }
       if (again.length) {
         var waiting = again;
         again = [];
@@ -97,6 +254,17 @@
     }
     return paths.map(Module.dressupDownload).every(Boolean);
   };
+
+  // --- the phone's back button: a history step of the page's own is kept ahead; going back
+  // over it presses the game's back key, and it is put back for the next time ---
+  Module.postRun.push(function () {
+    if (!(window.history && history.pushState)) return;
+    history.pushState({ dressup: "back" }, "");
+    window.addEventListener("popstate", function () {
+      if (Module._dressup_back_key) Module._dressup_back_key();
+      history.pushState({ dressup: "back" }, "");
+    });
+  });
 
   // --- text entry: a hidden input mirrors the focused field so phones show a keyboard ---
   var pending = "";

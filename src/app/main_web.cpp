@@ -1,15 +1,17 @@
 // dressup in the browser: the same engine, scenes and assets as the desktop game, run one
-// frame per animation frame of the page. The page (web/shell.js) mounts the persistent data
+// frame per animation frame of the page. The page (web/pre.js) mounts the persistent data
 // folder before this starts and flushes it after saves and when it is hidden or closed.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/driver.h"
 #include "app/runtime.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/player_notice_sink.h"
 #include "platform/io/reflection.h"
 #include "platform/render/letterbox.h"
 #include "platform/ui/draw_list.h"
@@ -45,6 +47,20 @@ void frame() {
 // The page tells the game when it is hidden or shown again (the phone's pause).
 extern "C" EMSCRIPTEN_KEEPALIVE void dressup_page_visible(int visible) {
   if (run().engine) run().engine->applicationPause(visible == 0);
+}
+
+// The phone's own back button: the page turns the history step back into the back key,
+// pressed for the next frame as the window's Escape is.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_back_key() {
+  if (run().engine) run().engine->input.back = true;
+}
+
+// The page could not store the player's files (its storage refused or failed): the player is
+// told, as for a save the game itself could not write. The page says it once.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_storage_refused(const char* reason) {
+  std::string why = reason && *reason ? reason : "the browser's storage failed";
+  eng::Log::warning("saved files cannot reach the page's storage: " + why);
+  eng::noticePlayer("Progress cannot be saved in this browser: " + why);
 }
 
 // For the page's tests (and anyone looking from the console). dressup_driver runs one

@@ -88,6 +88,30 @@ TEST_F(CaptureTest, CaptureDrawsFirstWhenNothingIsDrawnAndFailsCleanlyWithoutDra
   EXPECT_EQ(img.width, 0);
 }
 
+TEST_F(CaptureTest, TheCaptureIsTheGamesOwnFrameWhateverTheOutputMeasures) {
+  // A phone's page (824 x 1830, taller than the game: bars above and below) and a landscape
+  // window (bars at the sides): the picture is the game's 1080 x 1920 frame in both, corner
+  // to corner, never the output with its bars.
+  const std::array<std::array<int, 2>, 2> outputs{{{824, 1830}, {1280, 720}}};
+  for (auto [w, h] : outputs) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    useOutput(w, h);
+    loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+    frames(1);
+    eng::RgbImage screen, img;
+    ASSERT_TRUE(engine->backend().readPixels(screen));
+    ASSERT_EQ(screen.width, w) << "the output keeps its own size";
+    ASSERT_TRUE(eng::captureScreen(img));
+    ASSERT_EQ(img.width, 1080);
+    ASSERT_EQ(img.height, 1920);
+    for (size_t corner : {size_t{0}, (size_t{1919} * 1080 + 1079) * 3}) {
+      EXPECT_EQ((std::array<int, 3>{img.pixels[corner], img.pixels[corner + 1], img.pixels[corner + 2]}),
+                (std::array<int, 3>{255, 0, 0}))
+          << "no bar in the picture";
+    }
+  }
+}
+
 TEST_F(CaptureTest, TheScreenshotCommandWritesThePngOfTheCurrentStateIntoNewFolders) {
   loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
   addScene("Second", canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#0000ff"}]})"));

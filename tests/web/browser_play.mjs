@@ -8,11 +8,10 @@
 // Needs Debian's chromium (CHROMIUM, default /usr/bin/chromium) and playwright-core
 // (PLAYWRIGHT_DIR: a folder whose node_modules holds it).
 import { spawn } from "node:child_process";
-import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || "build-web/site");
@@ -110,24 +109,104 @@ const firstFrame = () => page.waitForFunction(() => window.dressupFirstFrameMs, 
 const flush = () => page.evaluate(() => new Promise((r) => Module.dressupPersist((e) => r(String(e || "")))));
 
 // --- figures: the site's size ---
+// What a visit downloads: each plain file, or its gzip or brotli copy where the site has one.
 const figures = { site: {} };
-let raw = 0, packed = 0;
+let raw = 0, packed = 0, brotli = 0;
 for (const f of readdirSync(site)) {
-  const bytes = readFileSync(join(site, f));
-  raw += statSync(join(site, f)).size;
-  packed += gzipSync(bytes, { level: 9 }).length;
-  figures.site[f] = { bytes: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+  if (!statSync(join(site, f)).isFile() || /\.(br|gz)$/.test(f)) continue;
+  const size = (name) => (existsSync(join(site, name)) ? statSync(join(site, name)).size : null);
+  const entry = { bytes: size(f), gzip: size(f + ".gz") ?? size(f), brotli: size(f + ".br") ?? size(f) };
+  figures.site[f] = entry;
+  raw += entry.bytes;
+  packed += entry.gzip;
+  brotli += entry.brotli;
 }
 figures.downloadBytes = raw;
 figures.downloadGzipBytes = packed;
+figures.downloadBrotliBytes = brotli;
+
+// --- saved records another script left in the page's storage, planted before the game starts:
+// one whose time is a number (mended), one that is no file at all (set aside) ---
+await page.goto(server.url + "robots.txt");
+await page.evaluate(() => new Promise((res, rej) => {
+  const req = indexedDB.open("/data", 21);
+  req.onupgradeneeded = () => req.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+  req.onerror = () => rej(req.error);
+  req.onsuccess = () => {
+    const tx = req.result.transaction(["FILE_DATA"], "readwrite"), store = tx.objectStore("FILE_DATA");
+    store.put({ timestamp: 1700000000000, mode: 0o100644, contents: new TextEncoder().encode("kept") }, "/data/foreign.txt");
+    store.put({ timestamp: new Date(), mode: "file", contents: "?" }, "/data/broken");
+    tx.oncomplete = () => { req.result.close(); res(); };
+    tx.onerror = () => rej(tx.error);
+  };
+}));
+// Reads one database's records in the page: { key: value } (values as the page stores them).
+const records = (db, storeName) => page.evaluate(([name, storeName]) => new Promise((res, rej) => {
+  const req = indexedDB.open(name);
+  req.onerror = () => rej(req.error);
+  req.onsuccess = () => {
+    const all = {};
+    if (!req.result.objectStoreNames.contains(storeName)) { req.result.close(); return res(all); }
+    const tx = req.result.transaction([storeName], "readonly"), cursor = tx.objectStore(storeName).openCursor();
+    cursor.onsuccess = () => {
+      const c = cursor.result;
+      if (!c) return;
+      const v = c.value;
+      all[String(c.primaryKey)] = { timeIsDate: v && v.timestamp instanceof Date, key: v && v.key,
+        text: v && ArrayBuffer.isView(v.contents) ? new TextDecoder().decode(new Uint8Array(v.contents.buffer, v.contents.byteOffset, v.contents.byteLength)) : null };
+      c.continue();
+    };
+    tx.oncomplete = () => { req.result.close(); res(all); };
+  };
+}), [db, storeName]);
+errors.length = 0;  // the plain page asked for an icon it does not have
+
+// What the loading line says, and the loader's raw figures, on every visit (kept by the page).
+await context.addInitScript(() => {
+  window.dressupStatusSeen = [];
+  let module;
+  Object.defineProperty(window, "Module", { configurable: true, get: () => module, set: (m) => {
+    module = m;
+    const set = m.setStatus;
+    if (set && !set.watched) {
+      m.setStatus = function (text) {
+        set(text);
+        window.dressupStatusSeen.push({ raw: text, shown: document.getElementById("status").textContent });
+      };
+      m.setStatus.watched = true;
+    }
+  } });
+});
+async function progressReadsRight(visit) {
+  const seen = await page.evaluate(() => window.dressupStatusSeen || []);
+  const percents = seen.map((s) => /(\d+) %/.exec(s.shown)).filter(Boolean).map((m) => Number(m[1]));
+  const rising = percents.every((p, i) => i === 0 || p >= percents[i - 1]);
+  check(`loading progress reads right on the ${visit} visit`, percents.every((p) => p <= 100) && rising,
+        `${percents.length} figures, last ${percents.at(-1)} %, raw ${JSON.stringify(seen.filter((s) => /\(/.test(s.raw)).at(-1)?.raw)}`);
+}
+const notice = async () => { const a = await driver("text /PlayerNotice/Band/Text"); return a.ok ? a.value : ""; };
 
 // --- first run ---
 await page.goto(server.url);
 figures.firstFrameMs = Math.round(await firstFrame());
 check("first frame drawn", figures.firstFrameMs > 0, `${figures.firstFrameMs} ms after navigation`);
+await progressReadsRight("first");
+{
+  const packed = await page.evaluate(() => new TextDecoder().decode(FS.readFile("/THIRD_PARTY_NOTICES")));
+  const served = await page.evaluate(() => fetch("THIRD_PARTY_NOTICES").then((r) => r.text()));
+  check("the notices are packed with the game and served beside the page", packed.length > 0 && packed === served);
+}
 check("canvas fills the page in portrait", await page.evaluate(() =>
   canvas.clientWidth === innerWidth && canvas.clientHeight === innerHeight && canvas.width === innerWidth * devicePixelRatio));
 await waitFor("consent", () => active("/Canvas/Dialog/Card/Yes"));
+{
+  const stored = await records("/data", "FILE_DATA"), aside = await records("dressup-set-aside", "records");
+  check("a saved record with a number for its time is mended and read", stored["/data/foreign.txt"]?.timeIsDate === true &&
+        (await page.evaluate(() => new TextDecoder().decode(FS.readFile("/data/foreign.txt")))) === "kept");
+  check("a record that is no file is set aside and removed", !("/data/broken" in stored) &&
+        Object.values(aside).some((r) => r.key === "/data/broken"), JSON.stringify(Object.keys(stored)));
+  check("nothing is said to the player when the records could be mended", (await notice()) === "", await notice());
+}
 await shot("01_consent.png");
 await tap("/Canvas/Dialog/Card/Yes");
 await waitFor("splash", async () => (await scene()) !== "Consent");
@@ -137,6 +216,17 @@ await waitFor("main menu", () => active("/Canvas/MenuPanel/Play"), 30);
 await sleep(800);
 await shot("03_menu.png");
 check("Exit is hidden in the browser", !(await active("/Canvas/MenuPanel/Exit")));
+
+// The phone's back button closes the settings panel as the back key does, every time, and
+// the page stays.
+const pageUrl = page.url();
+for (const time of ["first", "second"]) {
+  await tap("/Canvas/MenuPanel/Settings");
+  await waitFor("settings open", () => active("/Canvas/SettingsPanel"), 5);
+  await page.evaluate(() => history.back());
+  await waitFor("settings closed by the back button", async () => !(await active("/Canvas/SettingsPanel")), 5);
+  check(`the back button closes the settings panel (${time} time)`, !(await active("/Canvas/SettingsPanel")) && page.url() === pageUrl);
+}
 
 // Profile name typed as on a phone: the field's focus moves the page's focus to its input.
 await tap("/Canvas/MenuPanel/TopBar/Avatar");
@@ -149,8 +239,26 @@ await page.keyboard.type("a");
 await sleep(300);
 await tap("/Canvas/ProfilePanel/Card/Avatar3");
 await shot("04_profile.png");
+// The browser's storage refuses the next writes: the save's flush must end, tell the player,
+// and get through by itself once the storage takes writes again.
+await page.evaluate(() => {
+  window.realPut = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function () { throw new DOMException("The storage is full", "QuotaExceededError"); };
+});
 await tap("/Canvas/ProfilePanel/Card/Save");
 await waitFor("profile saved", async () => (await value("@SaveData.ProfileName")) === "MIA", 5);
+await waitFor("the player told", async () => (await notice()).startsWith("Progress cannot be saved in this browser: "), 10);
+check("a refused flush tells the player", (await notice()) === "Progress cannot be saved in this browser: The storage is full", await notice());
+await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+// Without another flush asked for, the stored files come to match the page's.
+const storedAsWritten = async () => {
+  const stored = await records("/data", "FILE_DATA");
+  const local = await page.evaluate(() => ["/data/prefs.json", "/data/SavedGame.json"].filter((f) => FS.analyzePath(f).exists)
+    .map((f) => [f, new TextDecoder().decode(FS.readFile(f))]));
+  return local.length > 0 && local.every(([f, text]) => stored[f]?.text === text);
+};
+await waitFor("the files reach the storage later", storedAsWritten, 30);
+check("a later flush stores what was refused, by itself", await storedAsWritten());
 check("typed name arrives", (await value("@SaveData.ProfileName")) === "MIA", JSON.stringify(await value("@SaveData.ProfileName")));
 
 // The shows: the list scrolled by a swipe, then a competition.
@@ -228,6 +336,21 @@ check("gallery screenshot downloads a JPEG", /^Screenshot_\d+\.jpg$/.test(galler
 await sleep(1500);
 const shared = await downloadOf("/Canvas/LevelComplete/Share");
 check("share without the Web Share API downloads the picture", shared.name !== "" && (isJpeg(shared.bytes) || isPng(shared.bytes)), shared.name);
+// Both pictures are the game's own 1080 x 1920 frame, not the page's canvas with its bars.
+function pictureSize(b) {
+  if (isPng(b)) return [b.readUInt32BE(16), b.readUInt32BE(20)];
+  for (let i = 2; isJpeg(b) && i + 9 < b.length;) {
+    if (b[i] !== 0xff) return null;
+    const marker = b[i + 1];
+    if (marker >= 0xc0 && marker <= 0xcf && ![0xc4, 0xc8, 0xcc].includes(marker)) return [b.readUInt16BE(i + 7), b.readUInt16BE(i + 5)];
+    i += 2 + b.readUInt16BE(i + 2);
+  }
+  return null;
+}
+for (const [what, picture] of [["gallery", gallery], ["shared", shared]]) {
+  const size = pictureSize(picture.bytes);
+  check(`the ${what} picture is the game's 1080 x 1920 frame`, JSON.stringify(size) === "[1080,1920]", JSON.stringify(size));
+}
 await sleep(1000);
 
 // Memory of the page: the game's linear memory and the script heap.
@@ -247,6 +370,7 @@ const saved = { coins: await value("@SaveData.Coins"), name: await value("@SaveD
 check("flushed to the page's storage", (await flush()) === "");
 await page.reload();
 await firstFrame();
+await progressReadsRight("returning");
 await waitFor("game started again", async () => (await scene()) !== undefined, 20);
 const again = { coins: await value("@SaveData.Coins"), name: await value("@SaveData.ProfileName") };
 check("save survives a reload", again.coins === saved.coins && again.name === saved.name, JSON.stringify({ saved, again }));
@@ -281,6 +405,7 @@ await context.setOffline(true);
 await page.reload();
 const offlineFrame = await firstFrame().catch(() => 0);
 check("starts offline once installed", offlineFrame > 0);
+await progressReadsRight("offline");
 await waitFor("menu offline", () => active("/Canvas/MenuPanel/Play"), 40);
 await shot("12_offline.png");
 
@@ -306,6 +431,25 @@ if (check("consent shown on a desktop page", !!(yes && yes.active && yes.rect)))
 }
 deskServer.proc.kill();
 await desk.close();
+// A browser without WebAssembly, and one without JavaScript, are told so rather than shown
+// "Loading..." for ever.
+{
+  const plainServer = await startServer();
+  const noWasm = await browser.newContext();
+  await noWasm.addInitScript(() => { delete window.WebAssembly; });
+  const p1 = await noWasm.newPage();
+  await p1.goto(plainServer.url);
+  const said = await p1.waitForSelector(".message", { timeout: 10000 }).then((e) => e.textContent()).catch(() => "");
+  check("without WebAssembly the page says so", /needs WebAssembly/.test(said) && !(await p1.evaluate(() => !!document.querySelector('script[src="dressup.js"]'))), said);
+  await noWasm.close();
+  const noScript = await browser.newContext({ javaScriptEnabled: false });
+  const p2 = await noScript.newPage();
+  await p2.goto(plainServer.url);
+  const text = await p2.evaluate(() => document.body.innerText).catch(() => "");
+  check("without JavaScript the page says so", /needs JavaScript/.test(text), text.slice(0, 80));
+  await noScript.close();
+  plainServer.proc.kill();
+}
 writeFileSync(join(out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
 console.log(JSON.stringify({ ...figures, site: undefined }));
 await browser.close();

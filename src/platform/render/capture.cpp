@@ -1,6 +1,7 @@
 #include "platform/render/capture.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/letterbox.h"
 
 namespace eng {
 
@@ -10,11 +11,20 @@ bool captureScreen(RgbImage& out) {
   Engine& e = Engine::current();
   Backend& b = e.backend();
   if (!b.draws()) return false;
-  // The game's own frame: what the system draws over it (ads, banners, toasts) is left out.
+  // The game's own frame, without what the system draws over it (ads, banners, toasts).
+  // An output of the game's shape is taken at its own size, pixel for pixel as drawn; any
+  // other (a phone's page, a wide window) would bring its bars in, so the frame is drawn at
+  // the game's 1080 x 1920 instead.
   DrawFilter game;
   game.all = true;
   game.systemOverlays = false;
-  if (b.renderPicture(e.scenes, game, b.screenWidth(), b.screenHeight(), out)) return true;
+  int w = b.screenWidth(), h = b.screenHeight();
+  if (static_cast<long long>(w) * static_cast<int>(Letterbox::kCanvasHeight) !=
+      static_cast<long long>(h) * static_cast<int>(Letterbox::kCanvasWidth)) {
+    w = static_cast<int>(Letterbox::kCanvasWidth);
+    h = static_cast<int>(Letterbox::kCanvasHeight);
+  }
+  if (b.renderPicture(e.scenes, game, w, h, out)) return true;
   out = RgbImage{};
   // A backend that cannot draw a separate picture gives its last frame.
   if (b.readPixels(out)) return true;
