@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/io/settings.h"
 #include "platform/ui/audio_source.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ E enumSetting(const char* path, E fallback) {
   if (v.is_string())
     for (auto& e : enumEntries(E{}))
       if (v.get<std::string>() == e.name) return static_cast<E>(e.value);
-  eng::Log::warning(std::string("setting ") + path + " is not a value of " + enumTypeName(E{}) + "; using " +
+  ENG_WARN("MyAdsManager", std::string("setting ") + path + " is not a value of " + enumTypeName(E{}) + "; using " +
                     eng::enumName(fallback));
   return fallback;
 }
@@ -175,7 +176,7 @@ void MyAdsManager::ApplyTestIds() {
     std::string path = std::string("ads.") + section + "." + key;
     std::string v = eng::Settings::string(path);
     if (v.empty())
-      eng::Log::warning("MyAdsManager: setting " + path + " is missing; the configured id is kept");
+      ENG_WARN("MyAdsManager", "MyAdsManager: setting " + path + " is missing; the configured id is kept");
     else
       field = v;
   };
@@ -206,7 +207,7 @@ void MyAdsManager::start() {
       {"OnRewardedClosedEvent", &OnRewardedClosedEvent}};
   for (auto& [name, list] : relays)
     if (list->bindings.empty() && list->listenerCount() == 0)
-      eng::Log::warning(std::string("MyAdsManager: the relay ") + name + " reaches no handler (bind it in the scene)");
+      ENG_WARN(this, std::string("MyAdsManager: the relay ") + name + " reaches no handler (bind it in the scene)");
 
   mediation::onSdkInitializedEvent().add(this, [this](const mediation::SdkConfiguration&) { OnMaxSdkInitialized(); });
   mediation::setSdkKey(MaxSdkKey);
@@ -280,7 +281,7 @@ void MyAdsManager::WireShowFailure(mobileads::FullScreenAd& ad, bool rewarded) {
 }
 
 void MyAdsManager::OnAdmobShowFailed(const mobileads::AdError& e, bool rewarded) {
-  eng::Log::warning("Ad failed to show: " + e.GetMessage());
+  ENG_WARN(this, "Ad failed to show: " + e.GetMessage());
   if (rewarded) rewardedAction = nullptr;
   // Another full-screen ad on screen resumes the audio itself when it closes.
   if (e.code != mobileads::kErrorAlreadyShowing) ResumeAudio();
@@ -358,7 +359,7 @@ float MyAdsManager::RetryDelay(int attempt) {
 void MyAdsManager::DebugLog(const std::string& line, bool warning) const {
   if (!isDebugLog) return;
   if (warning)
-    eng::Log::warning(line);
+    ENG_WARN(this, line);
   else
     eng::Log::info(line);
 }
@@ -633,7 +634,7 @@ void MyAdsManager::LoadAppOpenAd() {
                                MyAdsManager* m = self.get();
                                if (!m) return;
                                if (error) {
-                                 eng::Log::warning("Failed to load the ad. (reason: " + error->GetMessage() + ")");
+                                 ENG_WARN(m, "Failed to load the ad. (reason: " + error->GetMessage() + ")");
                                  return;
                                }
                                m->appOpenAd = std::move(ad);
@@ -654,7 +655,7 @@ void MyAdsManager::ShowAppOpenAdIfAvailable() {
     }
   };
   appOpenAd->onAdFailedToPresentFullScreenContent = [self](const mobileads::AdError& e) {
-    eng::Log::warning("Failed to present the ad (reason: " + e.GetMessage() + ")");
+    ENG_WARN("MyAdsManager", "Failed to present the ad (reason: " + e.GetMessage() + ")");
     if (MyAdsManager* m = self.get()) {
       m->appOpenAd.reset();
       m->LoadAppOpenAd();

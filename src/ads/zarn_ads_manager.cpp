@@ -2,11 +2,12 @@
 
 #include "ads/my_ads_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
 void Zarn_AdsManager::ShowInterstitial(int, const std::string&) {
-  if (!MyAdsManager::Instance()) eng::Log::warning("MyAdsManager Instance Not Found !");
+  if (!MyAdsManager::Instance()) ENG_WARN("ZarnAdsManager", "MyAdsManager Instance Not Found !");
 }
 
 void Zarn_AdsManager::ShowRewardedVideo(int, const std::string&) {}

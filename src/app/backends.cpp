@@ -13,6 +13,7 @@
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scene_drawer.h"
+#include "platform/core/warn.h"
 
 namespace app {
 
@@ -46,16 +47,16 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
     if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight,
                                       .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
       return b;
-    eng::Log::warning("no window could be opened; drawing off-screen instead");
+    ENG_WARN("start-up", "no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
-    eng::Log::warning("backend '" + kind + "' is unknown; drawing off-screen");
+    ENG_WARN("start-up", "backend '" + kind + "' is unknown; drawing off-screen");
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
   if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(),
                                     .prebuiltRasters = prebuiltRasters(), .standIns = options.standIns}))
     return b;
-  eng::Log::warning("off-screen drawing is not available; running without drawing");
+  ENG_WARN("start-up", "off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();
 }
 

@@ -18,6 +18,7 @@
 #include "app/runtime.h"
 #include "platform/core/log.h"
 #include "platform/core/version.h"
+#include "platform/core/warn.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     options.windowHeight = h;
   }
   bool window = !headless && (script.empty() || forceWindow) && app::displayAvailable();
-  if (forceWindow && !window) eng::Log::warning("--window: no display to open a window on; running off-screen");
+  if (forceWindow && !window) ENG_WARN("start-up", "--window: no display to open a window on; running off-screen");
   options.backend = window ? "window" : "offscreen";
   options.quiet = false;
   options.drawEveryFrame = drawEveryFrame;

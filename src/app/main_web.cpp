@@ -15,6 +15,7 @@
 #include "platform/io/reflection.h"
 #include "platform/render/letterbox.h"
 #include "platform/ui/draw_list.h"
+#include "platform/core/warn.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dressup_back_key() {
 // told, as for a save the game itself could not write. The page says it once.
 extern "C" EMSCRIPTEN_KEEPALIVE void dressup_storage_refused(const char* reason) {
   std::string why = reason && *reason ? reason : "the browser's storage failed";
-  eng::Log::warning("saved files cannot reach the page's storage: " + why);
-  eng::noticePlayer("Progress cannot be saved in this browser: " + why);
+  ENG_WARN("browser storage", "saved files cannot reach the page's storage: " + why);
+  eng::noticeProgressNotSaved(why, " in this browser");
 }
 
 // For the page's tests (and anyone looking from the console). dressup_driver runs one

@@ -7,6 +7,7 @@
 #include "platform/sdk/launcher.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -90,7 +91,7 @@ std::string Zarn_CrossPromotion::EncodeQueryValue(std::string_view value) {
 std::string Zarn_CrossPromotion::StoreLink(std::string_view bundleId) {
   std::string page = eng::Settings::string("promo.storePage");
   if (page.empty()) {
-    eng::Log::warning("the setting promo.storePage is missing: promoted games get no store link");
+    ENG_WARN("ZarnCrossPromotion", "the setting promo.storePage is missing: promoted games get no store link");
     return "";
   }
   return page + (page.find('?') == std::string::npos ? "?" : "&") + "id=" + EncodeQueryValue(bundleId);
@@ -102,7 +103,7 @@ void Zarn_CrossPromotion::GetGames() {
   Initialized = true;  // read once per process, also when the feed turns out to be unusable
   DeveloperFile = eng::Resources::loadText(feed);
   if (!DeveloperFile) {
-    eng::Log::warning("promotion feed " + feed + " is missing: no games to promote");
+    ENG_WARN(this, "promotion feed " + feed + " is missing: no games to promote");
     return;
   }
   for (Games& g : ParseFeed(DeveloperFile->text, developer, DeveloperFile->path)) PromoGames().push_back(std::move(g));
@@ -114,7 +115,7 @@ std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const s
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    eng::Log::warning("promotion feed " + label + " is not valid XML (" + parsed.description() + " at byte " +
+    ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + " is not valid XML (" + parsed.description() + " at byte " +
                       std::to_string(parsed.offset) + "): no games to promote");
     return games;
   }
@@ -125,20 +126,20 @@ std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const s
     ++entry;
     pugi::xml_node name = game.child("name"), bundle = game.child("bundleid"), app = game.child("appid");
     if (!name || !bundle || !app) {
-      eng::Log::warning("promotion feed " + label + ": entry " + std::to_string(entry) +
+      ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + ": entry " + std::to_string(entry) +
                         " lacks its name, bundleid or appid and is skipped");
       continue;
     }
     std::string bundleId = trimmed(bundle.text().get());
     if (!IsStoreIdentifier(bundleId)) {
-      eng::Log::warning("promotion feed " + label + ": entry " + std::to_string(entry) +
+      ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + ": entry " + std::to_string(entry) +
                         " has a bundle id that is not a store identifier and is skipped");
       continue;
     }
     auto icon = eng::Resources::loadSprite("CrossPromotion/Icons/" + developer + "/" + bundleId);
     games.emplace_back(trimmed(name.text().get()), std::move(icon), bundleId, trimmed(app.text().get()));
   }
-  if (games.empty()) eng::Log::warning("promotion feed " + label + " lists no games");
+  if (games.empty()) ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + " lists no games");
   return games;
 }
 
@@ -153,7 +154,7 @@ void Zarn_CrossPromotion::start() {
     return;
   }
   if (PromoGames().empty()) {
-    eng::Log::warning("no games to promote: the promotion is hidden");
+    ENG_WARN(this, "no games to promote: the promotion is hidden");
     HidePromotion();
     return;
   }

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/helper.h"
 #include "state/save_data.h"
@@ -140,7 +141,7 @@ void Zarn_GameController::start() {
         if (eng::Text* t = gameplay_UI.levelTime.get())
           if (eng::GameObject* holder = t->gameObject().parent()) holder->setActive(false);
     } else {
-      eng::Log::warning("Gameplay: there is no level " + LevelNumber(currentLevel) + "; nothing to play");
+      ENG_WARN(this, "Gameplay: there is no level " + LevelNumber(currentLevel) + "; nothing to play");
     }
   }
   GamePlaySettings();
@@ -166,7 +167,7 @@ void Zarn_GameController::SetInitialProps() {
   if (playerProps.empty()) return;
   Gameplay_PlayerProps* inPlay = Player();
   if (!inPlay) {
-    eng::Log::warning("Gameplay: there is no character " + std::to_string(currentPlayer + 1) +
+    ENG_WARN(this, "Gameplay: there is no character " + std::to_string(currentPlayer + 1) +
                       "; characters stay as they are");
     return;
   }
@@ -197,7 +198,7 @@ void Zarn_GameController::SetMaterials() {
   if (!inPlay) return;
   int texture = GameManager::Instance().selectedTexture;
   if (texture < 0 || texture >= static_cast<int>(inPlay->playerTextures.size())) {
-    eng::Log::warning("Gameplay: character " + std::to_string(currentPlayer + 1) + " has no skin " +
+    ENG_WARN(this, "Gameplay: character " + std::to_string(currentPlayer + 1) + " has no skin " +
                       std::to_string(texture + 1) + "; it keeps its own");
     return;
   }
@@ -299,7 +300,7 @@ void Zarn_GameController::SetControlsActive(bool on) {
 void Zarn_GameController::LevelComplete() {
   Gameplay_Level_Props* level = Level();
   if (!level) {
-    eng::Log::warning("Gameplay: level " + LevelNumber(currentLevel) + " is not in the list; nothing to complete");
+    ENG_WARN(this, "Gameplay: level " + LevelNumber(currentLevel) + " is not in the list; nothing to complete");
     return;
   }
   SetControlsActive(false);
@@ -333,7 +334,7 @@ eng::Routine Zarn_GameController::LevelCompleteAction() {
 void Zarn_GameController::LevelFailed() {
   Gameplay_Level_Props* level = Level();
   if (!level) {
-    eng::Log::warning("Gameplay: level " + LevelNumber(currentLevel) + " is not in the list; nothing to fail");
+    ENG_WARN(this, "Gameplay: level " + LevelNumber(currentLevel) + " is not in the list; nothing to fail");
     return;
   }
   CalculateRewardAmount();

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -195,7 +196,7 @@ void Zarn_LevelSelection::BackBtn() {
 
 void Zarn_LevelSelection::UnlockBtn(int levelIndex) {
   if (levelIndex < 0 || levelIndex >= static_cast<int>(specialLevelProps.size())) {
-    eng::Log::warning("Level selection: there is no special level " + std::to_string(levelIndex) + " to unlock");
+    ENG_WARN(this, "Level selection: there is no special level " + std::to_string(levelIndex) + " to unlock");
     return;
   }
   eng::refs::play(soundProps.defaultBtnSFX);
@@ -211,7 +212,7 @@ void Zarn_LevelSelection::PurchaseWithCoins() {
   eng::refs::setEnabled(levelSelectionUI.notEnoughCoins, false);
   eng::refs::play(soundProps.buyingBtnSFX);
   if (lockedLevelIndex < 0 || lockedLevelIndex >= static_cast<int>(specialLevelProps.size())) {
-    eng::Log::warning("Level selection: there is no special level " + std::to_string(lockedLevelIndex) + " to buy");
+    ENG_WARN(this, "Level selection: there is no special level " + std::to_string(lockedLevelIndex) + " to buy");
     return;
   }
   SaveData& data = SaveData::Instance();

@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "services/bg_sound_controller.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -115,7 +116,7 @@ void Zarn_MainMenu::ShowStoredProfile() {
   if (avatar >= 0 && avatar < static_cast<int>(playerAvatars.size()))
     ShowAvatar(avatar);
   else if (!playerAvatars.empty())
-    eng::Log::warning("Main menu: the saved avatar " + std::to_string(avatar) + " has no picture; showing the first");
+    ENG_WARN(this, "Main menu: the saved avatar " + std::to_string(avatar) + " has no picture; showing the first");
 }
 
 void Zarn_MainMenu::ShowAvatar(int avatarIndex) {
@@ -214,7 +215,7 @@ void Zarn_MainMenu::ShowProfile() {
 
 void Zarn_MainMenu::SelectAvatar(int avatarIndex) {
   if (avatarIndex < 0 || avatarIndex >= static_cast<int>(playerAvatars.size())) {
-    eng::Log::warning("SelectAvatar: there is no avatar " + std::to_string(avatarIndex) + " (" +
+    ENG_WARN(this, "SelectAvatar: there is no avatar " + std::to_string(avatarIndex) + " (" +
                       std::to_string(playerAvatars.size()) + " avatars)");
     return;
   }

@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void Zarn_OfferWall::HideOffers() {
 
 void Zarn_OfferWall::RewardedVideoCompleted() {
   if (rewardIndex < 0 || rewardIndex >= static_cast<int>(videosProperties.size())) {
-    eng::Log::warning("Offer wall: there is no offer " + std::to_string(rewardIndex) + " to grant");
+    ENG_WARN(this, "Offer wall: there is no offer " + std::to_string(rewardIndex) + " to grant");
     return;
   }
   switch (videosProperties[rewardIndex].rewardType) {

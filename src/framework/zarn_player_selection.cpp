@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/zarn_save_load.h"
 
@@ -76,7 +77,7 @@ void Zarn_PlayerSelection::start() {
     if (data.SelectedAvatar >= 0 && data.SelectedAvatar < static_cast<int>(playerAvatars.size()))
       img->sprite = playerAvatars[data.SelectedAvatar];
     else
-      eng::Log::warning("Player selection: no avatar picture for avatar " + std::to_string(data.SelectedAvatar) +
+      ENG_WARN(this, "Player selection: no avatar picture for avatar " + std::to_string(data.SelectedAvatar) +
                         "; the profile picture stays as it is");
   }
   ShowAds(SequenceID, screen::OwnSceneName(*this));
@@ -189,7 +190,7 @@ void Zarn_PlayerSelection::LeftSelectionBtn() {
 
 void Zarn_PlayerSelection::ScrollSelect(int selectIndex) {
   if (selectIndex < 0 || selectIndex >= static_cast<int>(playerProps.size())) {
-    eng::Log::warning("Player selection: there is no character " + std::to_string(selectIndex) + " to select");
+    ENG_WARN(this, "Player selection: there is no character " + std::to_string(selectIndex) + " to select");
     return;
   }
   GameManager::Instance().selectedPlayer = selectIndex;
@@ -208,7 +209,7 @@ void Zarn_PlayerSelection::BuyWithCoins() {
   eng::refs::play(soundProps.defaultBtnSFX);
   std::vector<PlayerProps>& stored = SaveData::Instance().Players;
   if (!OnShow() || playerCounter >= static_cast<int>(stored.size())) {
-    eng::Log::warning("Player selection: no character " + std::to_string(playerCounter) + " to unlock");
+    ENG_WARN(this, "Player selection: no character " + std::to_string(playerCounter) + " to unlock");
     return;
   }
   SaveData& data = SaveData::Instance();

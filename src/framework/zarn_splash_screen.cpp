@@ -7,6 +7,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "services/bg_sound_controller.h"
 #include "services/ga_manager.h"
 #include "state/game_manager.h"
@@ -69,7 +70,7 @@ void Zarn_SplashScreen::start() {
     if (p.splashImage)
       startRoutine(BlinkManager());
     else
-      eng::Log::warning("No splash image reference is assigned to blink");
+      ENG_WARN(this, "No splash image reference is assigned to blink");
   }
   startRoutine(LoadNextScene());
   loadNow = true;

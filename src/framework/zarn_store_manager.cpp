@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -38,7 +39,7 @@ void Zarn_StoreManager::start() {
     const VirtualItem& item = VirtualItems[i];
     eng::Button* b = item.ItemButton.get();
     if (!b) {
-      eng::Log::warning("Store: item " + std::to_string(i) + " (" + item.Name + ") has no button");
+      ENG_WARN(this, "Store: item " + std::to_string(i) + " (" + item.Name + ") has no button");
       continue;
     }
     eng::GameObject& g = b->gameObject();
@@ -46,7 +47,7 @@ void Zarn_StoreManager::start() {
     eng::GameObject* price = g.find("Price");
     eng::GameObject* icon = g.find("Icon");
     if (!name || !price || !icon)
-      eng::Log::warning("Store: the button of item " + item.Name + " lacks a \"Name\", \"Price\" or \"Icon\" child");
+      ENG_WARN(this, "Store: the button of item " + item.Name + " lacks a \"Name\", \"Price\" or \"Icon\" child");
     eng::refs::setText(name ? name->getComponent<eng::Text>() : nullptr, item.Name);
     eng::refs::setText(price ? price->getComponent<eng::Text>() : nullptr, std::to_string(item.Price));
     if (auto* img = icon ? icon->getComponent<eng::Image>() : nullptr) img->sprite = item.Icon;

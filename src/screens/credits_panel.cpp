@@ -9,6 +9,7 @@
 #include "platform/io/assets.h"
 #include "platform/io/notices.h"
 #include "platform/ui/graphic.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -87,7 +88,7 @@ void CreditsPanel::build() {
   if (auto credits = eng::Assets::readText(creditsFile)) {
     text = *credits;
   } else {
-    eng::Log::warning("credits: '" + creditsFile + "' is missing from the assets");
+    ENG_WARN(this, "credits: '" + creditsFile + "' is missing from the assets");
   }
   if (!text.empty() && text.back() != '\n') text += '\n';
   text += '\n';
@@ -99,7 +100,7 @@ void CreditsPanel::build() {
   eng::GameObject* tmpl = lineTemplate.get();
   eng::GameObject* content = s ? s->content.get() : nullptr;
   if (!s || !tmpl || !content || !(lineHeight > 0)) {
-    eng::Log::warning("credits: the panel needs a scroller with content, a line template and a line height");
+    ENG_WARN(this, "credits: the panel needs a scroller with content, a line template and a line height");
     return;
   }
   content->transform().sizeDelta.y = lineHeight * static_cast<float>(lines_.size());

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void Links::reflect(eng::Reflect<Links>& r) {
 bool OpenLinkSetting(const std::string& settingPath) {
   std::string url = eng::Settings::string(settingPath);
   if (url.empty()) {
-    eng::Log::warning("no address is set for " + settingPath);
+    ENG_WARN("Links", "no address is set for " + settingPath);
     return false;
   }
   return eng::openUrl(url);

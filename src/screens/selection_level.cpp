@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "platform/ui/particle_system.h"
+#include "platform/core/warn.h"
 #include "services/ga_manager.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"
@@ -126,7 +127,7 @@ void SelectionLevel::GetItemsInfo() {
 void SelectionLevel::SelectItem(int selectedIndex) {
   if (loading_) return;  // a show is already being opened
   if (selectedIndex < 0 || selectedIndex >= static_cast<int>(itemInfo.size()) || !itemInfo[selectedIndex]) {
-    eng::Log::warning("SelectItem: there is no show " + std::to_string(selectedIndex) + " on the list");
+    ENG_WARN(this, "SelectItem: there is no show " + std::to_string(selectedIndex) + " on the list");
     return;
   }
   play(itemSelectSFX);
@@ -135,7 +136,7 @@ void SelectionLevel::SelectItem(int selectedIndex) {
   SaveData& data = SaveData::Instance();
   if (!item.isLocked) {
     if (selectedIndex >= kShowCount) {
-      eng::Log::warning("SelectItem: item " + std::to_string(selectedIndex) + " has no show scene");
+      ENG_WARN(this, "SelectItem: item " + std::to_string(selectedIndex) + " has no show scene");
       return;
     }
     eng::refs::play(partical);
@@ -168,7 +169,7 @@ void SelectionLevel::SelectMode(int index) {
     run.selectedmode = 1;
     int& next = SaveData::Instance().levelSelected;
     if (next < 0 || next >= kShowCount) {
-      eng::Log::warning("the next competition show " + std::to_string(next) +
+      ENG_WARN(this, "the next competition show " + std::to_string(next) +
                         " is not one of the shows; the first one opens");
       next = 0;
     }

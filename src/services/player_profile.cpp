@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/io/settings.h"
 #include "platform/ui/graphic.h"
+#include "platform/core/warn.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -13,7 +14,7 @@ std::shared_ptr<eng::Sprite> PlayerAvatarSprite() {
   const int index = SaveData::Instance().SelectedAvatar;
   const eng::Json list = eng::Settings::get("profile.avatars");
   if (!list.is_array() || index < 0 || static_cast<size_t>(index) >= list.size() || !list[index].is_string()) {
-    eng::Log::warning("no avatar picture for avatar " + std::to_string(index) + " in the setting profile.avatars");
+    ENG_WARN("PlayerProfile", "no avatar picture for avatar " + std::to_string(index) + " in the setting profile.avatars");
     return nullptr;
   }
   return eng::Assets::sprite(list[index].get<std::string>());

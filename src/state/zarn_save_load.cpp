@@ -13,6 +13,7 @@
 #include "platform/io/reflection.h"
 #include "platform/core/player_notice_sink.h"
 #include "platform/io/sha256.h"
+#include "platform/core/warn.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -32,7 +33,7 @@ std::optional<std::string>& refusal() {
 
 void refuseSaving(const std::string& path, const std::string& reason) {
   refusal() = reason;
-  eng::Log::warning("The save file " + path + " cannot be used (" + reason +
+  ENG_WARN("ZarnSaveLoad", "The save file " + path + " cannot be used (" + reason +
                     "); it is left as it is and progress is not saved in this run");
   eng::noticeProgressNotSaved(reason);
 }
@@ -103,7 +104,7 @@ bool Zarn_SaveLoad::SaveProgress() {
     case eng::GuardedWrite::NotOwner: refuseSaving(filePath(), error); return false;
     case eng::GuardedWrite::Failed: break;
   }
-  eng::Log::warning("Progress not saved (the previous save file is kept): " + error);
+  ENG_WARN("ZarnSaveLoad", "Progress not saved (the previous save file is kept): " + error);
   eng::noticeProgressNotSaved(eng::failureCause(error));
   return false;
 }
@@ -125,14 +126,14 @@ void Zarn_SaveLoad::LoadProgress() {
     case Outcome::Loaded:
       eng::Log::info("Game Load Successful --> " + path);
       // The next save rewrites the file without what was skipped: a copy of it was kept.
-      if (std::string note = read.lossNote(); !note.empty()) eng::Log::warning("The save file " + path + note);
+      if (std::string note = read.lossNote(); !note.empty()) ENG_WARN("ZarnSaveLoad", "The save file " + path + note);
       return;
     case Outcome::Unreadable: refuseSaving(path, "the save file cannot be read: " + read.reason); return;
     case Outcome::Stuck:
       refuseSaving(path, "the save file is damaged (" + read.reason + ") and cannot be moved aside");
       return;
     case Outcome::SetAside:
-      eng::Log::warning("The save file " + path + " is damaged (" + read.reason + "); it was kept as " +
+      ENG_WARN("ZarnSaveLoad", "The save file " + path + " is damaged (" + read.reason + "); it was kept as " +
                         read.aside.string() + " and a new one is written from the progress in memory");
       SaveProgress();
       return;
@@ -149,12 +150,12 @@ bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label
   ctx.strict = false;
   SaveData& record = SaveData::Instance();
   SaveData::staticType().fromJson(&record, *parsed.value, ctx);
-  for (auto& w : ctx.warnings) eng::Log::warning("save file " + label + ": " + w + "; that value is skipped");
+  for (auto& w : ctx.warnings) ENG_WARN("ZarnSaveLoad", "save file " + label + ": " + w + "; that value is skipped");
   // What a rewrite of the file would drop.
   std::vector<std::string> lost;
   if (!ctx.warnings.empty()) lost.push_back(std::to_string(ctx.warnings.size()) + " value(s) that do not fit their fields");
   if (record.Coins < 0) {
-    eng::Log::warning("save file " + label + ": /Coins: a negative balance (" + std::to_string(record.Coins) +
+    ENG_WARN("ZarnSaveLoad", "save file " + label + ": /Coins: a negative balance (" + std::to_string(record.Coins) +
                       "); it is set to 0");
     record.Coins = 0;
     lost.push_back("its negative coin balance");

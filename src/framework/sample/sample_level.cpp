@@ -10,6 +10,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "state/game_manager.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void SampleLevel::start() {
     if (!t->gameObject().destroying()) ++targetsTotal;
   targetsLeft = targetsTotal;
   started_ = true;
-  if (targetsTotal == 0) eng::Log::warning("Sample level " + gameObject().name + ": no targets came in");
+  if (targetsTotal == 0) ENG_WARN(this, "Sample level " + gameObject().name + ": no targets came in");
   ShowKills();
 }
 
@@ -67,7 +68,7 @@ void SampleLevel::TargetDown() {
   if (Zarn_GameController* c = Controller())
     c->LevelComplete();
   else
-    eng::Log::warning("Sample level " + gameObject().name + ": no gameplay controller to complete the level");
+    ENG_WARN(this, "Sample level " + gameObject().name + ": no gameplay controller to complete the level");
 }
 
 void SampleTarget::start() {

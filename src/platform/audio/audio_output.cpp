@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -46,7 +47,7 @@ Mix_Chunk* AudioOutput::chunk(const std::string& assetPath) {
   Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
   if (!c) {
     unreadable_[assetPath] = true;
-    Log::warning("sound '" + assetPath + "' could not be read (" + Mix_GetError() + "); it stays silent");
+    ENG_WARN("audio output", "sound '" + assetPath + "' could not be read (" + Mix_GetError() + "); it stays silent");
     return nullptr;
   }
   chunks_[assetPath] = c;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -30,7 +31,7 @@ void BackgroundJobs::start(std::function<void()> work, std::function<void()> don
   try {
     job->thread = std::thread(run);
   } catch (const std::system_error& e) {
-    Log::warning(std::string("background work runs on the game thread: no thread could start (") + e.what() + ")");
+    ENG_WARN("background jobs", std::string("background work runs on the game thread: no thread could start (") + e.what() + ")");
     run();
   }
 #endif

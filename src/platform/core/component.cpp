@@ -7,6 +7,7 @@
 #include "platform/routine/routine.h"
 #include "platform/routine/scheduler.h"
 #include "platform/tween/tween.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -77,7 +78,7 @@ void Component::runDestroy() {
 
 RoutineHandle Component::startRoutine(Routine routine) {
   if (!owner_ || !owner_->activeInHierarchy() || destroying_) {
-    Log::warning(typeName() + ": a timed sequence cannot start while the object '" +
+    ENG_WARN(this, typeName() + ": a timed sequence cannot start while the object '" +
                  (owner_ ? owner_->name : std::string("?")) + "' is inactive");
     return {};
   }
@@ -98,6 +99,11 @@ void Component::cancelInvoke(const std::string& method) { Engine::current().sche
 
 bool Component::isInvoking(const std::string& method) const {
   return Engine::current().scheduler.isInvoking(*this, method);
+}
+
+void warnFrom(const Component* who, const std::string& message, const char* file, int line) {
+  if (!who) return warnFrom(std::string_view(), message, file, line);
+  warnFrom(who->typeName() + " at " + who->gameObject().path(), message, file, line);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/routine/scheduler.h"
 #include "platform/tween/tween.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -22,7 +23,7 @@ Engine::Engine()
       backend_(std::make_unique<LogicOnlyBackend>()) {
   static uint64_t engines = 0;
   serial_ = ++engines;
-  if (g_current) Log::warning("a second engine replaces the current one");
+  if (g_current) ENG_WARN("Engine", "a second engine replaces the current one");
   g_current = this;
 }
 

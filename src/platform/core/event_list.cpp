@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/type_info.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -30,7 +31,7 @@ void EventList::invoke() const {
   for (auto& b : bindings_copy) {
     GameObject* g = b.target.get();
     if (!g) {
-      Log::warning("event call '" + b.method + "' skipped: its target is missing");
+      ENG_WARN("event list", "event call '" + b.method + "' skipped: its target is missing");
       continue;
     }
     Component* c = b.component.empty() ? nullptr : g->getComponent(b.component);
@@ -43,7 +44,7 @@ void EventList::invoke() const {
         }
     }
     if (!c) {
-      Log::warning("event call '" + b.method + "' skipped: '" + g->path() + "' has no such component");
+      ENG_WARN("event list", "event call '" + b.method + "' skipped: '" + g->path() + "' has no such component");
       continue;
     }
     callMethod(*c, b.method, b.args);

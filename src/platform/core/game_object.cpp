@@ -1,4 +1,5 @@
 #include "platform/core/game_object.h"
+#include "platform/core/warn.h"
 
 #include <algorithm>
 
@@ -263,6 +264,10 @@ void GameObject::runDestroy() {
     g.markDead();
     return true;
   });
+}
+
+void warnFrom(const GameObject* who, const std::string& message, const char* file, int line) {
+  warnFrom(who ? std::string_view(who->path()) : std::string_view(), message, file, line);
 }
 
 }  // namespace eng

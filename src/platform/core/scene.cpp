@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -148,7 +149,7 @@ void SceneManager::flushPending() {
 void SceneManager::dontDestroyOnLoad(GameObject& obj) {
   GameObject* root = &obj;
   if (root->parent()) {
-    Log::warning("DontDestroyOnLoad only works for root objects; moving '" + obj.name + "' to the root");
+    ENG_WARN("scene manager", "DontDestroyOnLoad only works for root objects; moving '" + obj.name + "' to the root");
     root->setParent(nullptr);
   }
   Scene* from = root->scene();

@@ -12,6 +12,7 @@
 #include "platform/core/parse_number.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -47,7 +48,7 @@ Cache& cache() {
 void warnOnce(const std::string& what, std::string_view path, const char* problem = "is missing") {
   std::string key = what + ":" + std::string(path);
   if (cache().warned.insert(key).second)
-    Log::warning(what + " '" + std::string(path) + "' " + problem + "; a placeholder is used");
+    ENG_WARN("assets", what + " '" + std::string(path) + "' " + problem + "; a placeholder is used");
 }
 
 // File tests that never throw (an over-long name is simply not there).

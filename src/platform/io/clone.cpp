@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/reflection.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -18,7 +19,7 @@ std::unique_ptr<GameObject> copyTree(const GameObject& src, std::map<const Objec
     if (c->destroying()) continue;
     auto copy = c->typeInfo().create();
     if (!copy) {
-      Log::warning("instantiate: component " + c->typeName() + " cannot be copied; skipped");
+      ENG_WARN("clone", "instantiate: component " + c->typeName() + " cannot be copied; skipped");
       continue;
     }
     copy->setEnabled(c->enabled());

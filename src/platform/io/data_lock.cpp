@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace eng::DataLock {
 namespace {
@@ -72,7 +73,7 @@ bool acquire(const std::filesystem::path& dir, std::string* message) {
       if (message) *message = busy(wanted);
       return false;
     case Outcome::NoLock:
-      Log::warning("the data folder cannot be locked against a second copy of the game (" + why + "); going on without it");
+      ENG_WARN("data lock", "the data folder cannot be locked against a second copy of the game (" + why + "); going on without it");
       return true;
   }
   return true;

@@ -3,6 +3,7 @@
 #include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
+#include "platform/core/warn.h"
 
 namespace eng::Notices {
 
@@ -40,7 +41,7 @@ std::optional<std::string> readFirst(const std::vector<std::filesystem::path>& p
     if (r.status != DataFileRead::Status::Missing && why.empty()) why = p.string() + ": " + r.reason;
   }
   if (why.empty()) why = "none of the places it is looked for has it";
-  Log::warning("the third-party notices cannot be shown: " + why);
+  ENG_WARN("notices", "the third-party notices cannot be shown: " + why);
   return std::nullopt;
 }
 

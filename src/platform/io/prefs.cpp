@@ -8,6 +8,7 @@
 #include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
+#include "platform/core/warn.h"
 
 namespace eng::Prefs {
 namespace {
@@ -28,7 +29,7 @@ std::filesystem::path file() { return Paths::persistentDataPath() / "prefs.json"
 
 void refuseSaving(const std::string& reason) {
   refusal() = reason;
-  Log::warning("the preference file " + file().string() + " cannot be used (" + reason +
+  ENG_WARN("prefs", "the preference file " + file().string() + " cannot be used (" + reason +
                "); it is left as it is and preferences are not saved in this run");
   noticePlayer("Settings cannot be saved: " + reason);
 }
@@ -49,14 +50,14 @@ Json& data() {
   switch (read.outcome) {
     case Outcome::Missing: break;
     case Outcome::Loaded:
-      if (std::string note = read.lossNote(); !note.empty()) Log::warning("the preference file " + file().string() + note);
+      if (std::string note = read.lossNote(); !note.empty()) ENG_WARN("prefs", "the preference file " + file().string() + note);
       break;
     case Outcome::Unreadable: refuseSaving("the preference file cannot be read: " + read.reason); break;
     case Outcome::Stuck:
       refuseSaving("the preference file is damaged (" + read.reason + ") and cannot be moved aside");
       break;
     case Outcome::SetAside:
-      Log::warning("the preference file " + file().string() + " is damaged (" + read.reason + "); it was moved to " +
+      ENG_WARN("prefs", "the preference file " + file().string() + " is damaged (" + read.reason + "); it was moved to " +
                    read.aside.string() + " and preferences start empty");
       break;
   }
@@ -96,7 +97,7 @@ bool save() {
   }
   if (data().size() > kMaxJsonKeys) {
     // A file of more names than the reader takes would be refused at the next start.
-    Log::warning("preferences not saved: more than " + std::to_string(kMaxJsonKeys) + " names are set");
+    ENG_WARN("prefs", "preferences not saved: more than " + std::to_string(kMaxJsonKeys) + " names are set");
     noticePlayer("Settings cannot be saved: there are too many of them");
     return false;
   }
@@ -107,7 +108,7 @@ bool save() {
     case GuardedWrite::NotOwner: refuseSaving(error); return false;
     case GuardedWrite::Failed: break;
   }
-  Log::warning("preferences not saved: " + error);
+  ENG_WARN("prefs", "preferences not saved: " + error);
   noticePlayer("Settings cannot be saved: " + failureCause(error));
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace eng::Settings {
 namespace {
@@ -19,12 +20,12 @@ Json& root() {
   c = Json::object();
   auto text = Assets::readText("settings.json");
   if (!text) {
-    Log::warning("settings.json is missing from the assets; built-in defaults apply");
+    ENG_WARN("settings", "settings.json is missing from the assets; built-in defaults apply");
     return *c;
   }
   std::optional<Json> j = parseJsonObject(*text);
   if (!j) {
-    Log::warning("settings.json is not a JSON object; built-in defaults apply");
+    ENG_WARN("settings", "settings.json is not a JSON object; built-in defaults apply");
     return *c;
   }
   *c = std::move(*j);

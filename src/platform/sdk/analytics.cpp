@@ -12,6 +12,7 @@
 #include "platform/io/settings.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/privacy.h"
+#include "platform/core/warn.h"
 
 namespace eng::analytics {
 
@@ -65,7 +66,7 @@ bool initialize() {
   s.gameKey = Settings::string(std::string(base).append(".gameKey"));
   s.secretKey = Settings::string(std::string(base).append(".secretKey"));
   if (s.gameKey.empty() || s.secretKey.empty()) {
-    Log::warning("analytics: the game key or the secret key is missing from " + base + "; events are not recorded");
+    ENG_WARN("analytics", "analytics: the game key or the secret key is missing from " + base + "; events are not recorded");
     return false;
   }
   s.initialized = true;
@@ -85,7 +86,7 @@ void addDesignEvent(const std::string& eventId) {
   }
   s.refusalNoted = false;
   if (!s.initialized) {
-    Log::warning("analytics: not initialised; design event dropped");
+    ENG_WARN("analytics", "analytics: not initialised; design event dropped");
     return;
   }
   Json line = Json::object();
@@ -100,7 +101,7 @@ void addDesignEvent(const std::string& eventId) {
   }
   const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   if (!appendLine(file, text)) {
-    if (!s.writeWarned) Log::warning("analytics: cannot write " + file.string() + "; design events are lost");
+    if (!s.writeWarned) ENG_WARN("analytics", "analytics: cannot write " + file.string() + "; design events are lost");
     s.writeWarned = true;
     return;
   }

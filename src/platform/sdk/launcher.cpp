@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/sdk/browser.h"
+#include "platform/core/warn.h"
 
 extern char** environ;
 
@@ -45,12 +46,12 @@ std::string printable(std::string_view s) {
 
 bool launchDetached(const std::vector<std::string>& argv) {
   if (argv.empty() || argv[0].empty()) {
-    Log::warning("launch: no program given");
+    ENG_WARN("launcher", "launch: no program given");
     return false;
   }
 #ifdef __EMSCRIPTEN__
   // WebAssembly cannot start programs (in a page the browser opens addresses itself).
-  Log::warning("launch: cannot start '" + argv[0] + "' from WebAssembly");
+  ENG_WARN(this, "launch: cannot start '" + argv[0] + "' from WebAssembly");
   return false;
 #else
   std::vector<char*> args;
@@ -83,7 +84,7 @@ bool launchDetached(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
-    Log::warning("launch: cannot start '" + argv[0] + "': " + std::strerror(rc));
+    ENG_WARN("launcher", "launch: cannot start '" + argv[0] + "': " + std::strerror(rc));
     return false;
   }
   reapLater(pid);
@@ -110,7 +111,7 @@ bool isOpenableUrl(std::string_view url) {
 
 bool openUrl(const std::string& url) {
   if (!isOpenableUrl(url)) {
-    Log::warning("open address refused (only http and https addresses are opened): '" + printable(url) + "'");
+    ENG_WARN("launcher", "open address refused (only http and https addresses are opened): '" + printable(url) + "'");
     return false;
   }
   if (browser::inBrowser()) {

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/test_ad_network.h"
+#include "platform/core/warn.h"
 
 namespace eng::mediation {
 
@@ -230,7 +231,7 @@ bool isWellFormedSdkKey(const std::string& key) {
 }
 
 void setSdkKey(const std::string& key) {
-  if (!isWellFormedSdkKey(key)) Log::warning("mediation: the SDK key is not 86 letters, digits and '_'");
+  if (!isWellFormedSdkKey(key)) ENG_WARN("mediation", "mediation: the SDK key is not 86 letters, digits and '_'");
   state().sdkKey = key;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/sdk/per_engine.h"
+#include "platform/core/warn.h"
 
 namespace eng::mobileads {
 
@@ -93,7 +94,7 @@ BannerView::~BannerView() { testads::destroyView(view_); }
 
 void BannerView::loadAd(const AdRequest& request) {
   if (destroyed_) {
-    Log::warning("mobile ads: loadAd on a destroyed banner is ignored");
+    ENG_WARN("mobile ads", "mobile ads: loadAd on a destroyed banner is ignored");
     return;
   }
   testads::LoadOutcome outcome = testads::decideLoad(AdFormat::Banner, unitId_);
@@ -158,7 +159,7 @@ bool BannerView::isShowing() const { return !destroyed_ && testads::viewVisible(
 
 void FullScreenAd::startLoad(const AdRequest& request, std::function<void(FullScreenAd&, const AdError*)> done) {
   if (destroyed_) {
-    Log::warning("mobile ads: loadAd on a destroyed ad is ignored");
+    ENG_WARN("mobile ads", "mobile ads: loadAd on a destroyed ad is ignored");
     return;
   }
   loaded_ = false;

@@ -11,6 +11,7 @@
 #include "platform/sdk/privacy.h"
 #include "platform/sdk/test_ad_overlay.h"
 #include "platform/ui/system_overlay.h"
+#include "platform/core/warn.h"
 
 namespace eng::testads {
 
@@ -38,12 +39,12 @@ State& state() { return sdk::perEngine<State>(); }
 Config readConfig() {
   Config c;
   std::string fill = Settings::string("testAdNetwork.fill", "all");
-  if (fill != "all" && fill != "none") Log::warning("testAdNetwork.fill must be \"all\" or \"none\"; using all");
+  if (fill != "all" && fill != "none") ENG_WARN("test ad network", "testAdNetwork.fill must be \"all\" or \"none\"; using all");
   c.fill = fill != "none";
   auto seconds = [](const char* key, float fallback) {
     float v = Settings::number(key, fallback);
     if (!(v >= 0 && v <= 600)) {
-      Log::warning(std::string(key) + " must be between 0 and 600 seconds; using the default");
+      ENG_WARN("test ad network", std::string(key) + " must be between 0 and 600 seconds; using the default");
       return fallback;
     }
     return v;
@@ -58,7 +59,7 @@ Config readConfig() {
       c.viewer = static_cast<Viewer>(e.value);
       known = true;
     }
-  if (!known) Log::warning("testAdNetwork.viewer '" + viewer + "' is unknown; using Player");
+  if (!known) ENG_WARN("test ad network", "testAdNetwork.viewer '" + viewer + "' is unknown; using Player");
   return c;
 }
 
@@ -152,7 +153,7 @@ LoadOutcome decideLoad(AdFormat, std::string_view unitId) {
 void after(float realSeconds, std::function<void()> fn) {
   AdNetworkHost* h = host();
   if (!h) {
-    Log::warning("test ad network: no engine; a callback is dropped");
+    ENG_WARN("test ad network", "test ad network: no engine; a callback is dropped");
     return;
   }
   h->startRoutine(delayed(realSeconds, std::move(fn)));
@@ -198,7 +199,7 @@ bool present(Presentation p) {
   if (g) markSystemOverlay(*g).fullScreen = true;
   TestAdOverlay* overlay = g ? g->getComponent<TestAdOverlay>() : nullptr;
   if (!overlay) {
-    Log::warning("test ad network: the full-screen ad overlay cannot be built");
+    ENG_WARN("test ad network", "test ad network: the full-screen ad overlay cannot be built");
     if (g) destroy(g);
     return false;
   }
@@ -236,7 +237,7 @@ int createView(ViewSpec spec) {
   if (g) g->name = spec.name;
   TestAdView* view = g ? g->getComponent<TestAdView>() : nullptr;
   if (!view) {
-    Log::warning("test ad network: the ad view cannot be built");
+    ENG_WARN("test ad network", "test ad network: the ad view cannot be built");
     if (g) destroy(g);
     return 0;
   }

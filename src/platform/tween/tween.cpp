@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/core/warn.h"
 
 namespace eng::tween {
 
@@ -245,7 +246,7 @@ std::unique_ptr<Runner::Tween> build(Kind kind, GameObject& target, const Args& 
     for (const auto& p : kParams)
       if (sameText(name, p.name)) known = &p;
     if (!known) {
-      Log::warning(what + ": unknown parameter '" + name + "' is ignored");
+      ENG_WARN("tween", what + ": unknown parameter '" + name + "' is ignored");
       continue;
     }
     bool ok = (known->type == Type::Number && std::holds_alternative<float>(value)) ||

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -36,7 +37,7 @@ void ParticleSystem::emit() {
   int count = std::clamp(burstCount, 0, kMaxBurstCount);
   if (count != burstCount && !warnedBurst_) {
     warnedBurst_ = true;
-    Log::warning("ParticleSystem on '" + gameObject().path() + "': burstCount " + std::to_string(burstCount) +
+    ENG_WARN(this, "ParticleSystem on '" + gameObject().path() + "': burstCount " + std::to_string(burstCount) +
                  " is outside 0.." + std::to_string(kMaxBurstCount) + "; " + std::to_string(count) + " particles are emitted");
   }
   particles_.reserve(particles_.size() + static_cast<size_t>(count));

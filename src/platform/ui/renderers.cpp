@@ -1,6 +1,7 @@
 #include "platform/ui/renderers.h"
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -15,7 +16,7 @@ void Material::setTexture(const std::string& property, std::shared_ptr<Texture> 
   if (property == "_MainTex")
     mainTexture = std::move(tex);
   else
-    Log::warning("material '" + name + "' has no texture property '" + property + "'");
+    ENG_WARN("Material", "material '" + name + "' has no texture property '" + property + "'");
 }
 
 ENG_REGISTER_COMPONENT(Renderer)
