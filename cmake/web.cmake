@@ -69,16 +69,18 @@ set(_web_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/sdl_deps.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=dressup_sdl_deps
   "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free']")
 
-# THIRD_PARTY_NOTICES beside the game (scripts/web/notices), packed at /THIRD_PARTY_NOTICES and
-# served beside the page.
+# THIRD_PARTY_NOTICES beside the game, packed at /THIRD_PARTY_NOTICES and served beside the
+# page: the libraries built from the source packages, SIMD Everywhere's headers, Emscripten's
+# runtime (its C and C++ libraries are linked in) and the fonts packed with the game.
 set(_notices ${PROJECT_BINARY_DIR}/THIRD_PARTY_NOTICES)
-set(_notices_deps ${PROJECT_SOURCE_DIR}/scripts/web/notices)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py)
-  list(APPEND _notices_deps ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py)
-endif()
+set(_notices_fonts "")
+foreach(font ${DRESSUP_WEB_FONTS})
+  list(APPEND _notices_fonts --font ${font})
+endforeach()
 add_custom_command(OUTPUT ${_notices}
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/notices ${_notices} ${DRESSUP_WEB_SOURCES}
-  DEPENDS ${_notices_deps} VERBATIM)
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py --output ${_notices}
+          --web-sources ${DRESSUP_WEB_SOURCES} --header-package libsimde-dev --header-package emscripten ${_notices_fonts}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py VERBATIM)
 
 # The data file, packed in a fixed order with a fixed id (scripts/web/pack-data); its loader
 # runs before the page's own script.
