@@ -69,6 +69,7 @@ class TextureCache {
 
   // Marks the start of a frame (for the least-recently-used order and size stability).
   void beginFrame();
+  unsigned long frame() const { return frame_; }
   void setBudget(size_t bytes, size_t count) {
     budgetBytes_ = bytes;
     budgetCount_ = count;
