@@ -316,14 +316,14 @@ void TextureCache::settle(const std::string& key, bool now) {
     sceneUseKeys_.erase(exactKey(oldest.path, oldest.width, oldest.height));
     sceneUses_.erase(sceneUses_.begin());
   }
-  {
-    std::lock_guard lock(mutex_);
-    if (!onDisk_.insert(key).second) return;
-  }
   auto entry = entries_.find(key);
   if (entry == entries_.end()) return;
   const std::string& content = contentKeyOf(s.path);
   if (content.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (!onDisk_.insert(key).second) return;
+  }
   if (now) store_->save(content, *entry->second.image);
   else queue({s.path, content, s.width, s.height, std::make_shared<RasterImage>(*entry->second.image)});  // written by a worker
 }
@@ -440,7 +440,6 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     if (const RasterImage* img = find(stepped)) return img;
   }
   const std::string& key = makeExact ? exact : stepped;
-  if (makeExact) noteUse(path, w, h);
   // With stand-ins, a picture already drawn at another size keeps being drawn at that one
   // while a worker makes the new size: no frame of an animation waits for a rasterisation.
   const RasterImage* img = store_ && standIns_ ? standIn(path, bw) : nullptr;
@@ -450,7 +449,9 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     queue({path, key, bw, bh, nullptr});
     return img;
   }
-  return load(path, key, bw, bh, true);
+  const RasterImage* made = load(path, key, bw, bh, true);
+  if (makeExact && !failed_.count(path)) noteUse(path, w, h);
+  return made;
 }
 
 void TextureCache::dropSteps(const std::string& path) {
