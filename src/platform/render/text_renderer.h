@@ -72,6 +72,19 @@ class TextRenderer {
   // Visits of a scene a listed label may go undrawn before its list forgets it.
   static constexpr int kForgetVisits = 4;
 
+  // What a label is made from, with its own strings (a line of a scene's list).
+  struct Request {
+    std::string text, family, key;
+    LabelRun run;
+    float rectW = 0, rectH = 0, pixelScale = 0;
+    unsigned long generation = 0;
+    int unused = 0;  // visits of the scene since it was last drawn (a list line's age)
+  };
+  // A line of a scene's label list, and back; parseLine is false for a line that is not a
+  // valid one (then nothing is made from it).
+  static std::string lineOf(const Request& r);
+  static bool parseLine(const std::string& line, Request& out);
+
  private:
   // An open font at one size, with or without an outline (a font of its own, so that
   // switching between the outline and the glyphs does not throw away either's glyphs), and
@@ -118,16 +131,6 @@ class TextRenderer {
   };
   static Made make(Fonts& fonts, const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
 
-  // What a label is made from, with its own strings (a line of a scene's list).
-  struct Request {
-    std::string text, family, key;
-    LabelRun run;
-    float rectW = 0, rectH = 0, pixelScale = 0;
-    unsigned long generation = 0;
-    int unused = 0;  // visits of the scene since it was last drawn (a list line's age)
-  };
-  static std::string lineOf(const Request& r);
-  static bool parseLine(const std::string& line, Request& out);
   // Follows the texture cache's scene: a change writes the last scene's list.
   void followScene();
   void saveList();
