@@ -287,7 +287,6 @@ void RasterStore::drop(const std::filesystem::path& file) const {
   if (!writable_) return;
   struct stat st {};
   if (::lstat(file.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(file.c_str());
-  std::error_code ec;
   std::string rel = file.lexically_relative(folder_).generic_string();
   std::lock_guard lock(index_->mutex);
   index_->forget(rel);
