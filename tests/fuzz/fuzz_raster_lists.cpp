@@ -20,6 +20,17 @@ void plant(const std::filesystem::path& file, const uint8_t* data, size_t size) 
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// True when a path names its parent folder anywhere.
+bool climbs(const std::string& path) {
+  size_t start = 0;
+  for (;;) {
+    size_t end = path.find('/', start);
+    if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
 std::uintmax_t folderBytes(const std::filesystem::path& dir) {
   std::uintmax_t total = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(dir))
@@ -44,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<eng::RasterStore::Use> uses = store.sceneList("Show");
   if (uses.size() > eng::RasterStore::kMaxListLines) __builtin_trap();
   for (const auto& u : uses)
-    if (u.width <= 0 || u.height <= 0 || u.width > 8192 || u.height > 8192 || u.path.empty() || u.path.find("..") == 0 ||
+    if (u.width <= 0 || u.height <= 0 || u.width > 8192 || u.height > 8192 || u.path.empty() || climbs(u.path) ||
         u.path.front() == '/')
       __builtin_trap();
   if (store.saveSceneList("Show", uses)) {

@@ -484,8 +484,8 @@ std::vector<RasterStore::Use> RasterStore::sceneList(const std::string& scene) c
 bool RasterStore::saveSceneList(const std::string& scene, const std::vector<Use>& uses) const {
   std::vector<std::string> lines;
   for (const Use& u : uses) {
-    std::string sizes = std::to_string(u.width) + " " + std::to_string(u.height) + " ";
-    lines.push_back(sizes + (u.unused > 0 ? std::to_string(u.unused) + " " : "") + u.path);
+    // The age is always written: a path that starts with a number then reads back the same.
+    lines.push_back(std::to_string(u.width) + " " + std::to_string(u.height) + " " + std::to_string(u.unused) + " " + u.path);
   }
   return saveList("scenes", scene, lines);
 }
