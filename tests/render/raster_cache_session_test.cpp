@@ -4,6 +4,7 @@
 // frame shows, a bounded number a frame in a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -79,8 +80,11 @@ TEST_F(ResizedShows, FiftyWindowSizesAndTwoShowsKeepLittleMoreThanTheLastSizeAlo
   testing_support::TempDir resized, still;
   auto sizes = fiftySizes();
   play(resized.path(), sizes);
-  // The same frames at the last size all along: the same things come on screen in the same time.
-  play(still.path(), std::vector<std::pair<int, int>>(sizes.size(), sizes.back()));
+  // The same frames at the window's first size, then at the last size all along: the same
+  // things come on screen in the same time.
+  std::vector<std::pair<int, int>> twoSizes(sizes.size(), sizes.back());
+  twoSizes.front() = sizes.front();
+  play(still.path(), twoSizes);
   Folder a = folderOf(resized.path()), b = folderOf(still.path());
   EXPECT_GT(b.rasters, 0);
   EXPECT_GE(a.rasters, b.rasters);
@@ -136,12 +140,12 @@ TEST_F(CacheSession, ASizeIsKeptOnceItHeldStillOrWasOnScreenWhenTheSceneWasLeft)
     const char* name;
     int framesAtRest;
     bool leaveScene;
-    int kept;  // raster files of the picture afterwards
+    bool kept;  // the size it came to rest at
   };
   const Case cases[] = {
-      {"held still", eng::TextureCache::kSettleFrames + 5, false, 1},
-      {"scene left once the size is drawn exactly", 3, true, 1},
-      {"resized only, then forgotten", 0, false, 0},
+      {"held still", eng::TextureCache::kSettleFrames + 5, false, true},
+      {"scene left once the size is drawn exactly", 3, true, true},
+      {"resized only, then forgotten", 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,13 +153,17 @@ TEST_F(CacheSession, ASizeIsKeptOnceItHeldStillOrWasOnScreenWhenTheSceneWasLeft)
     eng::TextureCache cache;
     cache.useStore(dir.path(), 1);
     cache.useScene("Show");
+    cache.setOutputSize(540, 960);
+    // A window dragged to twenty sizes, three frames each; the picture follows its size.
     for (int s = 0; s < 20; ++s)
       for (int i = 0; i < 3; ++i) {
         cache.beginFrame();
+        cache.setOutputSize(540 + s * 20, 960 + s * 35);
         cache.picture("sprites/quadrants.svg", false, 100, 100, 60.0f + s * 7, 60.0f + s * 7);
       }
     for (int i = 0; i < c.framesAtRest; ++i) {
       cache.beginFrame();
+      cache.setOutputSize(2000, 3000);
       cache.picture("sprites/quadrants.svg", false, 100, 100, 300, 300);
     }
     if (c.leaveScene) {
@@ -164,8 +172,11 @@ TEST_F(CacheSession, ASizeIsKeptOnceItHeldStillOrWasOnScreenWhenTheSceneWasLeft)
     }
     for (int i = 0; i < 200; ++i) cache.beginFrame();  // time for what was left to be forgotten
     cache.finishPreparing();
-    EXPECT_EQ(folderOf(dir.path()).rasters, c.kept);
-    if (c.kept) EXPECT_TRUE(eng::RasterStore(dir.path()).load(eng::RasterStore::contentKey(kQuadrants), 300, 300));
+    eng::RasterStore store(dir.path());
+    const std::string key = eng::RasterStore::contentKey(kQuadrants);
+    for (int s = 1; s < 20; ++s)  // the first size was the window's own before it was dragged
+      EXPECT_FALSE(store.load(key, 60 + s * 7, 60 + s * 7)) << "a size passed through: " << 60 + s * 7;
+    EXPECT_EQ(store.load(key, 300, 300).has_value(), c.kept);
   }
 }
 

@@ -114,6 +114,7 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
   ++frameNo_;
   outW_ = frame_->width();
   outH_ = frame_->height();
+  textures_.setOutputSize(outW_, outH_);
   Letterbox box = Letterbox::fit(outW_, outH_);
   toPixels_ = box.toPixels();
   canvasPixels_ = PixelRect{px(box.offsetX), px(box.offsetY), px(box.width()), px(box.height())}.intersect({0, 0, outW_, outH_});

@@ -301,7 +301,14 @@ void TextureCache::noteUse(const std::string& path, int width, int height) {
   Settling& s = settling_[key];
   if (s.frames == 0) s = {path, width, height, 0, 0, ++settlingNo_};
   if (s.lastFrame != frame_) ++s.frames, s.lastFrame = frame_;
-  if (s.frames >= kSettleFrames) settle(key);
+  if (!resizing() || s.frames >= kSettleFrames) settle(key);
+}
+
+void TextureCache::setOutputSize(int width, int height) {
+  if (width == outW_ && height == outH_) return;
+  if (outW_ > 0) outputChanged_ = frame_;
+  outW_ = width;
+  outH_ = height;
 }
 
 void TextureCache::settle(const std::string& key, bool now) {
@@ -446,7 +453,9 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   if (!makeExact) dropSteps(path);  // after choosing: the stand-in is in use this frame
   // An animated size with nothing to stand in joins its animation once a worker made it.
   if (img || (store_ && standIns_ && !makeExact)) {
-    queue({path, key, bw, bh, nullptr});
+    Job job{path, key, bw, bh, nullptr};
+    job.keep = !makeExact && !resizing();  // steps are kept at once: a zoom passes the same few every time
+    queue(std::move(job));
     return img;
   }
   const RasterImage* made = load(path, key, bw, bh, true);
@@ -487,6 +496,10 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
     Log::warning("picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
     return placeholder();
   }
+  // A step of an animated size is kept at once (a zoom passes the same few steps every time);
+  // an exact size once it held still (settle).
+  if (!content.empty() && !resizing() && key != exactKey(path, width, height) && img.width == width && img.height == height)
+    queue({path, content, width, height, std::make_shared<RasterImage>(img)});  // written by a worker
   ++loads_;
   seen_.insert(path);
   return put(key, std::move(img));

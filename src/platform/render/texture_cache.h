@@ -13,9 +13,11 @@
 //
 // With a raster store (useStore), SVG rasters are also kept on disk between runs, and worker
 // threads prepare pictures ahead of need. Only sizes that held still are kept on disk and
-// listed: a picture drawn at one exact size in kSettleFrames frames, or still drawn when
-// its scene is left or the game ends. The sizes a window passes through while it is being
-// resized, and the steps of an animation, stay in memory only: `prepareScene` queues every picture the scene drew
+// listed: while the output keeps its size, at once; within kSettleFrames frames of a change
+// of the output's size (a window being resized), only a size drawn in kSettleFrames frames,
+// or still drawn when its scene is left or the game ends. So the sizes a window passes
+// through while it is resized stay in memory only. Outside a resize the steps of an
+// animated size are kept as they are made: a few per octave of scale, the same every time: `prepareScene` queues every picture the scene drew
 // last time (read back from disk, or rasterised and written), so that by the time the scene
 // shows they are in memory. A picture asked for while its preparation is still running is
 // drawn from another ready size of it when stand-ins are allowed (a window: no stall), and
@@ -70,6 +72,10 @@ class TextureCache {
   // Marks the start of a frame (for the least-recently-used order and size stability).
   void beginFrame();
   unsigned long frame() const { return frame_; }
+  // The output's size in pixels this frame (a change means the window is being resized).
+  void setOutputSize(int width, int height);
+  // True within kSettleFrames frames of a change of the output's size.
+  bool resizing() const { return outputChanged_ > 0 && frame_ < outputChanged_ + kSettleFrames; }
   void setBudget(size_t bytes, size_t count) {
     budgetBytes_ = bytes;
     budgetCount_ = count;
@@ -190,6 +196,8 @@ class TextureCache {
     unsigned long lastFrame = 0, firstSeen = 0;  // firstSeen keeps the list in the order drawn
   };
   unsigned long settlingNo_ = 0;
+  int outW_ = 0, outH_ = 0;
+  unsigned long outputChanged_ = 0;  // the frame the output last changed size
   std::unordered_map<std::string, Settling> settling_;  // exact sizes drawn, not listed yet
   // Shared with the workers, under mutex_.
   std::mutex mutex_;
