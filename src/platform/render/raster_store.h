@@ -41,7 +41,7 @@ namespace eng {
 
 class RasterStore {
  public:
-  static constexpr std::uint64_t kDefaultBudget = std::uint64_t{256} << 20;
+  static constexpr std::uint64_t kDefaultBudget = std::uint64_t{512} << 20;  // a whole session at 1080x1920 keeps about 320 MB
   static constexpr std::uintmax_t kMaxListBytes = 256u << 10;
   static constexpr size_t kMaxListLines = 1024;
   static constexpr size_t kMaxLineBytes = 4096;
