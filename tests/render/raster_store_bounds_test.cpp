@@ -116,6 +116,24 @@ TEST_F(RasterStoreBounds, ForeignThingsAtAListsNameAreDroppedAndRebuiltNeverFoll
   }
 }
 
+// The build's store is read the same careful way but never changed: what is wrong there is
+// left as it is, and the picture made and kept in the player's own cache instead.
+TEST_F(RasterStoreBounds, AReadOnlyStoreNeverWaitsOnFollowsOrDropsWhatItFinds) {
+  eng::RasterStore store(folder->path(), false);
+  const std::string key = eng::RasterStore::contentKey("picture");
+  const fs::path raster = store.fileFor(key, 20, 10);
+  fs::create_directories(folder->path() / "labels");
+  const fs::path list = folder->path() / "labels" / "Menu.txt";
+  ASSERT_EQ(::mkfifo(raster.c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", list);
+  EXPECT_FALSE(store.load(key, 20, 10));
+  EXPECT_TRUE(store.readList("labels", "Menu").empty());
+  EXPECT_TRUE(fs::exists(fs::symlink_status(raster)));
+  EXPECT_TRUE(fs::is_symlink(list));
+  EXPECT_FALSE(store.save(key, flat(20, 10)));
+  EXPECT_FALSE(store.saveList("labels", "Menu", {"a line"}));
+}
+
 TEST_F(RasterStoreBounds, AListIsReadWithinItsCapsOfBytesLinesAndLineLength) {
   eng::RasterStore store(folder->path());
   fs::create_directories(folder->path() / "scenes");
