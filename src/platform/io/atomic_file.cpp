@@ -38,14 +38,6 @@ std::string randomSuffix() {
   return hex;
 }
 
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISLNK(mode)) return "a symbolic link";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
 
 DataFileRead notRead(DataFileRead::Status status, std::string reason) {
   DataFileRead r;
@@ -60,13 +52,22 @@ std::string tooLarge(std::uintmax_t size, std::uintmax_t limit) {
 
 }  // namespace
 
+const char* fileKindOf(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 DataFileRead readDataFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
   using S = DataFileRead::Status;
   // Looked at before it is opened: a device or FIFO is never even opened.
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0)
     return errno == ENOENT ? notRead(S::Missing, "") : notRead(S::Unreadable, std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return notRead(S::NotRegular, std::string("it is ") + kindOf(st.st_mode));
+  if (!S_ISREG(st.st_mode)) return notRead(S::NotRegular, std::string("it is ") + fileKindOf(st.st_mode));
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return notRead(S::TooLarge, tooLarge(st.st_size, maxBytes));
   // Something may have been put in its place since: no link is followed, no FIFO waited on.
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -79,7 +80,7 @@ DataFileRead readDataFile(const std::filesystem::path& file, std::uintmax_t maxB
   if (::fstat(fd, &st) != 0) {
     r = notRead(S::Unreadable, std::strerror(errno));
   } else if (!S_ISREG(st.st_mode)) {
-    r = notRead(S::NotRegular, std::string("it is ") + kindOf(st.st_mode));
+    r = notRead(S::NotRegular, std::string("it is ") + fileKindOf(st.st_mode));
   } else {
     r.status = S::Read;
     // One byte more than the limit tells a file that grew past it since the check.

@@ -40,6 +40,10 @@ struct DataFileRead {
 // without reading more than `maxBytes` of it.
 DataFileRead readDataFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxDataFileBytes);
 
+// What a file's stat mode says it is ("a folder", "a FIFO", "a symbolic link", ...), for
+// messages about a file that is not a regular one.
+const char* fileKindOf(unsigned mode);
+
 // True when a file (or folder) exists at the path; never throws.
 bool fileExists(const std::filesystem::path& file);
 // Removes a file if it exists; never throws.

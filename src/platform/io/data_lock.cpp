@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/warn.h"
+#include "platform/io/atomic_file.h"
 
 namespace eng::DataLock {
 namespace {
@@ -30,18 +31,36 @@ std::string busy(const std::filesystem::path& dir) {
          "; close the other copy first (or start this one with its own --data-dir)";
 }
 
-enum class Outcome { Locked, Busy, NoLock };
+enum class Outcome { Locked, Busy, NoLock, Refused };
 
 // Opens and locks the folder's lock file; on success `fd` is the open lock.
 Outcome lockIn(const std::filesystem::path& dir, int& fd, std::string& why) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const std::filesystem::path file = dir / kFileName;
-  fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);  // a read-only folder
+  // Something other than a plain file at the lock's name (a link, a FIFO, a folder) would let
+  // a second copy run or make this one wait: it is refused, never followed or opened.
+  auto refuse = [&](unsigned mode) {
+    why = "the lock file " + file.string() + " is " + fileKindOf(mode) +
+          ", not a file the game made; remove it and start the game again";
+    return Outcome::Refused;
+  };
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return refuse(st.st_mode);
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
+  if (fd < 0 && errno != ELOOP && errno != EISDIR) fd = ::open(file.c_str(), O_RDONLY | flags);  // a read-only folder
   if (fd < 0) {
+    if (errno == ELOOP) return refuse(S_IFLNK);
+    if (errno == EISDIR) return refuse(S_IFDIR);
     why = "cannot open " + file.string() + ": " + std::strerror(errno);
     return Outcome::NoLock;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    unsigned mode = st.st_mode;
+    ::close(fd);
+    fd = -1;
+    return refuse(mode);
   }
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -75,6 +94,9 @@ bool acquire(const std::filesystem::path& dir, std::string* message) {
     case Outcome::NoLock:
       ENG_WARN("data lock", "the data folder cannot be locked against a second copy of the game (" + why + "); going on without it");
       return true;
+    case Outcome::Refused:
+      if (message) *message = why;
+      return false;
   }
   return true;
 }
@@ -84,7 +106,7 @@ bool confirm(std::string* message) {
   if (h.fd < 0) return true;
   struct stat now {}, mine {};
   const std::filesystem::path file = h.dir / kFileName;
-  if (::stat(file.c_str(), &now) == 0 && ::fstat(h.fd, &mine) == 0 && now.st_dev == mine.st_dev &&
+  if (::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && ::fstat(h.fd, &mine) == 0 && now.st_dev == mine.st_dev &&
       now.st_ino == mine.st_ino)
     return true;
   int fd = -1;
@@ -97,6 +119,9 @@ bool confirm(std::string* message) {
       return true;
     case Outcome::Busy:
       if (message) *message = "another copy of the game has taken the data folder " + h.dir.string();
+      return false;
+    case Outcome::Refused:
+      if (message) *message = why;
       return false;
     case Outcome::NoLock:
       return true;

@@ -114,6 +114,7 @@ void CanvasRenderer::resolve(const DrawCommandList& list) {
   ++frameNo_;
   outW_ = frame_->width();
   outH_ = frame_->height();
+  textures_.setOutputSize(outW_, outH_);
   Letterbox box = Letterbox::fit(outW_, outH_);
   toPixels_ = box.toPixels();
   canvasPixels_ = PixelRect{px(box.offsetX), px(box.offsetY), px(box.width()), px(box.height())}.intersect({0, 0, outW_, outH_});
@@ -173,14 +174,21 @@ void CanvasRenderer::resolveCommand(const DrawCommand& c) {
   // A broken transform (not-a-number, absurd scale) draws nothing rather than garbage.
   if (!finite(P, c.cullRect)) return;
   // Cull what lies wholly outside the output.
+  Rect k{};
   if (c.cull) {
-    const Rect k = P.boundsOf(c.cullRect);
+    k = P.boundsOf(c.cullRect);
     if (k.xMax < 0 || k.yMax < 0 || k.xMin > static_cast<float>(outW_) || k.yMin > static_cast<float>(outH_)) return;
     if (c.clipped && (c.clip.width() <= 0 || c.clip.height() <= 0)) return;
   }
   clip_ = canvasPixels_;
   if (c.clipped) clip_ = clip_.intersect(pixelRectOf(toPixels_, c.clip));
   if (clip_.empty()) return;
+  // And what its mask hides whole (the rows of a long scrolled list): no picture or label is
+  // made for it.
+  if (c.cull && c.clipped &&
+      (k.xMax < static_cast<float>(clip_.x) - 1 || k.yMax < static_cast<float>(clip_.y) - 1 ||
+       k.xMin > static_cast<float>(clip_.x + clip_.w) + 1 || k.yMin > static_cast<float>(clip_.y + clip_.h) + 1))
+    return;
   ++drawn_;
   const Rect whole{0, 0, 1, 1};
   switch (c.op) {

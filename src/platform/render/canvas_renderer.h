@@ -46,6 +46,8 @@ class CanvasRenderer {
   void invalidate() { valid_ = false; }
   TextureCache& textures() { return textures_; }
   TextRenderer& text() { return text_; }
+  // Labels made on this thread so far.
+  size_t labelsMade() const { return text_.made(); }
   // Threads a large damaged area is drawn with, in bands of rows (1: this thread alone).
   void setPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
   // True when the last draw left the frame as it was because its new pictures were still

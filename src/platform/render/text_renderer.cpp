@@ -416,7 +416,13 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
     return block;
   }
   Made m;
-  if (!takePrepared(key, m)) m = make(fonts_, text, content, family, z);
+  if (!takePrepared(key, m)) {
+    if (madeFrame_ != cache_.frame()) madeFrame_ = cache_.frame(), madeInFrame_ = 0;
+    if (cache_.standInsAllowed() && madeInFrame_ >= kLabelsPerFrame) return block;  // a later frame makes it
+    ++madeInFrame_;
+    ++made_;
+    m = make(fonts_, text, content, family, z);
+  }
   if (m.placeholder) {
     block.image = cache_.placeholder();
     block.placeholder = true;
@@ -438,7 +444,8 @@ std::string TextRenderer::lineOf(const Request& r) {
   int flags = (t.richText ? 1 : 0) | (t.bold ? 2 : 0) | (t.bestFit ? 4 : 0) | (t.outline ? 8 : 0);
   std::snprintf(nums, sizeof nums, "%d %d %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g", t.fontSize, t.alignment, flags, t.color.r, t.color.g,
                 t.color.b, t.color.a, r.rectW, r.rectH, r.pixelScale);
-  return std::string(nums) + "\t" + escaped(r.family) + "\t" + escaped(r.text);
+  std::string age = r.unused > 0 ? " " + std::to_string(r.unused) : "";
+  return std::string(nums) + age + "\t" + escaped(r.family) + "\t" + escaped(r.text);
 }
 
 bool TextRenderer::parseLine(const std::string& line, Request& r) {
@@ -450,6 +457,9 @@ bool TextRenderer::parseLine(const std::string& line, Request& r) {
   LabelRun& t = r.run;
   if (!(nums >> t.fontSize >> t.alignment >> flags >> t.color.r >> t.color.g >> t.color.b >> t.color.a >> r.rectW >> r.rectH >> r.pixelScale))
     return false;
+  r.unused = 0;
+  if (!(nums >> r.unused)) r.unused = 0;  // lines without an age were drawn in the last visit
+  if (r.unused < 0 || r.unused > 1000) return false;
   for (float v : {t.color.r, t.color.g, t.color.b, t.color.a, r.rectW, r.rectH, r.pixelScale})
     if (!std::isfinite(v)) return false;
   if (t.fontSize <= 0 || t.fontSize > 100000 || t.alignment < 0 || t.alignment > 8 || !(r.pixelScale > 0)) return false;
@@ -477,15 +487,23 @@ void TextRenderer::followScene() {
   listChanged_ = false;
   // The list keeps what earlier runs drew too (text that changes, views opened then).
   if (!cache_.store() || scene_.empty()) return;
+  // Each visit ages the lines; one not drawn in kForgetVisits visits is forgotten.
   Request r;
   for (const std::string& line : cache_.store()->readList("labels", scene_)) {
     if (list_.size() >= kMaxListed) break;
-    if (parseLine(line, r) && listKeys_.insert(r.key).second) list_.push_back(line);
+    if (!parseLine(line, r) || ++r.unused > kForgetVisits || !listKeys_.emplace(r.key, false).second) continue;
+    r.run.text = &r.text;
+    r.run.font = &r.family;
+    list_.push_back(lineOf(r));
+    listChanged_ = true;
   }
 }
 
 void TextRenderer::note(const Request& r) {
-  if (listKeys_.count(r.key)) return;
+  if (auto listed = listKeys_.find(r.key); listed != listKeys_.end()) {
+    listed->second = true;  // listed by an earlier visit and drawn again: saveList renews its age
+    return;
+  }
   std::string line = lineOf(r);
   if (line.find('\n') != std::string::npos) return;
   if (list_.size() >= kMaxListed) {
@@ -493,7 +511,7 @@ void TextRenderer::note(const Request& r) {
     if (parseLine(list_.front(), old)) listKeys_.erase(old.key);
     list_.erase(list_.begin());
   }
-  listKeys_.insert(r.key);
+  listKeys_.emplace(r.key, true);
   list_.push_back(std::move(line));
   listChanged_ = true;
 }
@@ -501,6 +519,14 @@ void TextRenderer::note(const Request& r) {
 void TextRenderer::saveList() {
   if (!listChanged_) return;
   listChanged_ = false;
+  Request r;
+  for (std::string& line : list_)
+    if (parseLine(line, r) && r.unused > 0 && listKeys_[r.key]) {
+      r.unused = 0;
+      r.run.text = &r.text;
+      r.run.font = &r.family;
+      line = lineOf(r);
+    }
   if (cache_.store() && !scene_.empty()) cache_.store()->saveList("labels", scene_, list_);
 }
 

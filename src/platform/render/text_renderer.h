@@ -67,6 +67,27 @@ class TextRenderer {
   void finishPreparing();
   // Labels the worker made that label() has handed out so far.
   size_t preparedTaken() const { return taken_; }
+  // Labels made on the drawing thread so far.
+  size_t made() const { return made_; }
+  // In a window, at most this many labels are made in one frame; the rest are left out of
+  // it and made in the frames after, so a screen of many thousand labels shows at once.
+  // Off-screen frames make every label they draw (they stay the same from run to run).
+  static constexpr size_t kLabelsPerFrame = 200;
+  // Visits of a scene a listed label may go undrawn before its list forgets it.
+  static constexpr int kForgetVisits = 4;
+
+  // What a label is made from, with its own strings (a line of a scene's list).
+  struct Request {
+    std::string text, family, key;
+    LabelRun run;
+    float rectW = 0, rectH = 0, pixelScale = 0;
+    unsigned long generation = 0;
+    int unused = 0;  // visits of the scene since it was last drawn (a list line's age)
+  };
+  // A line of a scene's label list, and back; parseLine is false for a line that is not a
+  // valid one (then nothing is made from it).
+  static std::string lineOf(const Request& r);
+  static bool parseLine(const std::string& line, Request& out);
 
  private:
   // An open font at one size, with or without an outline (a font of its own, so that
@@ -114,15 +135,6 @@ class TextRenderer {
   };
   static Made make(Fonts& fonts, const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
 
-  // What a label is made from, with its own strings (a line of a scene's list).
-  struct Request {
-    std::string text, family, key;
-    LabelRun run;
-    float rectW = 0, rectH = 0, pixelScale = 0;
-    unsigned long generation = 0;
-  };
-  static std::string lineOf(const Request& r);
-  static bool parseLine(const std::string& line, Request& out);
   // Follows the texture cache's scene: a change writes the last scene's list.
   void followScene();
   void saveList();
@@ -153,9 +165,12 @@ class TextRenderer {
   std::string scene_;
   unsigned long sceneNo_ = 1;
   std::vector<std::string> list_;
-  std::set<std::string> listKeys_;
+  std::map<std::string, bool> listKeys_;  // listed keys -> drawn in this visit
   bool listChanged_ = false;
   size_t taken_ = 0;
+  size_t made_ = 0;
+  size_t madeInFrame_ = 0;
+  unsigned long madeFrame_ = 0;
   // Shared with the worker, under mutex_.
   std::mutex mutex_;
   std::condition_variable wake_, done_;

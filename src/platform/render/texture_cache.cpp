@@ -12,6 +12,7 @@
 #include "platform/io/assets.h"
 #include "platform/render/picture_header.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/settings.h"
 #include "platform/render/sdl_surface.h"
 #include "platform/render/svg_raster.h"
 
@@ -33,7 +34,7 @@ bool endsWithSvg(const std::string& path) {
 
 int side(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide); }
 
-constexpr size_t kMaxSceneUses = 1024;
+constexpr size_t kMaxSceneUses = RasterStore::kMaxListLines;
 
 std::string exactKey(const std::string& path, int w, int h) { return path + "|" + std::to_string(w) + "x" + std::to_string(h); }
 
@@ -90,7 +91,10 @@ int frameThreads() {
 }  // namespace
 
 TextureCache::~TextureCache() {
-  if (store_ && !scene_.empty() && !sceneUses_.empty()) store_->saveSceneList(scene_, sceneUses_);
+  if (store_) {
+    settleCurrent(true);
+    if (!scene_.empty() && !sceneUses_.empty()) store_->saveSceneList(scene_, sceneUses_);
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -107,8 +111,15 @@ void TextureCache::useStore(const std::filesystem::path& folder, int workers, co
 #endif
   if (store_) return;
   store_ = std::make_unique<RasterStore>(folder);
-  if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt);
-  for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+  float megabytes = Settings::number("rasterCache.budgetMegabytes", static_cast<float>(RasterStore::kDefaultBudget >> 20));
+  if (megabytes >= 0 && megabytes < 1e6f) store_->setBudget(static_cast<std::uint64_t>(megabytes * (1 << 20)));
+  if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt, false);
+  // The first worker reads the folder (and clears what an earlier run left) before anything else.
+  for (int i = 0; i < std::max(1, workers); ++i)
+    workers_.emplace_back([this, first = i == 0] {
+      if (first) store_->trim();
+      work();
+    });
 }
 
 std::optional<RasterImage> TextureCache::stored(const std::string& content, int width, int height) const {
@@ -158,13 +169,18 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
       // One read serves the store's key and, when the store has nothing, the rasterising.
       std::string hash = RasterStore::contentKey(*bytes);
       made = stored(hash, job.width, job.height);
+      bool kept = made.has_value();
       if (!made) {
         RasterImage img;
         // A frame waits for an urgent one: a large one is cut into bands for more threads.
         if (rasteriseSvg(*bytes, job.width, job.height, img, job.urgent ? frameThreads() : 1)) {
-          store_->save(hash, img);
+          if (job.keep) kept = store_->save(hash, img);
           made = std::move(img);
         }
+      }
+      if (kept) {
+        std::lock_guard held(mutex_);
+        onDisk_.insert(job.key);
       }
     }
   } catch (const std::exception&) {
@@ -231,11 +247,13 @@ void TextureCache::finishPreparing() {
   done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
-void TextureCache::prepare(const std::string& path, int width, int height) {
+void TextureCache::prepare(const std::string& path, int width, int height, bool keep) {
   if (!store_ || !endsWithSvg(path) || failed_.count(path) || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
   std::string key = exactKey(path, width, height);
   if (entries_.count(key)) return;
-  queue({path, key, width, height, nullptr});
+  Job job{path, key, width, height, nullptr};
+  job.keep = keep;
+  queue(std::move(job));
 }
 
 void TextureCache::prepareScene(const std::string& scene) {
@@ -244,24 +262,86 @@ void TextureCache::prepareScene(const std::string& scene) {
   if (prepareHook_) prepareHook_(scene);
   auto uses = store_->sceneList(scene);
   if (uses.empty() && prebuilt_) uses = prebuilt_->sceneList(scene);
-  for (const auto& use : uses) prepare(use.path, use.width, use.height);
+  // Newest first, within a memory budget: a planted list naming huge sizes prepares little.
+  size_t bytes = 0;
+  for (auto it = uses.rbegin(); it != uses.rend(); ++it) {
+    size_t size = static_cast<size_t>(it->width) * static_cast<size_t>(it->height) * 4;
+    if (bytes + size > kMaxPrepareBytes) continue;
+    bytes += size;
+    prepare(it->path, it->width, it->height);
+  }
 }
 
 void TextureCache::useScene(const std::string& scene) {
   if (!store_ || scene == scene_) return;
+  settleCurrent(false);
   if (!scene_.empty() && !sceneUses_.empty()) store_->saveSceneList(scene_, sceneUses_);
   scene_ = scene;
-  // The list keeps what earlier runs drew too (categories opened then), newest last.
-  sceneUses_ = store_->sceneList(scene);
+  // The list keeps what earlier visits drew too (categories opened then), newest last; a
+  // picture not drawn in kForgetVisits visits is forgotten.
+  sceneUses_.clear();
   sceneUseKeys_.clear();
-  for (const auto& u : sceneUses_) sceneUseKeys_.insert(exactKey(u.path, u.width, u.height));
+  for (auto& u : store_->sceneList(scene)) {
+    if (++u.unused > kForgetVisits || !sceneUseKeys_.emplace(exactKey(u.path, u.width, u.height), false).second) continue;
+    sceneUses_.push_back(std::move(u));
+  }
   if (!preparedScenes_.count(scene)) prepareScene(scene);
 }
 
 void TextureCache::noteUse(const std::string& path, int width, int height) {
-  if (!store_ || !sceneUseKeys_.insert(exactKey(path, width, height)).second) return;
-  sceneUses_.push_back({path, width, height});
-  if (sceneUses_.size() > kMaxSceneUses) sceneUses_.erase(sceneUses_.begin());
+  if (!store_) return;
+  std::string key = exactKey(path, width, height);
+  if (auto listed = sceneUseKeys_.find(key); listed != sceneUseKeys_.end()) {
+    if (listed->second) return;
+    listed->second = true;  // listed by an earlier visit and drawn again
+    for (auto& u : sceneUses_)
+      if (u.width == width && u.height == height && u.path == path) u.unused = 0;
+    return;
+  }
+  Settling& s = settling_[key];
+  if (s.frames == 0) s = {path, width, height, 0, 0, ++settlingNo_};
+  if (s.lastFrame != frame_) ++s.frames, s.lastFrame = frame_;
+  if (!resizing() || s.frames >= kSettleFrames) settle(key);
+}
+
+void TextureCache::setOutputSize(int width, int height) {
+  if (width == outW_ && height == outH_) return;
+  if (outW_ > 0) outputChanged_ = frame_;
+  outW_ = width;
+  outH_ = height;
+}
+
+void TextureCache::settle(const std::string& key, bool now) {
+  auto it = settling_.find(key);
+  if (it == settling_.end()) return;
+  Settling s = std::move(it->second);
+  settling_.erase(it);
+  sceneUseKeys_[key] = true;
+  sceneUses_.push_back({s.path, s.width, s.height});
+  if (sceneUses_.size() > kMaxSceneUses) {
+    const auto& oldest = sceneUses_.front();
+    sceneUseKeys_.erase(exactKey(oldest.path, oldest.width, oldest.height));
+    sceneUses_.erase(sceneUses_.begin());
+  }
+  auto entry = entries_.find(key);
+  if (entry == entries_.end()) return;
+  const std::string& content = contentKeyOf(s.path);
+  if (content.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (!onDisk_.insert(key).second) return;
+  }
+  if (now) store_->save(content, *entry->second.image);
+  else queue({s.path, content, s.width, s.height, std::make_shared<RasterImage>(*entry->second.image)});  // written by a worker
+}
+
+void TextureCache::settleCurrent(bool now) {
+  std::vector<std::pair<unsigned long, std::string>> current;
+  for (const auto& [key, s] : settling_)
+    if (s.lastFrame + 1 >= frame_) current.emplace_back(s.firstSeen, key);
+  std::sort(current.begin(), current.end());
+  for (const auto& [order, key] : current) settle(key, now);
+  settling_.clear();
 }
 
 const RasterImage* TextureCache::takePrepared(const std::string& key, bool wait) {
@@ -346,7 +426,6 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
   bool firstSight = !seen_.count(path);
   if (gathering_ && firstSight) {
     // Made with the frame's other new pictures, side by side, before the frame is resolved again.
-    noteUse(path, w, h);
     queue({path, exact, w, h, nullptr}, true);
     gathered_.push_back(exact);
     return nullptr;
@@ -368,17 +447,20 @@ const RasterImage* TextureCache::picture(const std::string& path, bool missing, 
     if (const RasterImage* img = find(stepped)) return img;
   }
   const std::string& key = makeExact ? exact : stepped;
-  if (makeExact) noteUse(path, w, h);
   // With stand-ins, a picture already drawn at another size keeps being drawn at that one
   // while a worker makes the new size: no frame of an animation waits for a rasterisation.
   const RasterImage* img = store_ && standIns_ ? standIn(path, bw) : nullptr;
   if (!makeExact) dropSteps(path);  // after choosing: the stand-in is in use this frame
   // An animated size with nothing to stand in joins its animation once a worker made it.
   if (img || (store_ && standIns_ && !makeExact)) {
-    queue({path, key, bw, bh, nullptr});
+    Job job{path, key, bw, bh, nullptr};
+    job.keep = !makeExact && !resizing();  // steps are kept at once: a zoom passes the same few every time
+    queue(std::move(job));
     return img;
   }
-  return load(path, key, bw, bh, true);
+  const RasterImage* made = load(path, key, bw, bh, true);
+  if (makeExact && !failed_.count(path)) noteUse(path, w, h);
+  return made;
 }
 
 void TextureCache::dropSteps(const std::string& path) {
@@ -401,6 +483,10 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
       ++loads_;
       ++storeReads_;
       seen_.insert(path);
+      if (key == exactKey(path, width, height)) {
+        std::lock_guard lock(mutex_);
+        onDisk_.insert(key);
+      }
       return put(key, std::move(*stored));
     }
   RasterImage img;
@@ -410,7 +496,9 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
     Log::warning("picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
     return placeholder();
   }
-  if (!content.empty() && img.width == width && img.height == height)
+  // A step of an animated size is kept at once (a zoom passes the same few steps every time);
+  // an exact size once it held still (settle).
+  if (!content.empty() && !resizing() && key != exactKey(path, width, height) && img.width == width && img.height == height)
     queue({path, content, width, height, std::make_shared<RasterImage>(img)});  // written by a worker
   ++loads_;
   seen_.insert(path);
@@ -436,8 +524,11 @@ void TextureCache::beginFrame() {
     }
   }
   // Sizes and turns that did not hold still (animations) are forgotten after a while.
-  if (frame_ % 64 == 0)
+  if (frame_ % 64 == 0) {
     std::erase_if(stability_, [this](const auto& entry) { return entry.second.lastFrame + kStableFrames < frame_; });
+    // Sizes left before they held still (a window being resized) are never kept.
+    std::erase_if(settling_, [this](const auto& entry) { return entry.second.lastFrame + 2 < frame_; });
+  }
 }
 
 bool TextureCache::steady(const std::string& key) {

@@ -12,7 +12,12 @@
 // current frame always stay.
 //
 // With a raster store (useStore), SVG rasters are also kept on disk between runs, and worker
-// threads prepare pictures ahead of need: `prepareScene` queues every picture the scene drew
+// threads prepare pictures ahead of need. Only sizes that held still are kept on disk and
+// listed: while the output keeps its size, at once; within kSettleFrames frames of a change
+// of the output's size (a window being resized), only a size drawn in kSettleFrames frames,
+// or still drawn when its scene is left or the game ends. So the sizes a window passes
+// through while it is resized stay in memory only. Outside a resize the steps of an
+// animated size are kept as they are made: a few per octave of scale, the same every time: `prepareScene` queues every picture the scene drew
 // last time (read back from disk, or rasterised and written), so that by the time the scene
 // shows they are in memory. A picture asked for while its preparation is still running is
 // drawn from another ready size of it when stand-ins are allowed (a window: no stall), and
@@ -66,6 +71,11 @@ class TextureCache {
 
   // Marks the start of a frame (for the least-recently-used order and size stability).
   void beginFrame();
+  unsigned long frame() const { return frame_; }
+  // The output's size in pixels this frame (a change means the window is being resized).
+  void setOutputSize(int width, int height);
+  // True within kSettleFrames frames of a change of the output's size.
+  bool resizing() const { return outputChanged_ > 0 && frame_ < outputChanged_ + kSettleFrames; }
   void setBudget(size_t bytes, size_t count) {
     budgetBytes_ = bytes;
     budgetCount_ = count;
@@ -85,8 +95,15 @@ class TextureCache {
   const RasterStore* prebuiltStore() const { return prebuilt_.get(); }
   // Draw another ready size of a picture whose new size is still being made.
   void allowStandIns(bool on) { standIns_ = on; }
-  // Queues the SVG picture at path for width x height on the workers (no store: nothing).
-  void prepare(const std::string& path, int width, int height);
+  // Queues the SVG picture at path for width x height on the workers (no store: nothing);
+  // with `keep` the raster is written to the store once made.
+  void prepare(const std::string& path, int width, int height, bool keep = true);
+  // Frames a size must be drawn in before it is kept on disk and listed.
+  static constexpr int kSettleFrames = 30;
+  // Visits of a scene a listed picture may go undrawn before its list forgets it.
+  static constexpr int kForgetVisits = 4;
+  // Bytes of pictures prepared ahead for one scene.
+  static constexpr size_t kMaxPrepareBytes = size_t{64} << 20;
   // Queues every picture `scene` drew last time.
   void prepareScene(const std::string& scene);
   // Names the scene being drawn: on a change the last scene's pictures are written as its
@@ -129,6 +146,7 @@ class TextureCache {
     int width = 0, height = 0;
     std::shared_ptr<RasterImage> save;  // a finished raster to write, instead of making one
     bool urgent = false;                // a frame waits for it
+    bool keep = false;                  // written to the store once made
   };
   void work();
   // Runs the front job on this thread (the lock is held on entry and on return).
@@ -139,6 +157,11 @@ class TextureCache {
   const std::string& contentKeyOf(const std::string& path);
   std::optional<RasterImage> stored(const std::string& content, int width, int height) const;
   void noteUse(const std::string& path, int width, int height);
+  // Lists an exact size that held still and writes it to the store unless it is there.
+  void settle(const std::string& key, bool now = false);
+  // Settles the sizes drawn in the latest frame (a scene is left, the game ends); `now`
+  // writes on this thread.
+  void settleCurrent(bool now);
   const RasterImage* builtIn(std::unique_ptr<RasterImage>& slot, int size, int kind);
   void evict();
   // Forgets the rasters in steps of path not drawn this frame.
@@ -165,12 +188,23 @@ class TextureCache {
   std::string scene_;
   std::function<void(const std::string&)> prepareHook_;
   std::vector<RasterStore::Use> sceneUses_;
-  std::set<std::string> sceneUseKeys_, preparedScenes_;
+  std::unordered_map<std::string, bool> sceneUseKeys_;  // listed keys -> drawn in this visit
+  std::set<std::string> preparedScenes_;
+  struct Settling {
+    std::string path;
+    int width = 0, height = 0, frames = 0;
+    unsigned long lastFrame = 0, firstSeen = 0;  // firstSeen keeps the list in the order drawn
+  };
+  unsigned long settlingNo_ = 0;
+  int outW_ = 0, outH_ = 0;
+  unsigned long outputChanged_ = 0;  // the frame the output last changed size
+  std::unordered_map<std::string, Settling> settling_;  // exact sizes drawn, not listed yet
   // Shared with the workers, under mutex_.
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::deque<Job> jobs_;
   std::set<std::string> inFlight_;  // keys queued or being made
+  std::set<std::string> onDisk_;    // exact keys read from or written to the store
   std::unordered_map<std::string, RasterImage> prepared_;
   size_t busy_ = 0;
   bool stopping_ = false, paused_ = false;
