@@ -2,6 +2,7 @@
 
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/colour_swatches.h"
+#include "shows/figure_portrait.h"
 #include "shows/item_info.h"
 #include "shows/look_photo.h"
 #include "shows/score_card.h"
@@ -25,6 +26,7 @@ void registerTypes() {
   add(LookBook::staticType());
   add(WardrobeHistory::staticType());
   add(ColourSwatches::staticType());
+  add(FigurePortrait::staticType());
 }
 
 }  // namespace game::shows

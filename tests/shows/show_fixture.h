@@ -58,6 +58,16 @@ std::string fixtureSprite(const std::string& category, int index);
 int& intField(eng::Component& c, const std::string& name);
 bool& boolField(eng::Component& c, const std::string& name);
 
+// The game's own scene of the show type S.
+template <class S>
+const char* gameScene();
+template <>
+inline const char* gameScene<game::FancyDressShow>() { return "FancyDressShow"; }
+template <>
+inline const char* gameScene<game::CasualLook>() { return "CasualCulture"; }
+template <>
+inline const char* gameScene<game::BoneFireLook>() { return "BoneFireDressUp"; }
+
 // The first category of a show (value 0).
 template <class S>
 typename S::Base::Category Category0() {

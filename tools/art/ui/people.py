@@ -424,6 +424,19 @@ for _i in range(10):
   art('opponents/opponent_%02d.svg' % (_i + 1), 300, 300)(lambda svg, i=_i: opponent(svg, i))
 
 
+# The rival's portrait beside the rival on stage: the show scenes draw the figure's own head
+# between this backdrop and this frame (the frame's ring covers the corners of the head's mask).
+@art('opponents/portrait_back.svg', 300, 300)
+def portrait_back(svg):
+  with svg.clip_round_rect(2, 2, 296, 296, 40):
+    backdrop(svg, 0, 0, 300, 300, '#d8f0ff', '#5fa8e8')
+
+
+@art('opponents/portrait_frame.svg', 300, 300)
+def portrait_frame(svg):
+  square_frame(svg, 300, 300, 42, gold=True, edge='#b5561f')
+
+
 # ---------------------------------------------------------------- the opponent search
 
 def silhouette(svg, style, color):

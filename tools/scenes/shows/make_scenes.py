@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
                        node, sound, write_json)
 import results_tools  # noqa: E402
+from portrait_tools import rival_portrait  # noqa: E402
 from wardrobe_tools import add_wardrobe_tools  # noqa: E402
 
 
@@ -274,6 +275,13 @@ def build_scene(show, manifest):
                     figure(show, manifest, False), active=False)
     stage_area = node("StageArea", (0, STAGE_Y), (1080, 1920), [], [model, opponent],
                       scale=[FIGURE_SCALE, FIGURE_SCALE, 1])
+    # The rival's portraits are copies of the opponent figure's head.
+    oppo_rects = {cat[5]: rects[cat[0]]["rect"] for cat in cats if cat[5]}
+    oppo_hair = next(cat[5] for cat in cats if cat[0] == "Hair")
+
+    def portrait(name, pos, side, children=None, active=True):
+        return rival_portrait(name, pos, side, C + "/StageArea/Opponent", figure(show, manifest, False), oppo_rects,
+                              oppo_hair, UI + "opponents/opponent_01.svg", children, active)
 
     # --- wardrobe
     strips = [item_strip(show, cat, counts[cat[0]], rects[cat[0]]) for cat in cats]
@@ -331,8 +339,7 @@ def build_scene(show, manifest):
     judge_band = node("JudgeBand", (0, 860), (1080, 200), [], [
         node("PlayerTag", (-430, 0), (130, 130), [image(UI + "avatars/avatar_01.svg", raycast=False)],
              [label("You", "You", (0, -80), (160, 40), 32, WHITE, outline=True)], active=False),
-        node("OpponentTag", (430, 0), (130, 130), [image(UI + "opponents/opponent_01.svg", raycast=False)],
-             active=False),
+        portrait("OpponentTag", (430, 0), 130, active=False),
         node("ScorePanel", (0, 0), (640, 150), [image(UI + "toast.svg", raycast=False)], [
             label("PlayerScore", "0", (-200, 0), (200, 110), 80, PINK),
             node("Vs", (0, 0), (150, 120), [image(UI + "vs.svg", raycast=False, preserve=True)],
@@ -381,8 +388,7 @@ def build_scene(show, manifest):
              [label("Name", "You", (0, -200), (300, 60), 48, WHITE, outline=True)]),
         node("Vs", (0, 150), (360, 288), [image(UI + "vs.svg", raycast=False, preserve=True)],
              [label("Label", "VS", (0, 4), (220, 130), 100, WHITE, outline=True)]),
-        node("Opponent", (250, 150), (320, 320), [image(UI + "opponents/opponent_01.svg", raycast=False)],
-             [label("Number", "", (0, -200), (320, 60), 44, WHITE, outline=True)]),
+        portrait("Opponent", (250, 150), 320, [label("Number", "", (0, -200), (320, 60), 44, WHITE, outline=True)]),
     ])
     search_children = [
         label("Title", "Finding a rival...", (0, 440), (780, 90), 58, PLUM),
