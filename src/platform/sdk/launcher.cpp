@@ -51,7 +51,7 @@ bool launchDetached(const std::vector<std::string>& argv) {
   }
 #ifdef __EMSCRIPTEN__
   // WebAssembly cannot start programs (in a page the browser opens addresses itself).
-  ENG_WARN(this, "launch: cannot start '" + argv[0] + "' from WebAssembly");
+  ENG_WARN("launcher", "launch: cannot start '" + argv[0] + "' from WebAssembly");
   return false;
 #else
   std::vector<char*> args;
