@@ -6,22 +6,14 @@ of what the assets folder holds. A generator imports what it needs:
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")))
+from game_description import game_description  # noqa: E402,F401  (re-exported for the generators)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
-
-def game_description():
-    """What the game itself says it is made of (`dressup --describe-types`): its component types
-    and the shows' tables. The binary is $DRESSUP, or build/dressup of this checkout."""
-    import subprocess
-    binary = os.environ.get("DRESSUP") or os.path.join(ROOT, "build", "dressup")
-    try:
-        out = subprocess.run([binary, "--describe-types"], check=True, capture_output=True, timeout=60).stdout
-        return json.loads(out)
-    except (OSError, subprocess.SubprocessError, ValueError) as e:
-        raise SystemExit("cannot read the game's description from %s (build it first, or set DRESSUP): %s"
-                         % (binary, e))
 
 UI = "sprites/ui/"
 SOUND = "sounds/"

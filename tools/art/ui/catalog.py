@@ -1,13 +1,18 @@
-"""Every picture the game's scenes use, with its natural size: the generator must draw all of them."""
+"""Every picture the game's scenes use, with its natural size: the generator must draw all of them.
+The category icons are those of the game's shows (`dressup --describe-types`)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from game_description import all_categories  # noqa: E402
 
 ICONS = ['coin', 'lock', 'video', 'play', 'pause', 'back', 'home', 'close', 'check', 'ready', 'zoom_in', 'zoom_out',
          'share', 'camera', 'settings', 'sound_on', 'sound_off', 'music_on', 'music_off', 'vibration_on',
          'vibration_off', 'hand_left', 'hand_right', 'profile', 'store', 'star', 'trophy', 'crown', 'retry', 'next',
          'help', 'exit', 'privacy', 'gift', 'undress', 'more_games', 'rate', 'edit']
 
-CATEGORIES = ['BallDress', 'Frock', 'Maxi', 'Top', 'Lower', 'Hair', 'EyeShades', 'BlushOn', 'Lipstick', 'Bangels',
-              'NeckLace', 'EarRings', 'Juice', 'Shoes', 'BackGround', 'Dress', 'ShalwarQameez', 'Flower', 'Clutch',
-              'ShortDress']
+CATEGORIES = all_categories()
 
 PROMO_BUNDLES = ['com.pellmora.petsalon', 'com.pellmora.cakeshop', 'com.pellmora.nailstudio',
                  'com.pellmora.gardenparty']
