@@ -5,10 +5,11 @@
 
 Reads the art manifest assets/sprites/shows/layout.json (layer rectangles on the 600 x 1400
 figure and their stacking order) and writes assets/scenes/FancyDressShow.json,
-CasualCulture.json, BoneFireDressUp.json and assets/templates/ShowItem.json. The shows'
-scenes, categories, their order, field names, art folders and the items' unlock routes and
-prices are the game's own (`dressup --describe-types`, from build/dressup or $DRESSUP).
-Python 3 standard library only.
+CasualCulture.json, BoneFireDressUp.json, assets/templates/ShowItem.json and each show's
+kept-look figure (assets/templates/<scene>LookFigure.json). The shows' scenes, categories,
+their order, field names, art folders and the items' unlock routes and prices are the game's
+own (`dressup --describe-types`, from build/dressup or $DRESSUP). Python 3 standard library
+only.
 """
 
 import json
@@ -18,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
                        node, sound, write_json)
 import results_tools  # noqa: E402
-from wardrobe_tools import add_wardrobe_tools  # noqa: E402
+from wardrobe_tools import add_wardrobe_tools, look_figure, look_figure_template  # noqa: E402
 
 
 # ----------------------------------------------------------------------------- show data
@@ -446,7 +447,7 @@ def build_scene(show, manifest):
         ad_notice,
         loading,
     ]
-    add_wardrobe_tools(show, manifest, wardrobe_ui, canvas_children, figure, dialog, text_button)
+    add_wardrobe_tools(show, wardrobe_ui, canvas_children, dialog, text_button)
     results_tools.add(show, C, S, cats, CATEGORY_LABELS, canvas_children, wardrobe_ui, level_complete)
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
 
@@ -541,6 +542,8 @@ def main():
         sys.exit("cannot read the art manifest %s: %s" % (manifest_path, e))
     write_json(os.path.join(ASSETS, "templates", "ShowItem.json"), item_template())
     for show in SHOWS:
+        write_json(os.path.join(ASSETS, "templates", look_figure_template(show) + ".json"),
+                   look_figure(show, manifest, figure))
         write_json(os.path.join(ASSETS, "scenes", show["scene"] + ".json"), build_scene(show, manifest))
         print("wrote assets/scenes/%s.json" % show["scene"])
 
