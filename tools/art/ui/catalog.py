@@ -1,11 +1,11 @@
 """Every picture the game's scenes use, with its natural size: the generator must draw all of them.
-The category icons are those of the game's shows (`dressup --describe-types`)."""
+The category icons and the shows' cards are those of the game's shows (`dressup --describe-types`)."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from game_description import all_categories  # noqa: E402
+from game_description import all_categories, shows  # noqa: E402
 
 ICONS = ['coin', 'lock', 'video', 'play', 'pause', 'back', 'home', 'close', 'check', 'ready', 'zoom_in', 'zoom_out',
          'share', 'camera', 'settings', 'sound_on', 'sound_off', 'music_on', 'music_off', 'vibration_on',
@@ -61,7 +61,7 @@ def expected():
   put('winner_ribbon.svg', 800, 220)
   put(numbered('confetti_%d.svg', 5), 40, 40)
   put('sparkle.svg', 64, 64)
-  put(['cards/fancy.svg', 'cards/casual.svg', 'cards/bonfire.svg'], 420, 560)
+  put(['cards/%s.svg' % show['art'] for show in shows()], 420, 560)
   put(['mode_competition.svg', 'mode_free.svg'], 460, 300)
   put(['framework/char_%d_skin_%d.svg' % (c, s) for c in (1, 2, 3) for s in (1, 2)], 400, 700)
   put(numbered('framework/portrait_%d.svg', 3), 256, 256)
