@@ -188,15 +188,15 @@ struct EnumList {
 // name is written once (at namespace scope):
 //   ENG_ENUM(FancyDressSelectedItem, BallDress, Frock, Maxi)
 // enumCount(E{}) is the number of enumerators, usable in constant expressions.
-#define ENG_ENUM(E, ...)                                                                   \
-  enum class E { __VA_ARGS__ };                                                            \
-  static_assert(::eng::detail::plainEnumerators(#__VA_ARGS__), #E ": ENG_ENUM takes bare names, " \
-                                                                  "one per comma");         \
-  inline std::span<const ::eng::EnumEntry> enumEntries(E) {                                \
-    static const ::eng::detail::EnumList list(#__VA_ARGS__);                               \
-    return list.entries;                                                                   \
-  }                                                                                        \
-  constexpr size_t enumCount(E) { return ::eng::detail::countEnumerators(#__VA_ARGS__); }  \
+#define ENG_ENUM(E, ...)                                                                  \
+  enum class E { __VA_ARGS__ };                                                           \
+  static_assert(::eng::detail::plainEnumerators(#__VA_ARGS__),                            \
+                #E ": ENG_ENUM takes bare names, one per comma");                         \
+  inline std::span<const ::eng::EnumEntry> enumEntries(E) {                               \
+    static const ::eng::detail::EnumList list(#__VA_ARGS__);                              \
+    return list.entries;                                                                  \
+  }                                                                                       \
+  constexpr size_t enumCount(E) { return ::eng::detail::countEnumerators(#__VA_ARGS__); } \
   inline const char* enumTypeName(E) { return #E; }
 
 // Name of an enum value, or its number as text when it has no name.
