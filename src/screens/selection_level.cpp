@@ -14,6 +14,7 @@
 #include "shows/item_info.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
+#include "state/scene_names.h"
 #include "state/zarn_save_load.h"
 
 namespace game {
@@ -40,7 +41,7 @@ namespace {
 eng::Ref<SelectionLevel> g_instance;
 
 constexpr int kVideoCoins = 2000;
-constexpr int kShowCount = 3;
+constexpr int kShowCount = static_cast<int>(enumCount(LoadLevel{}));
 
 using eng::refs::play;
 using eng::refs::setActive;

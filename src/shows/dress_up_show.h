@@ -47,6 +47,7 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   using Category = typename Table::Category;
   using UiElements = typename Table::UiElements;
   using Opponent = typename Table::Opponent;
+  using ShowTable = Table;
   static constexpr int kCount = Table::kCount;
   using SpriteRef = std::shared_ptr<eng::Sprite>;
   using SpriteList = std::vector<SpriteRef>;

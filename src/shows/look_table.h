@@ -50,6 +50,14 @@ struct DressingRow {
   bool testsItem;  // the layer changes only when the drawn item and the layer exist
 };
 
+// How a wardrobe item is unlocked: free from the start, for its price in coins, or by
+// watching a video. The scene generator writes the route into each item's ItemInfo.
+ENG_ENUM(UnlockRoute, free, coins, video)
+struct Unlock {
+  UnlockRoute route;
+  int price = 0;  // coins only
+};
+
 template <class Category, class Props>
 struct LookTable {
   std::vector<LookCategory<Category, Props>> categories;  // in category value order
@@ -63,6 +71,9 @@ struct LookTable {
   std::vector<std::pair<Category, float>> judgingWaits;
   float lastJudgingWait = 0.5f;
   eng::Vec3 winnerCentre;
+  // Unlock route per item index, the same in every category; items past the end repeat the
+  // last four routes.
+  std::vector<Unlock> unlocks;
 
   // Declaration order of the per-category fields (the order of the JSON form); a category
   // left out of one is declared after the listed ones, in table order.

@@ -18,9 +18,7 @@ void registerTypes() {
   auto add = [](const eng::TypeInfo& t) { eng::Registry::addComponentType(t); };
   add(ItemInfo::staticType());
   add(CaptureScreenshotMgr::staticType());
-  add(FancyDressShow::staticType());
-  add(CasualLook::staticType());
-  add(BoneFireLook::staticType());
+  forEachType(ShowTypes{}, [&]<class Show>() { add(Show::staticType()); });
   add(ScoreCard::staticType());
   add(LookPhoto::staticType());
   add(LookBook::staticType());

@@ -3,7 +3,8 @@
 #include <map>
 #include <string>
 
-#include "shows/show_tables.h"
+#include "platform/core/type_info.h"
+#include "shows/show_screens.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,19 @@ std::string captionOf(const std::string& category) {
 
 eng::Json nameOrNull(const char* s) { return s ? eng::Json(s) : eng::Json(nullptr); }
 
-template <class Table>
-eng::Json describe(const char* component) {
+eng::Json unlocksOf(const std::vector<Unlock>& unlocks) {
+  eng::Json list = eng::Json::array();
+  for (const Unlock& u : unlocks) {
+    eng::Json route = {{"route", eng::enumName(u.route)}};
+    if (u.route == UnlockRoute::coins) route["price"] = u.price;
+    list.push_back(std::move(route));
+  }
+  return list;
+}
+
+template <class Show>
+eng::Json describe() {
+  using Table = typename Show::ShowTable;
   const auto& t = Table::get();
   auto names = [](const auto& order) {
     eng::Json list = eng::Json::array();
@@ -44,8 +56,11 @@ eng::Json describe(const char* component) {
                           {"closeUp", row.closeUp},
                           {"takeOff", row.takeOff}});
   }
-  return {{"component", component},
+  return {{"component", Show::staticType().name},
+          {"scene", SceneName(Table::kScene)},
+          {"art", Table::kArt},
           {"categories", std::move(categories)},
+          {"unlocks", unlocksOf(t.unlocks)},
           {"setupOrder", names(t.setupOrder)},
           {"judgingOrder", names(t.judgingOrder)}};
 }
@@ -53,8 +68,9 @@ eng::Json describe(const char* component) {
 }  // namespace
 
 eng::Json describeShows() {
-  return eng::Json::array({describe<FancyDressTable>("FancyDressShow"), describe<CasualTable>("CasualLook"),
-                           describe<BoneFireTable>("BoneFireLook")});
+  eng::Json shows = eng::Json::array();
+  forEachType(ShowTypes{}, [&]<class Show>() { shows.push_back(describe<Show>()); });
+  return shows;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/io/reflection.h"
+#include "shows/show_categories.h"
 
 namespace eng {
 class Image;
@@ -15,7 +16,7 @@ class Text;
 namespace game {
 
 // Wardrobe references: panels, the category scrollers and the model layers.
-template <int N>
+template <size_t N>
 struct ShowUiRefs {
   eng::Ref<eng::GameObject> AdPenl;        // notice shown just before an interstitial
   eng::Ref<eng::GameObject> aLLScrollers;  // parent of every category scroller
@@ -30,7 +31,7 @@ struct ShowUiRefs {
 };
 
 // Competition references: search, submit and judging panels and the opponent layers.
-template <int N>
+template <size_t N>
 struct ShowOpponentRefs {
   eng::Ref<eng::GameObject> comparePanel, GamePanel, submitpanel;
   eng::Ref<eng::Image> botImagevspanel, botImageInAnim, BotInJudge;
@@ -39,22 +40,22 @@ struct ShowOpponentRefs {
   eng::Ref<eng::GameObject> LetsStartBtn;
 };
 
-struct FancyDressUiElements : ShowUiRefs<15> {
+struct FancyDressUiElements : ShowUiRefs<enumCount(FancyDressSelectedItem{})> {
   ENG_RECORD(FancyDressUiElements)
 };
-struct FancyDressOpponent : ShowOpponentRefs<15> {
+struct FancyDressOpponent : ShowOpponentRefs<enumCount(FancyDressSelectedItem{})> {
   ENG_RECORD(FancyDressOpponent)
 };
-struct CasualLookUiElements : ShowUiRefs<13> {
+struct CasualLookUiElements : ShowUiRefs<enumCount(CasualSelectedItem{})> {
   ENG_RECORD(CasualLookUiElements)
 };
-struct CasualLookOppoElements : ShowOpponentRefs<13> {
+struct CasualLookOppoElements : ShowOpponentRefs<enumCount(CasualSelectedItem{})> {
   ENG_RECORD(CasualLookOppoElements)
 };
-struct BoneFireUiElements : ShowUiRefs<13> {
+struct BoneFireUiElements : ShowUiRefs<enumCount(BoneFireSelectedItem{})> {
   ENG_RECORD(BoneFireUiElements)
 };
-struct BoneFireOpponent : ShowOpponentRefs<13> {
+struct BoneFireOpponent : ShowOpponentRefs<enumCount(BoneFireSelectedItem{})> {
   ENG_RECORD(BoneFireOpponent)
 };
 

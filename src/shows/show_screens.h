@@ -1,7 +1,8 @@
-// The three show screens: one design (DressUpShow) over three tables.
+// The three show screens: one design (DressUpShow) over three tables, listed in show_types.h.
 #pragma once
 
 #include "shows/dress_up_show.h"
+#include "shows/show_types.h"
 
 namespace game {
 
@@ -25,5 +26,13 @@ class BoneFireLook final : public DressUpShow<BoneFireTable> {
  public:
   using Base = DressUpShow<BoneFireTable>;
 };
+
+// The n-th show type of the list opens the n-th show scene.
+template <class... Show>
+constexpr bool scenesInListOrder(TypeList<Show...>) {
+  int n = 0;
+  return ((static_cast<int>(Show::ShowTable::kScene) == n++) && ...);
+}
+static_assert(scenesInListOrder(ShowTypes{}), "ShowTypes and LoadLevel list the shows in one order");
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The data of the three shows, side by side: category bindings, equip rules, the catalogue
 // order of the screen start, the opponent's dressing, the judging order with its waits, the
-// winner's centre and the declaration order of the per-category fields.
+// winner's centre, the items' unlock routes and prices, and the declaration order of the
+// per-category fields.
 #include "shows/show_tables.h"
 
 namespace game {
@@ -10,6 +11,8 @@ constexpr bool kTakeOff = true, kStays = false;
 constexpr bool kTests = true, kNoTest = false;
 constexpr std::nullopt_t kUntouched = std::nullopt;
 constexpr std::nullopt_t kNone = std::nullopt;
+constexpr Unlock kFree{UnlockRoute::free}, kVideo{UnlockRoute::video};
+constexpr Unlock coins(int price) { return {UnlockRoute::coins, price}; }
 }  // namespace
 
 const LookTable<FancyDressSelectedItem, FancyProps>& FancyDressTable::get() {
@@ -78,6 +81,8 @@ const LookTable<FancyDressSelectedItem, FancyProps>& FancyDressTable::get() {
       .judgingWaits = {{NeckLace, 0.5f}},
       .lastJudgingWait = 0.5f,
       .winnerCentre = {50, -50, 0},
+      .unlocks = {kFree, kFree, kFree, coins(150), kVideo, kFree, coins(300), coins(500), kVideo, coins(800), kVideo,
+                  coins(1200), coins(2000)},
       .scrollerFields = {BallDress, Maxi, Frock, Hair, Bangels, Juice, Top, Shoes, EarRings, EyeShades, Lipstick,
                          NeckLace, BlushOn, Lower, BackGround},
       .layerFields = {BallDress, Maxi, Frock, Hair, Bangels, Shoes, EarRings, EyeShades, Lipstick, NeckLace, BlushOn,
@@ -152,6 +157,8 @@ const LookTable<CasualSelectedItem, casualProps>& CasualTable::get() {
       .judgingWaits = {{Hair, 2.0f}},
       .lastJudgingWait = 0.5f,
       .winnerCentre = {-50, -50, 0},
+      .unlocks = {kFree, kFree, kFree, kVideo, coins(100), kFree, coins(250), kVideo, coins(400), coins(600), kVideo,
+                  coins(1000), coins(1500)},
       .scrollerFields = {Dress, Flower, ShalwarQameez, Hair, Bangels, Clutch, Shoes, EarRings, EyeShades, Lipstick,
                          NeckLace, BlushOn, BackGround},
       .layerFields = {Dress, Flower, ShalwarQameez, Hair, Bangels, Shoes, EarRings, EyeShades, Lipstick, NeckLace,
@@ -226,6 +233,8 @@ const LookTable<BoneFireSelectedItem, BoneFireProps>& BoneFireTable::get() {
       .judgingWaits = {{Hair, 2.0f}},
       .lastJudgingWait = 0.5f,
       .winnerCentre = {0, -50, 0},
+      .unlocks = {kFree, kFree, kFree, coins(200), kFree, kVideo, coins(350), coins(600), kVideo, coins(900), kVideo,
+                  coins(1400), coins(2500)},
       .scrollerFields = {Dress, Maxi, ShortDress, Hair, Bangels, Clutch, Shoes, EarRings, EyeShades, Lipstick,
                          NeckLace, BlushOn, BackGround},
       .layerFields = {Dress, Maxi, ShortDress, Hair, Bangels, Shoes, EarRings, EyeShades, Lipstick, NeckLace, BlushOn,

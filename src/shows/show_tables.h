@@ -1,5 +1,6 @@
-// The three shows' tables: the types each show is built from and its LookTable. The data
-// itself stands side by side in show_tables.cpp.
+// The three shows' tables: the types each show is built from, its scene, its art folder and
+// its LookTable. The data itself stands side by side in show_tables.cpp; the category count
+// is the enum's.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "shows/look_table.h"
 #include "shows/show_categories.h"
 #include "shows/show_refs.h"
+#include "state/scene_names.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -17,7 +19,9 @@ struct FancyDressTable {
   using UiElements = FancyDressUiElements;
   using Opponent = FancyDressOpponent;
   using Props = FancyProps;
-  static constexpr int kCount = 15;
+  static constexpr int kCount = static_cast<int>(enumCount(Category{}));
+  static constexpr LoadLevel kScene = LoadLevel::FancyDressShow;
+  static constexpr const char* kArt = "fancy";  // its folder under sprites/shows
   static const LookTable<Category, Props>& get();
 };
 
@@ -26,7 +30,9 @@ struct CasualTable {
   using UiElements = CasualLookUiElements;
   using Opponent = CasualLookOppoElements;
   using Props = casualProps;
-  static constexpr int kCount = 13;
+  static constexpr int kCount = static_cast<int>(enumCount(Category{}));
+  static constexpr LoadLevel kScene = LoadLevel::CasualCulture;
+  static constexpr const char* kArt = "casual";  // its folder under sprites/shows
   static const LookTable<Category, Props>& get();
 };
 
@@ -35,7 +41,9 @@ struct BoneFireTable {
   using UiElements = BoneFireUiElements;
   using Opponent = BoneFireOpponent;
   using Props = BoneFireProps;
-  static constexpr int kCount = 13;
+  static constexpr int kCount = static_cast<int>(enumCount(Category{}));
+  static constexpr LoadLevel kScene = LoadLevel::BoneFireDressUp;
+  static constexpr const char* kArt = "bonfire";  // its folder under sprites/shows
   static const LookTable<Category, Props>& get();
 };
 

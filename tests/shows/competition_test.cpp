@@ -15,11 +15,11 @@
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
 
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
 
 template <class S>
 class CompetitionTest : public ShowFixture<S> {
@@ -40,7 +40,7 @@ class CompetitionTest : public ShowFixture<S> {
     for (auto& r : this->show().rank) r = 0;
   }
 };
-TYPED_TEST_SUITE(CompetitionTest, Shows);
+TYPED_TEST_SUITE(CompetitionTest, ShowTypes);
 
 // Rounds a time to tenths of a second.
 int tenths(double t) { return static_cast<int>(std::lround(t * 10)); }

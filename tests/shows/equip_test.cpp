@@ -8,6 +8,7 @@
 
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
@@ -86,8 +87,7 @@ class EquipTest : public ShowFixture<S> {
     return names;
   }
 };
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
-TYPED_TEST_SUITE(EquipTest, Shows);
+TYPED_TEST_SUITE(EquipTest, ShowTypes);
 
 TYPED_TEST(EquipTest, EachCategoryHidesShowsFlagsAndRanksAsItsRuleSays) {
   this->loadAndStart();

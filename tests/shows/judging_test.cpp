@@ -7,11 +7,11 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
 
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
 
 template <class S>
 class JudgingTest : public ShowFixture<S> {
@@ -33,7 +33,7 @@ class JudgingTest : public ShowFixture<S> {
     return t.at(this->show().typeName());
   }
 };
-TYPED_TEST_SUITE(JudgingTest, Shows);
+TYPED_TEST_SUITE(JudgingTest, ShowTypes);
 
 TYPED_TEST(JudgingTest, RanksAndCategoryScores) {
   this->loadAndStart();

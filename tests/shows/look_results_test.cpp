@@ -21,6 +21,7 @@
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/look_photo.h"
 #include "shows/score_card.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
@@ -92,8 +93,7 @@ class LookResultsTest : public ShowFixture<S> {
   game::LookPhoto& photo() { return *eng::findObjectOfType<game::LookPhoto>(); }
   fs::path gallery() { return eng::Paths::picturesPath() / "DCIM"; }
 };
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
-TYPED_TEST_SUITE(LookResultsTest, Shows);
+TYPED_TEST_SUITE(LookResultsTest, ShowTypes);
 
 TYPED_TEST(LookResultsTest, TheCardsRowsAreTheJudgingsPointsAndAddUpToTheScoreLabels) {
   this->start();

@@ -16,6 +16,7 @@
 #include "show_fixture.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
@@ -61,8 +62,7 @@ class RealSceneTest : public ShowFixture<S> {
     }
   }
 };
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
-TYPED_TEST_SUITE(RealSceneTest, Shows);
+TYPED_TEST_SUITE(RealSceneTest, ShowTypes);
 
 TYPED_TEST(RealSceneTest, EveryReferenceIsWired) {
   std::vector<std::string> missing;

@@ -9,6 +9,7 @@
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
@@ -48,8 +49,7 @@ class SceneLayoutTest : public ShowFixture<S> {
            in.yMax <= out.yMax + slack;
   }
 };
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
-TYPED_TEST_SUITE(SceneLayoutTest, Shows);
+TYPED_TEST_SUITE(SceneLayoutTest, ShowTypes);
 
 TYPED_TEST(SceneLayoutTest, ItemButtonsShowTheirItemCroppedToIt) {
   // Pairs drawn far apart on the model (two wrists, two cheeks, two ears): each button shows one

@@ -9,7 +9,10 @@
 #include "app/register_types.h"
 #include "platform/core/component.h"
 #include "platform/core/type_info.h"
+#include "platform/io/assets.h"
 #include "shows/show_description.h"
+#include "state/scene_names.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -72,6 +75,42 @@ TEST(ShowDescription, TheWholeDescriptionListsEveryRegisteredComponentOnce) {
   for (const char* name : {"Image", "Button", "FancyDressShow", "CasualLook", "BoneFireLook"})
     EXPECT_TRUE(seen.count(name)) << name;
   EXPECT_EQ(all["shows"], game::describeShows());
+}
+
+// The tools build each show's scene and art from its description: the scene it names must be
+// the one the selection list opens at its place, the art folder must hold a drawn category for
+// each of its categories and no other, and its unlock routes must be ones the items can take.
+class ShowArtTest : public testing_support::EngineTest {};
+
+TEST_F(ShowArtTest, EachShowNamesItsSceneItsArtForEveryCategoryAndUsableUnlockRoutes) {
+  app::registerTypes();
+  auto text = eng::Assets::readText("sprites/shows/layout.json");
+  ASSERT_TRUE(text);
+  const eng::Json drawn = eng::Json::parse(*text)["shows"];
+  const eng::Json shows = game::describeShows();
+  ASSERT_EQ(shows.size(), enumCount(game::LoadLevel{}));
+  for (size_t i = 0; i < shows.size(); ++i) {
+    const eng::Json& show = shows[i];
+    SCOPED_TRACE(show["component"].get<std::string>());
+    EXPECT_EQ(show["scene"], game::SceneName(static_cast<game::LoadLevel>(i)));
+    const std::string art = show["art"];
+    ASSERT_TRUE(drawn.contains(art)) << art;
+    std::set<std::string> named, folders;
+    for (const auto& c : show["categories"]) named.insert(c["name"].get<std::string>());
+    for (const auto& [folder, _] : drawn[art].items()) folders.insert(folder);
+    EXPECT_EQ(named, folders);
+    // Items past the end repeat the last four routes.
+    ASSERT_GE(show["unlocks"].size(), 4u);
+    for (const auto& u : show["unlocks"]) {
+      const std::string route = u["route"];
+      if (route == "coins") {
+        EXPECT_GT(u.value("price", 0), 0) << u.dump();
+      } else {
+        EXPECT_TRUE(route == "free" || route == "video") << u.dump();
+        EXPECT_FALSE(u.contains("price")) << u.dump();
+      }
+    }
+  }
 }
 
 }  // namespace

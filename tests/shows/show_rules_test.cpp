@@ -18,11 +18,11 @@
 #include "show_fixture.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
 
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
 
 struct JudgingRule {
   std::vector<std::string> order;          // both passes
@@ -71,7 +71,7 @@ class ShowRulesTest : public ShowFixture<S> {
   }
   int framesRun = 0;
 };
-TYPED_TEST_SUITE(ShowRulesTest, Shows);
+TYPED_TEST_SUITE(ShowRulesTest, ShowTypes);
 
 // One judging with the given category scores (by position in the expected order), the
 // score labels read between every two steps against the expected running sums and times.

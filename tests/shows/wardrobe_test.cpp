@@ -10,6 +10,7 @@
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
+#include "support/show_types.h"
 
 namespace show_testing {
 namespace {
@@ -23,8 +24,7 @@ class WardrobeTest : public ShowFixture<S> {
     return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath()));
   }
 };
-using Shows = ::testing::Types<game::FancyDressShow, game::CasualLook, game::BoneFireLook>;
-TYPED_TEST_SUITE(WardrobeTest, Shows);
+TYPED_TEST_SUITE(WardrobeTest, ShowTypes);
 
 TYPED_TEST(WardrobeTest, ANewRecordGrowsEveryLockListFromTheSceneAndSavesIt) {
   // Item 1 of each category locked, the rest free.

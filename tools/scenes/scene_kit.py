@@ -6,22 +6,14 @@ of what the assets folder holds. A generator imports what it needs:
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")))
+from game_description import game_description  # noqa: E402,F401  (re-exported for the generators)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
-
-def game_description():
-    """What the game itself says it is made of (`dressup --describe-types`): its component types
-    and the shows' tables. The binary is $DRESSUP, or build/dressup of this checkout."""
-    import subprocess
-    binary = os.environ.get("DRESSUP") or os.path.join(ROOT, "build", "dressup")
-    try:
-        out = subprocess.run([binary, "--describe-types"], check=True, capture_output=True, timeout=60).stdout
-        return json.loads(out)
-    except (OSError, subprocess.SubprocessError, ValueError) as e:
-        raise SystemExit("cannot read the game's description from %s (build it first, or set DRESSUP): %s"
-                         % (binary, e))
 
 UI = "sprites/ui/"
 SOUND = "sounds/"
@@ -113,9 +105,29 @@ def first_sound(*names):
     return SOUND + names[0]
 
 
+# Scene files are written compactly: a value that fits on its line stays on it, a longer
+# one opens with one member per line. Loader errors name JSON pointers, not lines, so the
+# layout costs no precision.
+LINE = 110
+
+
+def _dumps(value, indent, prefix):
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if indent + prefix + len(flat) <= LINE or not isinstance(value, (dict, list)) or not value:
+        return flat
+    inner = " " * (indent + 1)
+    if isinstance(value, dict):
+        parts = []
+        for k, v in value.items():
+            key = json.dumps(k, ensure_ascii=False) + ": "
+            parts.append(inner + key + _dumps(v, indent + 1, len(key)))
+        return "{\n" + ",\n".join(parts) + "\n" + " " * indent + "}"
+    return "[\n" + ",\n".join(inner + _dumps(v, indent + 1, 0) for v in value) + "\n" + " " * indent + "]"
+
+
 def write_json(path, doc):
-    """Writes a scene or template file: one-space indent, UTF-8, a final newline."""
+    """Writes a scene or template file: compact (see LINE), UTF-8, a final newline."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write(_dumps(doc, 0, 0))
         f.write("\n")

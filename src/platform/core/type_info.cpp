@@ -118,4 +118,20 @@ const Singleton* singleton(std::string_view name) {
 }
 }  // namespace Registry
 
+detail::EnumList::EnumList(std::string_view list) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(',', start);
+    if (end == std::string_view::npos) end = list.size();
+    std::string_view item = list.substr(start, end - start);
+    while (!item.empty() && isSpace(item.front())) item.remove_prefix(1);
+    while (!item.empty() && isSpace(item.back())) item.remove_suffix(1);
+    names.emplace_back(item);
+    start = end + 1;
+  }
+  entries.reserve(names.size());
+  for (size_t i = 0; i < names.size(); ++i) entries.push_back({static_cast<int>(i), names[i].c_str()});
+}
+
 }  // namespace eng

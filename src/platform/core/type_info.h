@@ -3,7 +3,7 @@
 //   ReadContext, CopyContext   where a read or a copy happens and how references resolve
 //   TypeKind, FieldInfo, MethodInfo, TypeInfo   the description of one type
 //   Registry           component types by name, and the driver's named singletons
-//   ENG_ENUM_NAMES, enumName   names of an enum's values
+//   ENG_ENUM, ENG_ENUM_NAMES, enumName, enumCount   an enum's values and their names
 //   typeOf<T>()        the description of a C++ type (defined in type_codec.h)
 //   ENG_COMPONENT, ENG_RECORD  declare a type's reflection hooks inside its class
 //
@@ -141,12 +141,62 @@ struct EnumEntry {
 };
 
 // Declares the names of an enum's values (at namespace scope, after the enum):
-//   ENG_ENUM_NAMES(FancyDressSelectedItem, {0, "BallDress"}, {1, "Frock"})
+//   ENG_ENUM_NAMES(RewardType, {0, "Coins"}, {2, "Video"})
 #define ENG_ENUM_NAMES(E, ...)                                          \
   inline std::span<const ::eng::EnumEntry> enumEntries(E) {             \
     static const ::eng::EnumEntry entries[] = {__VA_ARGS__};            \
     return entries;                                                     \
   }                                                                     \
+  inline const char* enumTypeName(E) { return #E; }
+
+namespace detail {
+// Enumerators in the stringised list "A, B, C" of ENG_ENUM.
+constexpr size_t countEnumerators(std::string_view list) {
+  size_t n = 1;
+  for (char c : list)
+    if (c == ',') ++n;
+  return n;
+}
+// True when every item of the list is a bare name: none sets its own value (names are then
+// numbered in order) and none is empty (a trailing comma would count one too many).
+constexpr bool plainEnumerators(std::string_view list) {
+  bool empty = true;
+  for (char c : list) {
+    if (c == '=') return false;
+    if (c == ',') {
+      if (empty) return false;
+      empty = true;
+    } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+      empty = false;
+    }
+  }
+  return !empty;
+}
+
+// The names of a stringised enumerator list, valued 0, 1, ... in order; built in place so
+// that the entries' names point into `names` for as long as it lives.
+struct EnumList {
+  explicit EnumList(std::string_view list);
+  EnumList(const EnumList&) = delete;
+  EnumList& operator=(const EnumList&) = delete;
+  std::vector<std::string> names;
+  std::vector<EnumEntry> entries;
+};
+}  // namespace detail
+
+// Declares an enum class of plain enumerators and its value names in one list, so that a
+// name is written once (at namespace scope):
+//   ENG_ENUM(FancyDressSelectedItem, BallDress, Frock, Maxi)
+// enumCount(E{}) is the number of enumerators, usable in constant expressions.
+#define ENG_ENUM(E, ...)                                                                  \
+  enum class E { __VA_ARGS__ };                                                           \
+  static_assert(::eng::detail::plainEnumerators(#__VA_ARGS__),                            \
+                #E ": ENG_ENUM takes bare names, one per comma");                         \
+  inline std::span<const ::eng::EnumEntry> enumEntries(E) {                               \
+    static const ::eng::detail::EnumList list(#__VA_ARGS__);                              \
+    return list.entries;                                                                  \
+  }                                                                                       \
+  constexpr size_t enumCount(E) { return ::eng::detail::countEnumerators(#__VA_ARGS__); } \
   inline const char* enumTypeName(E) { return #E; }
 
 // Name of an enum value, or its number as text when it has no name.

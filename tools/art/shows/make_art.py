@@ -4,6 +4,9 @@
     python3 tools/art/shows/make_art.py            # write assets/sprites/shows/**
     python3 tools/art/shows/make_art.py --check    # only report items drawn outside their rect
 
+The shows and their categories are the game's own (`dressup --describe-types`, from build/dressup
+or $DRESSUP).
+
 Items are drawn in figure space (600 x 1400) around the model's anchors; each file's viewBox is its
 category's rect, so the same picture is both the layer on the model and the wardrobe button.
 """
@@ -21,6 +24,9 @@ import wear  # noqa: E402
 import catalog_garments as cg  # noqa: E402
 import accessories as acc  # noqa: E402
 import backgrounds as bgs  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from game_description import show_categories  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "shows")
@@ -47,14 +53,9 @@ COMMON = {
     "BackGround": (0, 0, 1080, 1920),
 }
 
-SHOWS = {
-    "fancy": ["BallDress", "Frock", "Maxi", "Top", "Lower", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels",
-              "NeckLace", "EarRings", "Juice", "Shoes", "BackGround"],
-    "casual": ["Dress", "ShalwarQameez", "Flower", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels", "NeckLace",
-               "EarRings", "Clutch", "Shoes", "BackGround"],
-    "bonfire": ["Dress", "ShortDress", "Maxi", "Hair", "EyeShades", "BlushOn", "Lipstick", "Bangels", "NeckLace",
-                "EarRings", "Clutch", "Shoes", "BackGround"],
-}
+# Each show's categories, in value order, as the game's tables have them: one folder of items per
+# category under the show's art folder.
+SHOWS = show_categories()
 
 RECTS = {
     "fancy": {"BallDress": (40, 268, 520, 1132), "Frock": (100, 268, 400, 742), "Maxi": (100, 268, 400, 1100),

@@ -1,13 +1,18 @@
-"""Every picture the game's scenes use, with its natural size: the generator must draw all of them."""
+"""Every picture the game's scenes use, with its natural size: the generator must draw all of them.
+The category icons and the shows' cards are those of the game's shows (`dressup --describe-types`)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from game_description import all_categories, shows  # noqa: E402
 
 ICONS = ['coin', 'lock', 'video', 'play', 'pause', 'back', 'home', 'close', 'check', 'ready', 'zoom_in', 'zoom_out',
          'share', 'camera', 'settings', 'sound_on', 'sound_off', 'music_on', 'music_off', 'vibration_on',
          'vibration_off', 'hand_left', 'hand_right', 'profile', 'store', 'star', 'trophy', 'crown', 'retry', 'next',
          'help', 'exit', 'privacy', 'gift', 'undress', 'more_games', 'rate', 'edit']
 
-CATEGORIES = ['BallDress', 'Frock', 'Maxi', 'Top', 'Lower', 'Hair', 'EyeShades', 'BlushOn', 'Lipstick', 'Bangels',
-              'NeckLace', 'EarRings', 'Juice', 'Shoes', 'BackGround', 'Dress', 'ShalwarQameez', 'Flower', 'Clutch',
-              'ShortDress']
+CATEGORIES = all_categories()
 
 PROMO_BUNDLES = ['com.pellmora.petsalon', 'com.pellmora.cakeshop', 'com.pellmora.nailstudio',
                  'com.pellmora.gardenparty']
@@ -56,7 +61,7 @@ def expected():
   put('winner_ribbon.svg', 800, 220)
   put(numbered('confetti_%d.svg', 5), 40, 40)
   put('sparkle.svg', 64, 64)
-  put(['cards/fancy.svg', 'cards/casual.svg', 'cards/bonfire.svg'], 420, 560)
+  put(['cards/%s.svg' % show['art'] for show in shows()], 420, 560)
   put(['mode_competition.svg', 'mode_free.svg'], 460, 300)
   put(['framework/char_%d_skin_%d.svg' % (c, s) for c in (1, 2, 3) for s in (1, 2)], 400, 700)
   put(numbered('framework/portrait_%d.svg', 3), 256, 256)

@@ -5,10 +5,11 @@
 
 Reads the art manifest assets/sprites/shows/layout.json (layer rectangles on the 600 x 1400
 figure and their stacking order) and writes assets/scenes/FancyDressShow.json,
-CasualCulture.json, BoneFireDressUp.json and assets/templates/ShowItem.json. The shows'
-categories, their order and field names are the game's own (`dressup --describe-types`, from
-build/dressup or $DRESSUP); the unlock routes and prices below stand side by side for the
-three shows. Python 3 standard library only.
+CasualCulture.json, BoneFireDressUp.json, assets/templates/ShowItem.json and each show's
+kept-look figure (assets/templates/<scene>LookFigure.json). The shows' scenes, categories,
+their order, field names, art folders and the items' unlock routes and prices are the game's
+own (`dressup --describe-types`, from build/dressup or $DRESSUP). Python 3 standard library
+only.
 """
 
 import json
@@ -19,13 +20,14 @@ from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, 
                        node, sound, write_json)
 import results_tools  # noqa: E402
 from portrait_tools import rival_portrait  # noqa: E402
-from wardrobe_tools import add_wardrobe_tools  # noqa: E402
+from wardrobe_tools import add_wardrobe_tools, look_figure, look_figure_template  # noqa: E402
 
 
 # ----------------------------------------------------------------------------- show data
 
-# The shows' categories come from the game itself: their value order, the field names bound to
-# each (scroller, model layer, sprite list, item list, opponent layer) and their captions.
+# The shows come from the game itself: their scene, component and art folder, their categories
+# in value order with the field names bound to each (scroller, model layer, sprite list, item
+# list, opponent layer) and their captions, and the items' unlock routes and prices.
 GAME_SHOWS = {show["component"]: show for show in game_description()["shows"]}
 
 
@@ -36,30 +38,23 @@ def categories(component):
             for c in GAME_SHOWS[component]["categories"]]
 
 
-FANCY = categories("FancyDressShow")
-CASUAL = categories("CasualLook")
-BONFIRE = categories("BoneFireLook")
+def unlock_routes(component):
+    """Unlock route per item index: "free", ("coins", price) or "video"."""
+    return [("coins", u["price"]) if u["route"] == "coins" else u["route"] for u in GAME_SHOWS[component]["unlocks"]]
 
-# Unlock route per item index: "free", ("coins", price) or "video". Items past the end of a
-# pattern repeat its last four entries. Each show has its own prices.
-UNLOCKS = {
-    "fancy": ["free", "free", "free", ("coins", 150), "video", "free", ("coins", 300), ("coins", 500), "video",
-              ("coins", 800), "video", ("coins", 1200), ("coins", 2000)],
-    "casual": ["free", "free", "free", "video", ("coins", 100), "free", ("coins", 250), "video", ("coins", 400),
-               ("coins", 600), "video", ("coins", 1000), ("coins", 1500)],
-    "bonfire": ["free", "free", "free", ("coins", 200), "free", "video", ("coins", 350), ("coins", 600), "video",
-                ("coins", 900), "video", ("coins", 1400), ("coins", 2500)],
+
+# What the scene shows of each show besides its tables: the opponent's body, the title, and
+# whether the wardrobe tutorial runs in it.
+LOOK = {
+    "FancyDressShow": {"opponent": "body_2", "title": "Fancy Dress Ball", "tutorial": True},
+    "CasualLook": {"opponent": "body_3", "title": "Casual Culture"},
+    "BoneFireLook": {"opponent": "body_2", "title": "Bonfire Night"},
 }
 
-SHOWS = [
-    # scene, component, art folder, categories, reference record fields, opponent body, title
-    {"scene": "FancyDressShow", "component": "FancyDressShow", "art": "fancy", "categories": FANCY,
-     "opponent": "body_2", "title": "Fancy Dress Ball", "tutorial": True},
-    {"scene": "CasualCulture", "component": "CasualLook", "art": "casual", "categories": CASUAL,
-     "opponent": "body_3", "title": "Casual Culture"},
-    {"scene": "BoneFireDressUp", "component": "BoneFireLook", "art": "bonfire", "categories": BONFIRE,
-     "opponent": "body_2", "title": "Bonfire Night"},
-]
+SHOWS = [dict({"scene": show["scene"], "component": component, "art": show["art"],
+               "categories": categories(component)}, **LOOK[component])
+         for component, show in GAME_SHOWS.items()]
+UNLOCKS = {show["art"]: unlock_routes(show["component"]) for show in SHOWS}
 
 # The caption under each category's button.
 CATEGORY_LABELS = {c["name"]: c["caption"] for show in GAME_SHOWS.values() for c in show["categories"]}
@@ -130,6 +125,7 @@ def item_sprite(art, category, index):
 
 
 def unlock(show_art, index):
+    """An item's unlock route; items past the end of the show's routes repeat its last four."""
     pattern = UNLOCKS[show_art]
     if index >= len(pattern):
         tail = pattern[-4:]
@@ -457,7 +453,7 @@ def build_scene(show, manifest):
         ad_notice,
         loading,
     ]
-    add_wardrobe_tools(show, manifest, wardrobe_ui, canvas_children, figure, dialog, text_button)
+    add_wardrobe_tools(show, wardrobe_ui, canvas_children, dialog, text_button)
     results_tools.add(show, C, S, cats, CATEGORY_LABELS, canvas_children, wardrobe_ui, level_complete)
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
 
@@ -552,6 +548,8 @@ def main():
         sys.exit("cannot read the art manifest %s: %s" % (manifest_path, e))
     write_json(os.path.join(ASSETS, "templates", "ShowItem.json"), item_template())
     for show in SHOWS:
+        write_json(os.path.join(ASSETS, "templates", look_figure_template(show) + ".json"),
+                   look_figure(show, manifest, figure))
         write_json(os.path.join(ASSETS, "scenes", show["scene"] + ".json"), build_scene(show, manifest))
         print("wrote assets/scenes/%s.json" % show["scene"])
 

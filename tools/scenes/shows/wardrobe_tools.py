@@ -31,14 +31,24 @@ def round_button(name, pos, icon, calls, size=96):
                 [node("Icon", (0, 2), (size * 0.64, size * 0.64), [image(UI + "icons/" + icon, raycast=False)])])
 
 
-def look_slot(index, figure_children, body, backdrop):
+def look_figure_template(show):
+    """Name of the template of a kept look's figure: every slot holds the same one."""
+    return show["scene"] + "LookFigure"
+
+
+def look_figure(show, manifest, figure):
+    """The model as a kept look shows it, small; LookBook dresses it from the look."""
+    return node("Figure", (0, -4), (600, 1400), [image(manifest["model"]["player"], raycast=False)],
+                figure(show, manifest, True), scale=[FIGURE_SCALE, FIGURE_SCALE, 1])
+
+
+def look_slot(index, figure_template, backdrop):
     col, row = index % 2, index // 2
     x = (col - 0.5) * SLOT_STEP_X
     y = -(10 + SLOT_H / 2 + row * SLOT_STEP_Y)
     # The look's backdrop (LookBook sets it) behind the figure, inside the card's frame.
     back = node("Backdrop", (0, 0), (SLOT_W - 16, SLOT_H - 16), [image(backdrop, raycast=False)])
-    figure = node("Figure", (0, -4), (600, 1400), [image(body, raycast=False)], figure_children,
-                  scale=[FIGURE_SCALE, FIGURE_SCALE, 1])
+    figure = {"template": figure_template}
     delete = node("Delete", (SLOT_W / 2 - 14, SLOT_H / 2 - 14), (44, 44),
                   [image(UI + "button_round_pink.svg"), button(call(LOOKS, "LookBook", "DeleteLook", index))],
                   [node("Icon", (0, 1), (26, 26), [image(UI + "icons/close.svg", raycast=False)])])
@@ -47,11 +57,10 @@ def look_slot(index, figure_children, body, backdrop):
                 [back, figure, delete], active=False, anchor=[0.5, 1])
 
 
-def looks_panel(show, manifest, figure, text_button, backdrop):
+def looks_panel(show, text_button, backdrop):
     """The toggle and, closed at the start (nothing more to draw while dressing), the panel:
     the keep button, the strip of kept looks, the notice and the undo of a delete."""
-    body = manifest["model"]["player"]
-    slots = [look_slot(i, figure(show, manifest, True), body, backdrop) for i in range(MAX_LOOKS)]
+    slots = [look_slot(i, look_figure_template(show), backdrop) for i in range(MAX_LOOKS)]
     rows = (MAX_LOOKS + 1) // 2
     content = node("Content", (0, 0), (PANEL_W, 20 + rows * SLOT_STEP_Y), [], slots, anchor=[0.5, 1], pivot=[0.5, 1])
     strip_h = PANEL_H - 220
@@ -118,14 +127,13 @@ def replace_dialog(dialog, text_button):
     ])
 
 
-def add_wardrobe_tools(show, manifest, wardrobe_ui, canvas_children, figure, dialog, text_button):
+def add_wardrobe_tools(show, wardrobe_ui, canvas_children, dialog, text_button):
     """Adds the tools to the wardrobe UI node and the replace question to the canvas (above the
     wardrobe, below the other dialogs)."""
     # The show's first backdrop, as the canvas draws it behind the model.
     bg_layer = next(c[2] for c in show["categories"] if c[0] == "BackGround")
     backdrop = next(c["components"][0]["sprite"] for c in canvas_children if c.get("name") == bg_layer)
-    wardrobe_ui.setdefault("children", []).extend([history(), looks_panel(show, manifest, figure, text_button, backdrop),
-                                                   swatches()])
+    wardrobe_ui.setdefault("children", []).extend([history(), looks_panel(show, text_button, backdrop), swatches()])
     names = [c.get("name") for c in canvas_children]
     at = names.index("NotEnoughPanel") if "NotEnoughPanel" in names else len(canvas_children)
     canvas_children.insert(at, replace_dialog(dialog, text_button))
