@@ -15,6 +15,7 @@
 #include "platform/sdk/browser.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "shows/show_toast.h"
 
 namespace game {
@@ -77,7 +78,7 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   bool captured = eng::captureScreen(image);
   co_await eng::nextFrame();
   if (!captured) {
-    eng::Log::warning(std::string(kFailed) + ": the screen could not be read");
+    ENG_WARN(this, std::string(kFailed) + ": the screen could not be read");
     tell(kFailed);
     co_return;
   }
@@ -95,7 +96,7 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
       [self, result] {
         CaptureScreenshotMgr* me = self.get();
         if (result->path.empty()) {
-          eng::Log::warning(std::string(kFailed) + ": " + result->error);
+          ENG_WARN("capture screenshot mgr", std::string(kFailed) + ": " + result->error);
           if (me) me->tell(kFailed);
           return;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void ColourSwatches::start() {
   wardrobe_ = WardrobeRef(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
-    eng::Log::warning("ColourSwatches: no show screen on " + (show ? show->name : std::string("(none)")));
+    ENG_WARN(this, "ColourSwatches: no show screen on " + (show ? show->name : std::string("(none)")));
     return;
   }
   // Undo, redo and a kept look change the colours too: the ring follows.
@@ -46,16 +47,16 @@ bool ColourSwatches::SetColour(int index) {
   WardrobeModel* w = wardrobe_.get();
   if (!w) return false;
   if (!gameObject().activeInHierarchy()) {
-    eng::Log::warning("ColourSwatches: the wardrobe is closed; the look stays as it is");
+    ENG_WARN(this, "ColourSwatches: the wardrobe is closed; the look stays as it is");
     return false;
   }
   const int c = w->currentCategory();
   if (!w->isGarment(c)) {
-    eng::Log::warning("ColourSwatches: " + w->categoryName(c) + " takes no colour");
+    ENG_WARN(this, "ColourSwatches: " + w->categoryName(c) + " takes no colour");
     return false;
   }
   if (index < 0 || index >= kSwatchCount) {
-    eng::Log::warning("ColourSwatches: there is no swatch " + std::to_string(index));
+    ENG_WARN(this, "ColourSwatches: there is no swatch " + std::to_string(index));
     return false;
   }
   const WornLook before = w->worn();

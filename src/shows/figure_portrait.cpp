@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -18,10 +19,10 @@ void FigurePortrait::reflect(eng::Reflect<FigurePortrait>& r) {
 void FigurePortrait::start() {
   const std::string where = "FigurePortrait on " + gameObject().name + ": ";
   if (layers.size() != copies.size())
-    eng::Log::warning(where + "the layers (" + std::to_string(layers.size()) + ") and the copies (" +
+    ENG_WARN(this, where + "the layers (" + std::to_string(layers.size()) + ") and the copies (" +
                       std::to_string(copies.size()) + ") do not pair up; the ones without a partner stay as they are");
-  if (!figure || !body) eng::Log::warning(where + "no figure or no copy of its body");
-  if (!hair || !hairCopy) eng::Log::warning(where + "no hair layer or no copy of it");
+  if (!figure || !body) ENG_WARN(this, where + "no figure or no copy of its body");
+  if (!hair || !hairCopy) ENG_WARN(this, where + "no hair layer or no copy of it");
   mirror();
 }
 

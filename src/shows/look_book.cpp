@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/notice.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -185,7 +186,7 @@ void LookBook::start() {
   wardrobe_ = WardrobeRef(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
-    eng::Log::warning("LookBook: no show screen on " + (show ? show->name : std::string("(none)")) +
+    ENG_WARN(this, "LookBook: no show screen on " + (show ? show->name : std::string("(none)")) +
                       "; looks cannot be kept here");
     return;
   }
@@ -298,19 +299,19 @@ void LookBook::ToggleLooks() {
 bool LookBook::WearLook(int index) {
   WardrobeModel* w = wardrobe_.get();
   if (!w || index < 0 || index >= static_cast<int>(looks.size())) {
-    eng::Log::warning("LookBook: there is no kept look " + std::to_string(index));
+    ENG_WARN(this, "LookBook: there is no kept look " + std::to_string(index));
     return false;
   }
   // Once the look is submitted the wardrobe is hidden, and what the model wears is judged.
   if (!gameObject().activeInHierarchy()) {
-    eng::Log::warning("LookBook: the wardrobe is closed; the look stays as it is");
+    ENG_WARN(this, "LookBook: the wardrobe is closed; the look stays as it is");
     return false;
   }
   const WornLook before = w->worn();
   Unkept u = unkeep(*w, looks[static_cast<size_t>(index)], &before);
-  for (const auto& x : u.unknown) eng::Log::warning("LookBook: the kept look's " + x + " is not in this wardrobe");
+  for (const auto& x : u.unknown) ENG_WARN(this, "LookBook: the kept look's " + x + " is not in this wardrobe");
   if (u.usable == 0) {
-    eng::Log::warning("LookBook: nothing of kept look " + std::to_string(index) + " can be worn now");
+    ENG_WARN(this, "LookBook: nothing of kept look " + std::to_string(index) + " can be worn now");
     say("Nothing of this look can be worn now");
     return false;
   }
@@ -330,7 +331,7 @@ bool LookBook::WearLook(int index) {
 bool LookBook::DeleteLook(int index) {
   const int at = fileIndex(index);
   if (at < 0) {
-    eng::Log::warning("LookBook: there is no kept look " + std::to_string(index));
+    ENG_WARN(this, "LookBook: there is no kept look " + std::to_string(index));
     return false;
   }
   forgetDeleted();
@@ -384,7 +385,7 @@ bool LookBook::folderUsable() {
   if (why.empty()) return true;
   if (!folderRefused_) {
     folderRefused_ = true;
-    eng::Log::warning("The looks' picture folder " + folder.string() + " cannot be used (" + why +
+    ENG_WARN(this, "The looks' picture folder " + folder.string() + " cannot be used (" + why +
                       "); looks are kept without pictures and nothing in it is touched");
     eng::PlayerNotice::show("Look pictures cannot be kept: the folder " + folder.string() + " is not a plain folder (" +
                             why + ")");
@@ -474,7 +475,7 @@ void LookBook::writeThumbnail(KeptLook& look) {
   std::string name = prefix + std::to_string(next) + ".png";
   while (taken(name)) {
     if (++next > kMaxThumbNumber) {
-      eng::Log::warning("LookBook: no free picture number is left for " + look.show + "; the look is kept without one");
+      ENG_WARN(this, "LookBook: no free picture number is left for " + look.show + "; the look is kept without one");
       return;
     }
     name = prefix + std::to_string(next) + ".png";
@@ -482,7 +483,7 @@ void LookBook::writeThumbnail(KeptLook& look) {
   std::string error;
   if (eng::writeGuarded(folder / name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
                         &error) != eng::GuardedWrite::Written) {
-    eng::Log::warning("LookBook: the look's picture was not written: " + error);
+    ENG_WARN(this, "LookBook: the look's picture was not written: " + error);
     return;
   }
   look.thumbnail = name;
@@ -495,7 +496,7 @@ void LookBook::removeThumbnail(const KeptLook& look) {
   if (eng::isPlainFile(file))
     eng::removeFile(file);
   else if (eng::fileExists(file) || !eng::notOwnFolder(file).empty())
-    eng::Log::warning("LookBook: the look's picture " + file.string() + " is not a plain file; it is left as it is");
+    ENG_WARN(this, "LookBook: the look's picture " + file.string() + " is not a plain file; it is left as it is");
 }
 
 }  // namespace game

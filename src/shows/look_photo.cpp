@@ -9,6 +9,7 @@
 #include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/show_toast.h"
 
@@ -66,7 +67,7 @@ void LookPhoto::save() {
   if (Render(picture)) path = CaptureScreenshotMgr::SaveToGallery(picture, CaptureScreenshotMgr::PictureName(), &error);
   if (path.empty()) {
     std::string line = kFailed;
-    eng::Log::warning(line.append(": ").append(error));
+    ENG_WARN(this, line.append(": ").append(error));
     tell(kFailed);
     return;
   }

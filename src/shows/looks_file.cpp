@@ -9,6 +9,7 @@
 #include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
 #include "platform/ui/notice.h"
+#include "platform/core/warn.h"
 #include "shows/wardrobe_model.h"
 
 namespace game {
@@ -157,13 +158,13 @@ void LooksFile::load() {
     std::string why;
     return parse(text, looks, warnings, &why) ? eng::TextVerdict::read() : eng::TextVerdict::damaged(why);
   });
-  for (const auto& w : warnings) eng::Log::warning("looks file " + path.string() + ": " + w + "; that value is skipped");
+  for (const auto& w : warnings) ENG_WARN("looks file", "looks file " + path.string() + ": " + w + "; that value is skipped");
   switch (read.outcome) {
     case Outcome::Missing:
     case Outcome::Loaded: return;
     case Outcome::SetAside:
       looks.clear();
-      eng::Log::warning("The looks file " + path.string() + " is damaged (" + read.reason + "); it was kept as " +
+      ENG_WARN("looks file", "The looks file " + path.string() + " is damaged (" + read.reason + "); it was kept as " +
                         read.aside.string() + " and a new one is written at the next change");
       return;
     case Outcome::Unreadable:
@@ -172,7 +173,7 @@ void LooksFile::load() {
       refusal_ = read.outcome == Outcome::Unreadable ? "the looks file cannot be read: " + read.reason
                                                      : "the looks file is damaged (" + read.reason +
                                                            ") and cannot be moved aside";
-      eng::Log::warning("The looks file " + path.string() + " cannot be used (" + refusal_ +
+      ENG_WARN("looks file", "The looks file " + path.string() + " cannot be used (" + refusal_ +
                         "); it is left as it is and looks are not kept in this visit");
       return;
   }
@@ -188,12 +189,12 @@ bool LooksFile::save() {
     case eng::GuardedWrite::Written: return true;
     case eng::GuardedWrite::NotOwner:
       refusal_ = error;
-      eng::Log::warning("Looks not kept: " + error);
+      ENG_WARN("looks file", "Looks not kept: " + error);
       eng::PlayerNotice::show("Looks cannot be kept: " + error);
       return false;
     case eng::GuardedWrite::Failed: break;
   }
-  eng::Log::warning("Looks not kept (the previous looks file is kept): " + error);
+  ENG_WARN("looks file", "Looks not kept (the previous looks file is kept): " + error);
   eng::PlayerNotice::show("Looks cannot be kept: " + eng::failureCause(error));
   return false;
 }

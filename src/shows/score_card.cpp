@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "shows/judging_record.h"
 
 namespace game {
@@ -36,11 +37,11 @@ void ScoreCard::update() {
 void ScoreCard::Open() {
   const JudgingRecord* r = record();
   if (!r) {
-    eng::Log::warning("score card: no show with a judging is set; the card stays closed");
+    ENG_WARN(this, "score card: no show with a judging is set; the card stays closed");
     return;
   }
   if (!r->complete) {
-    eng::Log::warning("score card: the judging is not finished; the card stays closed");
+    ENG_WARN(this, "score card: the judging is not finished; the card stays closed");
     return;
   }
   fill(*r);
@@ -51,7 +52,7 @@ void ScoreCard::Close() { eng::refs::setActive(panel, false); }
 
 void ScoreCard::fill(const JudgingRecord& r) {
   if (r.rows.size() > rows.size())
-    eng::Log::warning("score card: " + std::to_string(r.rows.size()) + " categories judged but only " +
+    ENG_WARN(this, "score card: " + std::to_string(r.rows.size()) + " categories judged but only " +
                       std::to_string(rows.size()) + " rows on the card; the last ones are left off");
   shownRows_ = 0;
   for (size_t i = 0; i < rows.size(); ++i) {

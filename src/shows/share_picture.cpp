@@ -10,13 +10,14 @@
 #include "platform/render/capture.h"
 #include "platform/render/image_codec.h"
 #include "platform/sdk/share_sheet.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
 std::string ShareCurrentFrame() {
   eng::RgbImage image;
   if (!eng::captureScreen(image)) {
-    eng::Log::warning("nothing shared: the screen could not be read");
+    ENG_WARN("share picture", "nothing shared: the screen could not be read");
     return {};
   }
   const std::string path = eng::Paths::join(eng::Paths::temporaryCachePath().string(), kSharedImageName);
@@ -38,7 +39,7 @@ std::string ShareCurrentFrame() {
       },
       [path, result] {
         if (!result->ok) {
-          eng::Log::warning("nothing shared: " + result->error);
+          ENG_WARN("share picture", "nothing shared: " + result->error);
           return;
         }
         eng::ShareSheet().addFile(path).share();

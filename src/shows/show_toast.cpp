@@ -1,6 +1,7 @@
 #include "shows/show_toast.h"
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void ShowToast::showToastMessage(const std::string& toastMsg) {
     eng::android::Object activity = currentActivity;
     bridge.runOnUiThread(activity, [activity, toastMsg] { showToast(activity, toastMsg); });
   } catch (const eng::android::BridgeError& e) {
-    eng::Log::warning(std::string("toast not shown: ") + e.what());
+    ENG_WARN("show toast", std::string("toast not shown: ") + e.what());
   }
 }
 
@@ -32,7 +33,7 @@ void ShowToast::showToast(const eng::android::Object& activity, const std::strin
     eng::android::Object toast = bridge.callStatic("android.widget.Toast", "makeText", {context, text, duration});
     bridge.call(toast, "show", {});
   } catch (const eng::android::BridgeError& e) {
-    eng::Log::warning(std::string("toast not shown: ") + e.what());
+    ENG_WARN("show toast", std::string("toast not shown: ") + e.what());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
+#include "platform/core/warn.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void WardrobeHistory::start() {
   wardrobe_ = WardrobeRef(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
-    eng::Log::warning("WardrobeHistory: no show screen on " + (show ? show->name : std::string("(none)")));
+    ENG_WARN(this, "WardrobeHistory: no show screen on " + (show ? show->name : std::string("(none)")));
     return;
   }
   w->changed.add(this, [this](const WornLook& before, const WornLook& after) { record(before, after); });
@@ -60,7 +61,7 @@ bool WardrobeHistory::Redo() {
 bool WardrobeHistory::open() const {
   // Once the look is submitted the wardrobe is hidden, and what the model wears is judged.
   if (gameObject().activeInHierarchy()) return true;
-  eng::Log::warning("WardrobeHistory: the wardrobe is closed; the look stays as it is");
+  ENG_WARN(this, "WardrobeHistory: the wardrobe is closed; the look stays as it is");
   return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/picture_header.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -56,7 +57,7 @@ void warnEncode(const char* what, const char* why) {
   line += what;
   line += ": ";
   line += why;
-  Log::warning(line);
+  ENG_WARN("image codec", line);
 }
 
 template <class Save>

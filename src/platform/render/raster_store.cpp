@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/sha256.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -249,7 +250,7 @@ bool RasterStore::admit(const std::string& rel, std::uint64_t bytes) const {
         ix.evictOldest(folder_);
       }
       if (!ix.warnedFull.exchange(true))
-        Log::warning("the disk of " + folder_.string() + " is nearly full: pictures are no longer kept there");
+        ENG_WARN("raster store", "the disk of " + folder_.string() + " is nearly full: pictures are no longer kept there");
       return false;
     }
   }
@@ -408,7 +409,7 @@ std::vector<std::string> RasterStore::readList(const std::string& kind, const st
       return splitList(read.text);
     case DataFileRead::Status::NotRegular:
     case DataFileRead::Status::TooLarge:
-      Log::warning("the cache list " + (folder_ / rel).string() + " is dropped: " + read.reason);
+      ENG_WARN("raster store", "the cache list " + (folder_ / rel).string() + " is dropped: " + read.reason);
       drop(folder_ / rel);
       return {};
     default:

@@ -13,6 +13,7 @@
 #include "platform/io/atomic_file.h"
 #include "platform/render/sdl_surface.h"
 #include "platform/render/texture_cache.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -93,7 +94,7 @@ TextRenderer::TextRenderer(TextureCache& cache) : cache_(cache) {
     std::lock_guard lock(freetypeLock());
     ttfReady_ = TTF_Init() == 0;
   }
-  if (!ttfReady_) Log::warning(std::string("text cannot be drawn: ") + TTF_GetError());
+  if (!ttfReady_) ENG_WARN("text renderer", std::string("text cannot be drawn: ") + TTF_GetError());
   fonts_.ready = ttfReady_;
   cache_.onPrepareScene([this](const std::string& scene) { prepareScene(scene); });
 }
@@ -143,7 +144,7 @@ TextRenderer::Fonts::~Fonts() {
 }
 
 void TextRenderer::Fonts::warn(const std::string& text) const {
-  if (!quiet) Log::warning(text);
+  if (!quiet) ENG_WARN("text renderer", text);
 }
 
 const std::string* TextRenderer::Fonts::data(const std::string& family, const std::string& file) {

@@ -15,6 +15,7 @@
 #include "platform/io/settings.h"
 #include "platform/render/sdl_surface.h"
 #include "platform/render/svg_raster.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -493,7 +494,7 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
   bool ok = svg ? rasterise(path, width, height, img, frameThreads()) : decode(path, img);
   if (!ok) {
     failed_.insert(path);
-    Log::warning("picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
+    ENG_WARN("texture cache", "picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
     return placeholder();
   }
   // A step of an animated size is kept at once (a zoom passes the same few steps every time);

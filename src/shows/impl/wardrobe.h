@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "platform/core/warn.h"
 #include "services/ga_manager.h"
 #include "services/player_profile.h"
 #include "shows/dress_up_show.h"
@@ -140,7 +141,7 @@ void DressUpShow<Table>::SelectedCatagory(int index) {
   // A value outside the categories keeps the current category: every strip stays hidden
   // and only the current category's items are refreshed.
   if (!isCategory(index)) {
-    eng::Log::warning(typeName() + ": there is no category " + std::to_string(index) + "; the current one stays");
+    ENG_WARN(this, typeName() + ": there is no category " + std::to_string(index) + "; the current one stays");
     GetItemsInfo();
     return;
   }
