@@ -7,6 +7,7 @@
 
 #include "picture_fixture.h"
 #include "platform/core/engine.h"
+#include "platform/ui/graphic.h"
 #include "platform/render/sdl_backend.h"
 
 namespace render_test {
@@ -82,6 +83,50 @@ TEST_F(WindowShowTest, TheWindowIsHiddenUntilItsFirstFrameIsShown) {
     EXPECT_FALSE(SDL_GetWindowFlags(w) & SDL_WINDOW_HIDDEN);
     useOutput(54, 96);  // the window goes with its backend
   }
+}
+
+// The window surface is drawn into straight: what it shows after part changes and a resize
+// (SDL then makes the surface again) is the same scene drawn whole off-screen at that size.
+TEST_F(WindowShowTest, AFrameDrawnIntoTheWindowSurfaceIsTheWholeDrawing) {
+  auto b = eng::makeSdlBackend({.window = true, .width = 540, .height = 960});
+  ASSERT_NE(b, nullptr);
+  engine->setBackend(std::move(b));
+  loadScene(canvasScene(R"({"name": "Back", "transform": {"size": [1080, 1920]}, "components": [{"type": "Image", "color": "#ff0000"}]},
+    {"name": "Spot", "transform": {"position": [200, 300, 0], "size": [120, 80]}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
+  SDL_Window* w = window();
+  ASSERT_NE(w, nullptr);
+  auto againstWhole = [&]() -> std::string {
+    SDL_Surface* shown = SDL_GetWindowSurface(w);
+    if (!shown) return "no surface";
+    auto off = eng::makeSdlBackend({.window = false, .fullRedraw = true, .width = shown->w, .height = shown->h});
+    off->render(engine->scenes);
+    eng::RgbImage whole;
+    if (!off->readPixels(whole)) return "no whole drawing";
+    int wrong = 0;
+    for (int y = 0; y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) {
+        Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4);
+        Uint8 r, g, bl;
+        SDL_GetRGB(v, shown->format, &r, &g, &bl);
+        const uint8_t* f = &whole.pixels[(static_cast<size_t>(y) * whole.width + x) * 3];
+        wrong += r != f[0] || g != f[1] || bl != f[2];
+      }
+    return wrong ? std::to_string(wrong) + " pixels differ" : "";
+  };
+  frames(2);
+  EXPECT_EQ(againstWhole(), "") << "the first frame";
+  find("/Canvas/Spot")->getComponent<eng::Image>()->color = {0, 1, 0, 1};
+  frames(1);
+  EXPECT_EQ(againstWhole(), "") << "after the spot turned green";
+  SDL_SetWindowSize(w, 270, 480);
+  frames(1);
+  EXPECT_EQ(againstWhole(), "") << "after the resize";
+  find("/Canvas/Spot")->transform().localPosition = {-300, -500, 0};
+  frames(1);
+  EXPECT_EQ(againstWhole(), "") << "after the spot moved";
+  eng::RgbImage img;
+  ASSERT_TRUE(engine->backend().readPixels(img));
+  EXPECT_EQ(img.width, 270);
 }
 
 }  // namespace

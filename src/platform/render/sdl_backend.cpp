@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/draw_commands.h"
-#include "platform/audio/audio_output.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/web_text_input.h"
@@ -152,10 +152,7 @@ class SdlBackend final : public Backend {
       drawn_ = true;
       return;
     }
-    if (windowMode_) {
-      auto [w, h] = outputSize();
-      if (w != frame_.width() || h != frame_.height()) frame_.resize(w, h);
-    }
+    if (windowMode_) frameForWindow();
     drawScenes(scenes);
     drawn_ = true;
     held_ = canvas_->held() ? &scenes : nullptr;
@@ -343,13 +340,20 @@ class SdlBackend final : public Backend {
 #endif
   }
 
-  // Copies the parts drawn anew into the window's surface and updates only those on screen.
+  // Copies the parts drawn anew into the window's surface (unless drawn there already) and
+  // updates only those on screen.
   void presentToSurface() {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
     if (!shown) {
       if (!surfaceWarned_) Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
       surfaceWarned_ = true;
       return;
+    }
+    if (intoSurface_ && shown->pixels != frame_.data()) {
+      // SDL made the surface again (a resize): the frame drawn into the old one is gone.
+      intoSurface_ = false;
+      frame_ = FrameBuffer();
+      canvas_->invalidate();
     }
     if (shown->w != frame_.width() || shown->h != frame_.height()) {
       uploadAll_ = true;  // resized since the frame was drawn: the next one is drawn at the new size
@@ -359,8 +363,8 @@ class SdlBackend final : public Backend {
     if (shown != shownSurface_) uploadAll_ = true;
     shownSurface_ = shown;
     if (!uploadAll_ && toUpload_.empty()) return;
-    if (!frameSurface_ || frameSurface_->pixels != frame_.data() || frameSurface_->w != frame_.width() ||
-        frameSurface_->h != frame_.height()) {
+    if (!intoSurface_ && (!frameSurface_ || frameSurface_->pixels != frame_.data() || frameSurface_->w != frame_.width() ||
+                          frameSurface_->h != frame_.height())) {
       if (frameSurface_) SDL_FreeSurface(frameSurface_);
       frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_.data()), frame_.width(), frame_.height(), 32,
                                                          frame_.width() * 4, SDL_PIXELFORMAT_RGB888);
@@ -376,13 +380,40 @@ class SdlBackend final : public Backend {
     } else {
       for (const PixelRect& r : toUpload_) rects_.push_back({r.x, r.y, r.w, r.h});
     }
-    for (SDL_Rect& r : rects_) {
-      SDL_Rect to = r;
-      SDL_BlitSurface(frameSurface_, &r, shown, &to);
+    if (!intoSurface_) {
+      for (SDL_Rect& r : rects_) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(frameSurface_, &r, shown, &to);
+      }
     }
     SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     uploadAll_ = false;
     toUpload_.clear();
+  }
+
+  // The window's frame at the window's pixel size. Presenting through the window surface, the
+  // frame is drawn straight into that surface when its pixels are laid out as the frame's (no
+  // second window-sized buffer, no copy); otherwise it is a buffer of its own.
+  void frameForWindow() {
+    auto [w, h] = outputSize();
+    if (!renderer_) {
+      SDL_Surface* shown = SDL_GetWindowSurface(window_);
+      if (shown && shown->w == w && shown->h == h && shown->format->format == SDL_PIXELFORMAT_RGB888 && shown->pitch == w * 4 &&
+          !SDL_MUSTLOCK(shown)) {
+        if (!intoSurface_ || frame_.data() != shown->pixels || frame_.width() != w || frame_.height() != h) {
+          frame_ = FrameBuffer::viewOf(static_cast<uint32_t*>(shown->pixels), w, h);
+          intoSurface_ = true;
+          canvas_->invalidate();  // what the surface holds is not the last frame drawn
+          uploadAll_ = true;
+        }
+        return;
+      }
+    }
+    if (intoSurface_ || w != frame_.width() || h != frame_.height()) {
+      intoSurface_ = false;
+      frame_.resize(w, h);
+      canvas_->invalidate();
+    }
   }
 
   // Draws the scenes' commands into the frame, remembering what changed for the window.
@@ -453,6 +484,7 @@ class SdlBackend final : public Backend {
   int textureW_ = 0, textureH_ = 0;
   SDL_Surface* frameSurface_ = nullptr;  // window surface presenting: the frame's pixels as an SDL surface
   SDL_Surface* shownSurface_ = nullptr;  // the window surface last shown into
+  bool intoSurface_ = false;             // frame_ draws straight into the window surface
   std::vector<SDL_Rect> rects_;
   bool surfaceWarned_ = false;
   FrameBuffer frame_;
