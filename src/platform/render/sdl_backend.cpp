@@ -313,8 +313,11 @@ class SdlBackend final : public Backend {
       }
       if (!facts.surfaceAvailable) return false;
     }
-    // SDL would otherwise back the window surface by a texture of a renderer of its own.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL would otherwise back the window surface by a texture of a renderer of its own; only
+    // drivers with a surface of their own can do without (elsewhere, as on Wayland, that
+    // texture is the only way to a surface).
+    for (const char* own : {"x11", "windows", "dummy", "offscreen"})
+      if (facts.videoDriver == own) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     rendererName_ = "window surface";
     Log::info("window frames presented through the window surface (" + facts.videoDriver + ")");
     return true;
