@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/render/damage_rects.h"
 #include "platform/render/letterbox.h"
 
 namespace eng {
@@ -40,18 +41,6 @@ PixelRect boundsOf(const Affine2& X, const Rect& r) {
 bool operator==(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool rectEq(const Rect& a, const Rect& b) { return a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax && a.yMax == b.yMax; }
 
-bool overlaps(const PixelRect& a, const PixelRect& b) { return !a.intersect(b).empty(); }
-bool contains(const PixelRect& outer, const PixelRect& inner) {
-  return inner.empty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-                           inner.y + inner.h <= outer.y + outer.h);
-}
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
 
 // Top edge of a block of text `height` tall inside `r`, by the alignment's row.
 float alignRowTop(int alignment, const Rect& r, float height) {
@@ -366,23 +355,8 @@ void CanvasRenderer::findDamage(bool full) {
   // Merge overlapping rectangles and grow each over the whole of every operation that must
   // be drawn whole, until nothing changes.
   for (int pass = 0; pass < 64; ++pass) {
+    mergeDamage(damage_, kMaxDamageRects);
     bool changed = false;
-    for (size_t i = 0; i < damage_.size(); ++i)
-      for (size_t j = i + 1; j < damage_.size();) {
-        if (overlaps(damage_[i], damage_[j])) {
-          damage_[i] = unite(damage_[i], damage_[j]);
-          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-          changed = true;
-        } else {
-          ++j;
-        }
-      }
-    if (damage_.size() > kMaxDamageRects) {
-      PixelRect u;
-      for (auto& r : damage_) u = unite(u, r);
-      damage_.assign(1, u);
-      changed = true;
-    }
     for (PixelRect& d : damage_)
       for (const Op& op : ops_)
         if (op.whole && overlaps(op.bounds, d) && !contains(d, op.bounds)) {

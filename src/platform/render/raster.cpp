@@ -648,11 +648,17 @@ FrameBuffer& FrameBuffer::operator=(FrameBuffer&& other) noexcept {
 }
 
 FrameBuffer FrameBuffer::viewOf(FrameBuffer& whole) {
-  FrameBuffer view;
-  view.width_ = whole.width_;
-  view.height_ = whole.height_;
-  view.data_ = whole.data_;
+  FrameBuffer view = viewOf(whole.data_, whole.width_, whole.height_);
   view.clip_ = whole.clip_;
+  return view;
+}
+
+FrameBuffer FrameBuffer::viewOf(uint32_t* pixels, int width, int height) {
+  FrameBuffer view;
+  view.width_ = std::max(width, 0);
+  view.height_ = std::max(height, 0);
+  view.data_ = pixels;
+  view.resetClip();
   return view;
 }
 

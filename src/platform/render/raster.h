@@ -81,6 +81,9 @@ class FrameBuffer {
   // separate rows of one frame at once. It must not outlive `whole` or a resize of it, and
   // is not resized itself; it records nothing.
   static FrameBuffer viewOf(FrameBuffer& whole);
+  // A frame drawn straight into pixels kept elsewhere (rows `width` apart, with no padding),
+  // which must outlive it.
+  static FrameBuffer viewOf(uint32_t* pixels, int width, int height);
 
   void resize(int width, int height);
   int width() const { return width_; }

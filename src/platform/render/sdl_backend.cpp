@@ -5,19 +5,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/draw_commands.h"
-#include "platform/audio/audio_output.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/web_text_input.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kStartHidden = 0;  // the page's canvas is there already
+#else
+constexpr Uint32 kStartHidden = SDL_WINDOW_HIDDEN;
+#endif
 
 class SdlBackend final : public Backend {
  public:
@@ -43,17 +51,13 @@ class SdlBackend final : public Backend {
       if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !std::getenv("SDL_VIDEODRIVER"))
         return fail("no display to open a window on", ("only SDL's " + driver + " video driver is available").c_str());
       int w = o.width > 0 ? o.width : 540, h = o.height > 0 ? o.height : 960;
+      // Hidden until its first frame is shown, so that it is mapped once, with its presenter.
       window_ = SDL_CreateWindow(o.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | kStartHidden);
       if (!window_) return fail("cannot open a window", SDL_GetError());
       SDL_SetWindowMinimumSize(window_, 135, 240);
       setIcon(o.icon);
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      if (!renderer_) return fail("cannot draw into the window", SDL_GetError());
-      SDL_RendererInfo info;
-      if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
-      choosePresenter();
+      if (!setUpPresenter()) return fail("cannot draw into the window", SDL_GetError());
       // Text input is on only while a field has the focus (SDL starts it with the video).
       SDL_StopTextInput();
       audio_.open();
@@ -80,7 +84,7 @@ class SdlBackend final : public Backend {
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) {
-      Log::warning("the window icon " + icon.string() + " cannot be read: " + SDL_GetError());
+      ENG_WARN("window", "the window icon " + icon.string() + " cannot be read: " + SDL_GetError());
       return;
     }
     SDL_SetWindowIcon(window_, surface);
@@ -166,10 +170,7 @@ class SdlBackend final : public Backend {
       drawn_ = true;
       return;
     }
-    if (windowMode_) {
-      auto [w, h] = outputSize();
-      if (w != frame_.width() || h != frame_.height()) frame_.resize(w, h);
-    }
+    if (windowMode_) frameForWindow();
     drawScenes(scenes);
     drawn_ = true;
     held_ = canvas_->held() ? &scenes : nullptr;
@@ -215,6 +216,10 @@ class SdlBackend final : public Backend {
 
   void present() override {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
+    if (!shown_) {
+      SDL_ShowWindow(window_);
+      shown_ = true;
+    }
     if (!renderer_) {
       presentToSurface();
       return;
@@ -229,7 +234,7 @@ class SdlBackend final : public Backend {
       textureW_ = frame_.width();
       textureH_ = frame_.height();
       if (!texture_) {
-        Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
+        ENG_WARN("window", std::string("cannot show the frame: ") + SDL_GetError());
         return;
       }
       uploadAll_ = true;
@@ -292,38 +297,87 @@ class SdlBackend final : public Backend {
  private:
   // The frame is drawn in memory; it reaches the window either through an SDL renderer (a
   // texture drawn by the graphics device, with its vsync) or by copying the parts drawn anew
-  // into the window's own surface and updating only those. A renderer that rasterises on the
-  // CPU (Mesa's llvmpipe or softpipe, as on a machine without a GPU or under Xvfb) draws the
-  // whole window every frame, so the surface is taken then. DRESSUP_PRESENT=renderer|surface
-  // chooses one (for comparing them).
-  void choosePresenter() {
-#ifndef __EMSCRIPTEN__
-    const char* asked = std::getenv("DRESSUP_PRESENT");
-    std::string want = asked ? asked : "";
-    std::string device = graphicsDeviceName();
-    bool cpuRenderer = rendererName_ == "software" || device.find("llvmpipe") != std::string::npos ||
-                       device.find("softpipe") != std::string::npos || device.find("Software Rasterizer") != std::string::npos ||
-                       device.find("swrast") != std::string::npos;
-    if (want == "surface" || (want != "renderer" && cpuRenderer)) {
-      SDL_DestroyRenderer(renderer_);
-      renderer_ = nullptr;
-      // SDL would otherwise back the window surface by a texture of a renderer of its own.
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      rendererName_ = "window surface";
-      Log::info("window frames presented through the window surface (the renderer, " + device + ", draws on the CPU)");
-      return;
+  // into the window's own surface and updating only those. Which one is chosen before any
+  // renderer is made (see choosePresenter); a renderer that turns out to rasterise on the CPU
+  // anyway (Mesa's llvmpipe where a device was expected) is given up for the surface.
+  bool setUpPresenter() {
+    PresenterFacts facts;
+#ifdef __EMSCRIPTEN__
+    facts.surfaceAvailable = false;
+#endif
+    if (const char* asked = std::getenv("DRESSUP_PRESENT")) facts.asked = asked;
+    if (const char* driver = SDL_GetCurrentVideoDriver()) facts.videoDriver = driver;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) && info.name)
+        facts.deviceRenderers.push_back(info.name);
     }
-    Log::info("window frames presented through the " + rendererName_ + " renderer (" + device + ")");
+    facts.glOnCpu = glDrawsOnCpu();
+    if (choosePresenter(facts) == Presenter::Renderer) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      // SDL's software renderer draws into the window surface through a texture of its own:
+      // only taken where there is no surface to copy into, or when asked for.
+      bool mustRender = facts.asked == "renderer" || !facts.surfaceAvailable;
+      if (!renderer_ && mustRender) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (renderer_) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+        std::string device = graphicsDeviceName();
+        if (!mustRender && drawsOnCpu(device)) {
+          Log::info("the " + rendererName_ + " renderer draws on the CPU (" + device + "): the window surface is used instead");
+          SDL_DestroyRenderer(renderer_);
+          renderer_ = nullptr;
+        } else {
+          Log::info("window frames presented through the " + rendererName_ + " renderer (" + device + ")");
+          return true;
+        }
+      }
+      if (!facts.surfaceAvailable) return false;
+    }
+    // SDL would otherwise back the window surface by a texture of a renderer of its own; only
+    // drivers with a surface of their own can do without (elsewhere, as on Wayland, that
+    // texture is the only way to a surface).
+    for (const char* own : {"x11", "windows", "dummy", "offscreen"})
+      if (facts.videoDriver == own) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    rendererName_ = "window surface";
+    Log::info("window frames presented through the window surface (" + facts.videoDriver + ")");
+    return true;
+  }
+
+  static bool drawsOnCpu(const std::string& device) {
+    for (const char* cpu : {"software", "llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+      if (device.find(cpu) != std::string::npos) return true;
+    return false;
+  }
+
+  // Whether GL would be Mesa's rasteriser on the CPU: no render device node, or Mesa told so.
+  static bool glDrawsOnCpu() {
+#ifdef __linux__
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::string(v) != "0") return true;
+    if (const char* v = std::getenv("GALLIUM_DRIVER"); v && drawsOnCpu(v)) return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+      if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
 #endif
   }
 
-  // Copies the parts drawn anew into the window's surface and updates only those on screen.
+  // Copies the parts drawn anew into the window's surface (unless drawn there already) and
+  // updates only those on screen.
   void presentToSurface() {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
     if (!shown) {
-      if (!surfaceWarned_) Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
+      if (!surfaceWarned_) ENG_WARN("window", std::string("cannot show the frame: ") + SDL_GetError());
       surfaceWarned_ = true;
       return;
+    }
+    if (intoSurface_ && shown->pixels != frame_.data()) {
+      // SDL made the surface again (a resize): the frame drawn into the old one is gone.
+      intoSurface_ = false;
+      frame_ = FrameBuffer();
+      canvas_->invalidate();
     }
     if (shown->w != frame_.width() || shown->h != frame_.height()) {
       uploadAll_ = true;  // resized since the frame was drawn: the next one is drawn at the new size
@@ -333,13 +387,13 @@ class SdlBackend final : public Backend {
     if (shown != shownSurface_) uploadAll_ = true;
     shownSurface_ = shown;
     if (!uploadAll_ && toUpload_.empty()) return;
-    if (!frameSurface_ || frameSurface_->pixels != frame_.data() || frameSurface_->w != frame_.width() ||
-        frameSurface_->h != frame_.height()) {
+    if (!intoSurface_ && (!frameSurface_ || frameSurface_->pixels != frame_.data() || frameSurface_->w != frame_.width() ||
+                          frameSurface_->h != frame_.height())) {
       if (frameSurface_) SDL_FreeSurface(frameSurface_);
       frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_.data()), frame_.width(), frame_.height(), 32,
                                                          frame_.width() * 4, SDL_PIXELFORMAT_RGB888);
       if (!frameSurface_) {
-        Log::warning(std::string("cannot show the frame: ") + SDL_GetError());
+        ENG_WARN("window", std::string("cannot show the frame: ") + SDL_GetError());
         return;
       }
       SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);
@@ -350,13 +404,40 @@ class SdlBackend final : public Backend {
     } else {
       for (const PixelRect& r : toUpload_) rects_.push_back({r.x, r.y, r.w, r.h});
     }
-    for (SDL_Rect& r : rects_) {
-      SDL_Rect to = r;
-      SDL_BlitSurface(frameSurface_, &r, shown, &to);
+    if (!intoSurface_) {
+      for (SDL_Rect& r : rects_) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(frameSurface_, &r, shown, &to);
+      }
     }
     SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     uploadAll_ = false;
     toUpload_.clear();
+  }
+
+  // The window's frame at the window's pixel size. Presenting through the window surface, the
+  // frame is drawn straight into that surface when its pixels are laid out as the frame's (no
+  // second window-sized buffer, no copy); otherwise it is a buffer of its own.
+  void frameForWindow() {
+    auto [w, h] = outputSize();
+    if (!renderer_) {
+      SDL_Surface* shown = SDL_GetWindowSurface(window_);
+      if (shown && shown->w == w && shown->h == h && shown->format->format == SDL_PIXELFORMAT_RGB888 && shown->pitch == w * 4 &&
+          !SDL_MUSTLOCK(shown)) {
+        if (!intoSurface_ || frame_.data() != shown->pixels || frame_.width() != w || frame_.height() != h) {
+          frame_ = FrameBuffer::viewOf(static_cast<uint32_t*>(shown->pixels), w, h);
+          intoSurface_ = true;
+          canvas_->invalidate();  // what the surface holds is not the last frame drawn
+          uploadAll_ = true;
+        }
+        return;
+      }
+    }
+    if (intoSurface_ || w != frame_.width() || h != frame_.height()) {
+      intoSurface_ = false;
+      frame_.resize(w, h);
+      canvas_->invalidate();
+    }
   }
 
   // Draws the scenes' commands into the frame, remembering what changed for the window.
@@ -427,6 +508,7 @@ class SdlBackend final : public Backend {
   int textureW_ = 0, textureH_ = 0;
   SDL_Surface* frameSurface_ = nullptr;  // window surface presenting: the frame's pixels as an SDL surface
   SDL_Surface* shownSurface_ = nullptr;  // the window surface last shown into
+  bool intoSurface_ = false;             // frame_ draws straight into the window surface
   std::vector<SDL_Rect> rects_;
   bool surfaceWarned_ = false;
   FrameBuffer frame_;
@@ -437,11 +519,24 @@ class SdlBackend final : public Backend {
   AudioOutput audio_;
   std::string rendererName_ = "software";
   bool drawn_ = false;
+  bool shown_ = false;  // the window is shown with its first frame
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
 };
 
 }  // namespace
+
+Presenter choosePresenter(const PresenterFacts& f) {
+  if (!f.surfaceAvailable) return Presenter::Renderer;
+  if (f.asked == "surface") return Presenter::WindowSurface;
+  if (f.asked == "renderer") return Presenter::Renderer;
+  // Drivers that show nothing have no device to draw with.
+  if (f.videoDriver == "dummy" || f.videoDriver == "offscreen") return Presenter::WindowSurface;
+  if (f.deviceRenderers.empty()) return Presenter::WindowSurface;
+  // Every renderer SDL has besides its software one is a GL or GLES one on this platform.
+  if (f.glOnCpu) return Presenter::WindowSurface;
+  return Presenter::Renderer;
+}
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlBackendOptions& options) {
   auto b = std::make_unique<SdlBackend>();

@@ -5,19 +5,21 @@
 // SDL2_mixer).
 //
 //   window      a resizable portrait window (540 x 960 to start) whose frame, drawn at the
-//               window's pixel size, is shown by an SDL renderer (hardware with vsync when
-//               there is one, else software); sound through the default device
+//               window's pixel size, is shown by an SDL renderer on a graphics device (with
+//               vsync), else through the window's surface; sound through the default device
 //   offscreen   a 1080 x 1920 frame: needs no display and no sound device (it stays
 //               silent), for headless runs, screenshots and tests
 //
 // Depends on: SDL2 (privately), the rasteriser, platform/audio, the scene drawer the user
 // interface sets (core/draw_commands.h).
-// Limits: one window; the frame is drawn in memory and only shown by SDL's renderer.
+// Limits: one window; the frame is drawn in memory and only shown by SDL.
 // The header has no SDL types, so callers (the executable, tests) need no SDL headers.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/backend.h"
 
@@ -44,6 +46,23 @@ struct SdlBackendOptions {
   // The window's icon, an SVG (empty or unreadable: the desktop's default icon).
   std::filesystem::path icon = {};
 };
+
+// How a window's frame reaches the screen: copied into the window's own surface where it
+// changed, or uploaded to a texture an SDL renderer draws (with the device's vsync).
+enum class Presenter { WindowSurface, Renderer };
+
+// What the choice is made from, read before any renderer is made.
+struct PresenterFacts {
+  std::string asked;                         // DRESSUP_PRESENT: "surface" or "renderer", else ""
+  std::string videoDriver;                   // SDL's current video driver
+  std::vector<std::string> deviceRenderers;  // SDL's render drivers that draw on a device
+  bool glOnCpu = false;                      // GL would be rasterised on the CPU (no GPU)
+  bool surfaceAvailable = true;              // false in the browser
+};
+
+// A renderer only where it draws on a graphics device: one on the CPU draws the whole window
+// every frame, while the surface is updated only where the frame changed.
+Presenter choosePresenter(const PresenterFacts& facts);
 
 // Creates the backend; nullptr (with a logged error) when it cannot be set up.
 std::unique_ptr<Backend> makeSdlBackend(const SdlBackendOptions& options);
