@@ -102,12 +102,12 @@ Requirement readRequirement(const eng::Json& j, const ShowTags& tags) {
 
 Challenge readChallenge(const eng::Json& j, const ShowTags& tags, std::string& name) {
   if (!j.is_object()) throw Bad{"an object is needed"};
-  onlyFields(j, {"id", "title", "brief", "backdrop", "requirements", "difficulty", "clockMinutes"});
   Challenge c;
   const eng::Json& id = member(j, "id");
   if (!id.is_string() || !isId(id.get<std::string>()))
     throw Bad{"id: up to 40 lower-case letters, digits and '-' are needed"};
   c.id = name = id.get<std::string>();
+  onlyFields(j, {"id", "title", "brief", "backdrop", "requirements", "difficulty", "clockMinutes"});
   c.title = line(j, "title", kMaxTitle);
   c.brief = line(j, "brief", kMaxBrief);
   const int backdrops = tags.backdrop() < 0 ? 0 : static_cast<int>(tags.items[static_cast<std::size_t>(tags.backdrop())].size());

@@ -233,7 +233,8 @@ def main(argv):
                     if fit:
                         fitted.append(fit)
                 box = fit or thumb_of(show, cat) or (origin[0], origin[1], w, h)
-                cat_tags.append({"colours": tags.colour_tags(tags.colour_shares(doc, box, _points)),
+                shares = tags.colour_shares(doc, box, _points)
+                cat_tags.append({"colours": tags.colour_tags(shares, tags.SCENE_LEAST if cat == "BackGround" else tags.LEAST),
                                  "styles": tags.style_tags(show, cat, fn)})
                 if cat != "BackGround":
                     n = out_of_rect(doc)

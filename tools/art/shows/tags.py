@@ -9,6 +9,8 @@ import colorsys
 import json
 import re
 
+from svg import hexc, rgb
+
 # The colour families, in the order the tags list them. Keep in step with the game's list.
 FAMILIES = ["pink", "red", "orange", "yellow", "gold", "brown", "green", "blue", "purple", "white", "silver",
             "grey", "black"]
@@ -63,6 +65,7 @@ _FILL = re.compile(r'\bfill="([^"]+)"')
 _STROKE = re.compile(r'\bstroke="([^"]+)"')
 _WIDTH = re.compile(r'\bstroke-width="([\d.]+)"')
 _OPACITY = re.compile(r'\bopacity="([\d.]+)"')
+_D = re.compile(r'\bd="([^"]+)"')
 _GRADIENT = re.compile(r'<(?:linear|radial)Gradient id="([^"]+)"[^>]*>(.*?)</(?:linear|radial)Gradient>')
 _STOP = re.compile(r'stop-color="(#[0-9a-fA-F]{6})"(?: stop-opacity="([\d.]+)")?')
 
@@ -95,7 +98,7 @@ def colour_shares(doc, box, points_of):
     """Family -> share of the weighted paint inside `box` (figure space). A fill weighs its outline's
     box area there, a stroke its length times its width; both times their opacity."""
     gradients = _paints(doc)
-    weight = {}
+    weight, lines = {}, {}
     for el in doc.items:
         pts = points_of(el)
         if not pts:
@@ -110,13 +113,28 @@ def colour_shares(doc, box, points_of):
         if stroke:
             sw = float(_WIDTH.search(el).group(1)) if _WIDTH.search(el) else 1.0
             w, h = _clip(pts, box)
+            line = lines.setdefault(_D.search(el).group(1) if _D.search(el) else el, [0.0, 0.0, 0.0, 0.0])
             for c, k in _colours(stroke.group(1), gradients):
-                weight[family_of(c)] = weight.get(family_of(c), 0.0) + (w + h) * sw * op * k
+                v = (w + h) * sw * op * k
+                line[:3] = [line[i] + rgb(c)[i] * v for i in range(3)]
+                line[3] += v
+    # A path stroked more than once (a chain's dark edge under its light core) is seen as one
+    # line of the strokes' blended tone.
+    for r, g, b, v in lines.values():
+        if v:
+            f = family_of(hexc((r / v, g / v, b / v)))
+            weight[f] = weight.get(f, 0.0) + v
     total = sum(weight.values())
     return {f: v / total for f, v in weight.items()} if total else {}
 
 
-def colour_tags(shares, least=0.15):
+# The share of an item a family must cover to be one of its colours; a backdrop is a scene of many
+# things, so a family covering a tenth of it counts.
+LEAST = 0.15
+SCENE_LEAST = 0.10
+
+
+def colour_tags(shares, least=LEAST):
     """The families that cover at least `least` of the item (always its largest), "multi" for three or more."""
     ranked = sorted(shares.items(), key=lambda kv: (-kv[1], FAMILIES.index(kv[0])))
     out = [f for i, (f, v) in enumerate(ranked) if i == 0 or v >= least]
