@@ -40,8 +40,7 @@ std::string line(const eng::Json& o, const char* field, std::size_t most) {
 int whole(const eng::Json& o, const char* field, int lo, int hi) {
   const eng::Json& v = member(o, field);
   if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
-    throw Bad{std::string(field) + ": a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-              " is needed"};
+    throw Bad{std::string(field) + ": a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + " is needed"};
   return v.get<int>();
 }
 
@@ -104,16 +103,15 @@ Challenge readChallenge(const eng::Json& j, const ShowTags& tags, std::string& n
   if (!j.is_object()) throw Bad{"an object is needed"};
   Challenge c;
   const eng::Json& id = member(j, "id");
-  if (!id.is_string() || !isId(id.get<std::string>()))
-    throw Bad{"id: up to 40 lower-case letters, digits and '-' are needed"};
+  if (!id.is_string() || !isId(id.get<std::string>())) throw Bad{"id: up to 40 lower-case letters, digits and '-' are needed"};
   c.id = name = id.get<std::string>();
   onlyFields(j, {"id", "title", "brief", "backdrop", "requirements", "difficulty", "clockMinutes"});
   c.title = line(j, "title", kMaxTitle);
   c.brief = line(j, "brief", kMaxBrief);
   const int backdrops = tags.backdrop() < 0 ? 0 : static_cast<int>(tags.items[static_cast<std::size_t>(tags.backdrop())].size());
   // Backdrops are numbered from 1, as their pictures are.
-  c.backdrop = whole(j, "backdrop", 1, std::max(backdrops, 1)) - 1;
   if (backdrops == 0) throw Bad{"backdrop: the show has no backdrops"};
+  c.backdrop = whole(j, "backdrop", 1, backdrops) - 1;
   const eng::Json& reqs = member(j, "requirements");
   if (!reqs.is_array() || reqs.empty() || reqs.size() > 3) throw Bad{"requirements: a list of 1 to 3 is needed"};
   for (std::size_t i = 0; i < reqs.size(); ++i) {
@@ -125,10 +123,14 @@ Challenge readChallenge(const eng::Json& j, const ShowTags& tags, std::string& n
   }
   const eng::Json& d = member(j, "difficulty");
   const std::string level = d.is_string() ? d.get<std::string>() : "";
-  if (level == "easy") c.difficulty = Difficulty::easy;
-  else if (level == "medium") c.difficulty = Difficulty::medium;
-  else if (level == "hard") c.difficulty = Difficulty::hard;
-  else throw Bad{"difficulty: easy, medium or hard is needed"};
+  if (level == "easy")
+    c.difficulty = Difficulty::easy;
+  else if (level == "medium")
+    c.difficulty = Difficulty::medium;
+  else if (level == "hard")
+    c.difficulty = Difficulty::hard;
+  else
+    throw Bad{"difficulty: easy, medium or hard is needed"};
   const eng::Json& clock = member(j, "clockMinutes");
   if (!clock.is_number_integer() || (clock != 0 && clock != 3 && clock != 5))
     throw Bad{"clockMinutes: 0 (no clock), 3 or 5 is needed"};
@@ -191,8 +193,10 @@ ShowChallenges readChallenges(std::string_view show) {
     out.error = rel + ": not read, the show's tags are not usable (" + tags.error + ")";
   } else {
     eng::DataFileRead read = eng::readDataFile(eng::Assets::resolve(rel), kMaxChallengesBytes);
-    if (read.status == eng::DataFileRead::Status::Read) out = parseChallenges(rel, read.text, *tags.tags);
-    else out.error = rel + ": " + (read.reason.empty() ? std::string("missing from the assets") : read.reason);
+    if (read.status == eng::DataFileRead::Status::Read)
+      out = parseChallenges(rel, read.text, *tags.tags);
+    else
+      out.error = rel + ": " + (read.reason.empty() ? std::string("missing from the assets") : read.reason);
   }
   if (!out.ok()) ENG_WARN("challenges", out.error + "; the show has no challenges this run");
   return out;
@@ -204,8 +208,8 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
     RequirementResult row;
     switch (r.kind) {
       case RequirementKind::wearCategory: {
-        const bool worn = r.category >= 0 && r.category < static_cast<int>(look.size()) &&
-                          look[static_cast<std::size_t>(r.category)].item >= 0;
+        const bool worn =
+            r.category >= 0 && r.category < static_cast<int>(look.size()) && look[static_cast<std::size_t>(r.category)].item >= 0;
         row.count = worn ? 1 : 0;
         row.reason = r.label + (worn ? ": worn" : ": not worn");
         break;
@@ -239,18 +243,24 @@ bool dressCodeMet(const std::vector<RequirementResult>& rows) {
 
 std::string_view difficultyName(Difficulty d) {
   switch (d) {
-    case Difficulty::easy: return "easy";
-    case Difficulty::medium: return "medium";
-    case Difficulty::hard: return "hard";
+    case Difficulty::easy:
+      return "easy";
+    case Difficulty::medium:
+      return "medium";
+    case Difficulty::hard:
+      return "hard";
   }
   return "easy";
 }
 
 std::string_view requirementKindName(RequirementKind k) {
   switch (k) {
-    case RequirementKind::wearCategory: return "wearCategory";
-    case RequirementKind::tagCount: return "tagCount";
-    case RequirementKind::swatch: return "swatch";
+    case RequirementKind::wearCategory:
+      return "wearCategory";
+    case RequirementKind::tagCount:
+      return "tagCount";
+    case RequirementKind::swatch:
+      return "swatch";
   }
   return "wearCategory";
 }

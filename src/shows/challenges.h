@@ -35,10 +35,10 @@ struct Requirement {
 };
 
 struct Challenge {
-  std::string id;     // unique in its show: lower-case letters, digits and '-'
-  std::string title;  // one short line
-  std::string brief;  // one line
-  int backdrop = 0;   // item index in the show's backdrop category
+  std::string id;                         // unique in its show: lower-case letters, digits and '-'
+  std::string title;                      // one short line
+  std::string brief;                      // one line
+  int backdrop = 0;                       // item index in the show's backdrop category
   std::vector<Requirement> requirements;  // 1 to 3
   Difficulty difficulty = Difficulty::easy;
   int clockSeconds = 0;  // 0: no clock; otherwise 3 or 5 minutes
@@ -63,7 +63,7 @@ ShowChallenges readChallenges(std::string_view show);
 // One requirement against a worn look.
 struct RequirementResult {
   bool met = false;
-  int count = 0;   // pieces that count towards it
+  int count = 0;  // pieces that count towards it
   int needed = 1;
   std::string reason;  // for the score card: "Pink: 3 pieces", "Necklace: not worn"
 };

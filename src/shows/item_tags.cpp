@@ -26,8 +26,7 @@ std::vector<std::string> namesOf() {
 }
 
 // Reads one item's list of tags from `closed`; an error names the field.
-std::string readTags(const eng::Json& item, const char* field, bool (*known)(std::string_view),
-                     std::vector<std::string>& out) {
+std::string readTags(const eng::Json& item, const char* field, bool (*known)(std::string_view), std::vector<std::string>& out) {
   auto it = item.find(field);
   if (it == item.end() || !it->is_array() || it->empty()) return std::string(field) + ": a list of at least one tag is needed";
   for (const eng::Json& t : *it) {
@@ -51,14 +50,13 @@ std::string sameList(const eng::Json& root, const char* field, const std::vector
 }  // namespace
 
 const std::vector<std::string>& colourFamilies() {
-  static const std::vector<std::string> k = {"pink",  "red",   "orange", "yellow", "gold",  "brown", "green",
-                                             "blue",  "purple", "white", "silver", "grey", "black", "multi"};
+  static const std::vector<std::string> k = {"pink", "red",    "orange", "yellow", "gold", "brown", "green",
+                                             "blue", "purple", "white",  "silver", "grey", "black", "multi"};
   return k;
 }
 
 const std::vector<std::string>& itemStyles() {
-  static const std::vector<std::string> k = {"sparkly", "floral", "traditional", "party",
-                                             "casual",  "cosy",   "formal",      "beach"};
+  static const std::vector<std::string> k = {"sparkly", "floral", "traditional", "party", "casual", "cosy", "formal", "beach"};
   return k;
 }
 
@@ -76,9 +74,12 @@ std::string colourFamilyOf(const eng::Color& c) {
   if (l < 0.12f) return "black";
   const float s = l <= 0.5f ? chroma / (hi + lo) : chroma / (2 - hi - lo);
   float h;
-  if (hi == c.r) h = std::fmod((c.g - c.b) / chroma, 6.0f);
-  else if (hi == c.g) h = (c.b - c.r) / chroma + 2;
-  else h = (c.r - c.g) / chroma + 4;
+  if (hi == c.r)
+    h = std::fmod((c.g - c.b) / chroma, 6.0f);
+  else if (hi == c.g)
+    h = (c.b - c.r) / chroma + 2;
+  else
+    h = (c.r - c.g) / chroma + 4;
   h *= 60;
   if (h < 0) h += 360;
   if (h >= 35 && h < 52 && s >= 0.35f && s <= 0.86f && l >= 0.38f && l <= 0.66f) return "gold";

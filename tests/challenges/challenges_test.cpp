@@ -31,9 +31,7 @@ TEST_F(ShippedChallenges, ABadFileLeavesTheOtherShowsPlayable) {
   testing_support::TempDir root;
   for (const char* folder : {"tags", "challenges"})
     fs::copy(fs::path(DRESSUP_SOURCE_ASSETS) / folder, root.path() / folder, fs::copy_options::recursive);
-  {
-    std::ofstream(root.path() / "challenges" / "CasualLook.json", std::ios::trunc) << "{\"show\": \"CasualLook\", \"chall";
-  }
+  { std::ofstream(root.path() / "challenges" / "CasualLook.json", std::ios::trunc) << "{\"show\": \"CasualLook\", \"chall"; }
   fs::remove(root.path() / "tags" / "BoneFireLook.json");
   eng::Assets::setRoot(root.path());
 
@@ -63,9 +61,7 @@ game::ShowTags smallShow() {
   return t;
 }
 
-std::string challengeText(const std::string& challenge) {
-  return R"({"show": "CasualLook", "challenges": [)" + challenge + "]}";
-}
+std::string challengeText(const std::string& challenge) { return R"({"show": "CasualLook", "challenges": [)" + challenge + "]}"; }
 
 const char* kGood = R"({"id": "pink-day", "title": "Pink Day", "brief": "All in pink.", "backdrop": 2,
   "requirements": [{"kind": "tagCount", "label": "Pink", "tag": "pink", "atLeast": 2},
@@ -120,8 +116,9 @@ TEST(ChallengesFile, ErrorsNameTheFileTheChallengeAndTheField) {
       {with("\"kind\": \"swatch\"", "\"kind\": \"colour\""), "pink-day: requirements 3: kind:"},
       {with("\"label\": \"Necklace\", ", ""), "pink-day: requirements 2: label: missing"},
       {challengeText(std::string(kGood) + "," + kGood), "challenges/CasualLook.json: pink-day: id: used by an earlier challenge"},
-      {with("\"requirements\": [", "\"requirements\": [{\"kind\": \"wearCategory\", \"label\": \"D\", \"category\": "
-                                   "\"Dress\"},"),
+      {with("\"requirements\": [",
+            "\"requirements\": [{\"kind\": \"wearCategory\", \"label\": \"D\", \"category\": "
+            "\"Dress\"},"),
        "pink-day: requirements: a list of 1 to 3"},
   };
   for (const Case& c : cases) {
@@ -171,21 +168,17 @@ TEST(DressCode, RequirementsAgainstLooks) {
       {"a category not worn", wear(2, "Earrings"), L{{0, 0}, {0, 0}, {-1, 0}, {0, 0}}, false, 0, "Earrings: not worn"},
       {"a colour on two pieces", tagged("pink", 2, "Pink"), L{{0, 0}, {1, 0}, {1, 0}, {0, 0}}, true, 2, "Pink: 2 pieces"},
       {"one piece short", tagged("pink", 2, "Pink"), L{{0, 0}, {0, 0}, {1, 0}, {-1, 0}}, false, 1, "Pink: 1 piece"},
-      {"the backdrop is not worn", tagged("pink", 1, "Pink"), L{{1, 0}, {0, 0}, {1, 0}, {0, 0}}, false, 0,
-       "Pink: 0 pieces"},
+      {"the backdrop is not worn", tagged("pink", 1, "Pink"), L{{1, 0}, {0, 0}, {1, 0}, {0, 0}}, false, 0, "Pink: 0 pieces"},
       {"a style", tagged("sparkly", 3, "Sparkle"), L{{1, 0}, {1, 0}, {0, 0}, {1, 0}}, true, 3, "Sparkle: 3 pieces"},
       {"nothing worn", tagged("casual", 1, "Casual"), L{{-1, 0}, {-1, 0}, {-1, 0}, {1, 0}}, false, 0, "Casual: 0 pieces"},
       // A pink dress tinted with the blue swatch is blue, not pink; its styles stay.
       {"a tint takes the swatch's colour", tagged("blue", 1, "Blue"), L{{0, 3}, {0, 0}, {0, 0}, {0, 0}}, true, 1,
        "Blue: 1 piece"},
-      {"a tint hides the own colour", tagged("pink", 1, "Pink"), L{{0, 3}, {-1, 0}, {-1, 0}, {0, 0}}, false, 0,
-       "Pink: 0 pieces"},
-      {"a tint keeps the styles", tagged("floral", 1, "Floral"), L{{0, 3}, {-1, 0}, {-1, 0}, {0, 0}}, true, 1,
-       "Floral: 1 piece"},
+      {"a tint hides the own colour", tagged("pink", 1, "Pink"), L{{0, 3}, {-1, 0}, {-1, 0}, {0, 0}}, false, 0, "Pink: 0 pieces"},
+      {"a tint keeps the styles", tagged("floral", 1, "Floral"), L{{0, 3}, {-1, 0}, {-1, 0}, {0, 0}}, true, 1, "Floral: 1 piece"},
       {"a swatch worn", swatch(3, 1), L{{0, 3}, {0, 0}, {-1, 0}, {0, 0}}, true, 1, "Swatch 3: 1 piece"},
       {"another swatch", swatch(3, 1), L{{0, 2}, {0, 0}, {-1, 0}, {0, 0}}, false, 0, "Swatch 3: 0 pieces"},
-      {"an item out of range", tagged("pink", 1, "Pink"), L{{7, 0}, {-1, 0}, {-1, 0}, {0, 0}}, false, 0,
-       "Pink: 0 pieces"},
+      {"an item out of range", tagged("pink", 1, "Pink"), L{{7, 0}, {-1, 0}, {-1, 0}, {0, 0}}, false, 0, "Pink: 0 pieces"},
       {"a look shorter than the show", wear(2, "Earrings"), L{{0, 0}}, false, 0, "Earrings: not worn"},
   };
   const game::ShowTags tags = smallShow();

@@ -48,7 +48,7 @@ std::string dominantFamily(const eng::RasterImage& img, int x0, int y0, int x1, 
 // shading and edges blend across such a border, its pixels may fall either side of it.
 bool nextDoor(const std::string& a, const std::string& b) {
   static const std::vector<std::pair<std::string, std::string>> kBorders = {
-      {"pink", "red"},   {"white", "silver"}, {"silver", "grey"}, {"grey", "black"},
+      {"pink", "red"},    {"white", "silver"}, {"silver", "grey"},  {"grey", "black"},
       {"gold", "yellow"}, {"gold", "brown"},   {"orange", "brown"}, {"pink", "purple"}};
   for (const auto& [x, y] : kBorders)
     if ((a == x && b == y) || (a == y && b == x)) return true;
@@ -56,8 +56,7 @@ bool nextDoor(const std::string& a, const std::string& b) {
 }
 
 bool withinTags(const std::vector<std::string>& colours, const std::string& family) {
-  return std::any_of(colours.begin(), colours.end(),
-                     [&](const std::string& c) { return c == family || nextDoor(c, family); });
+  return std::any_of(colours.begin(), colours.end(), [&](const std::string& c) { return c == family || nextDoor(c, family); });
 }
 
 class ShippedTags : public EngineTest {};
@@ -105,11 +104,12 @@ TEST_F(ShippedTags, ColourTagsMatchThePixelsOfEachButtonPicture) {
         auto doc = eng::Assets::readText(file);
         ASSERT_TRUE(doc) << file;
         eng::RasterImage img;
-        ASSERT_TRUE(eng::rasteriseSvg(*doc, static_cast<int>(rect[2] * scale), static_cast<int>(rect[3] * scale), img))
-            << file;
+        ASSERT_TRUE(eng::rasteriseSvg(*doc, static_cast<int>(rect[2] * scale), static_cast<int>(rect[3] * scale), img)) << file;
         std::vector<float> box = {rect[0], rect[1], rect[2], rect[3]};
-        if (cat.contains("thumbs")) box = cat["thumbs"][i].get<std::vector<float>>();
-        else if (cat.contains("thumb")) box = cat["thumb"].get<std::vector<float>>();
+        if (cat.contains("thumbs"))
+          box = cat["thumbs"][i].get<std::vector<float>>();
+        else if (cat.contains("thumb"))
+          box = cat["thumb"].get<std::vector<float>>();
         const float ox = backdrop ? 0 : rect[0], oy = backdrop ? 0 : rect[1];
         const std::string family =
             dominantFamily(img, static_cast<int>((box[0] - ox) * scale), static_cast<int>((box[1] - oy) * scale),
@@ -134,10 +134,10 @@ TEST(ColourFamily, NamedColoursOfTheArtFallInTheirFamilies) {
   struct Case {
     const char* hex;
     const char* family;
-  } cases[] = {{"#e0b548", "gold"},  {"#d9dde6", "silver"}, {"#111827", "black"}, {"#e8a0bf", "pink"},
-               {"#b3123f", "red"},   {"#2a4fa8", "blue"},   {"#1f8a5b", "green"}, {"#7b3fa8", "purple"},
+  } cases[] = {{"#e0b548", "gold"},  {"#d9dde6", "silver"}, {"#111827", "black"},  {"#e8a0bf", "pink"},
+               {"#b3123f", "red"},   {"#2a4fa8", "blue"},   {"#1f8a5b", "green"},  {"#7b3fa8", "purple"},
                {"#8a5a32", "brown"}, {"#ff9f43", "orange"}, {"#ffd166", "yellow"}, {"#fbf8f2", "white"},
-               {"#6b6b6b", "grey"},  {"#158a8a", "blue"},   {"#000000", "black"}, {"#ffffff", "white"}};
+               {"#6b6b6b", "grey"},  {"#158a8a", "blue"},   {"#000000", "black"},  {"#ffffff", "white"}};
   for (const Case& c : cases) {
     const unsigned v = static_cast<unsigned>(std::stoul(c.hex + 1, nullptr, 16));
     const eng::Color col{((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1};
@@ -150,8 +150,8 @@ std::string casualTags(const std::function<void(eng::Json&)>& change) {
   eng::Json cats = eng::Json::array();
   for (const std::string& c : game::showCategories("CasualLook"))
     cats.push_back({{"category", c}, {"items", {{{"colours", {"pink"}}, {"styles", {"casual"}}}}}});
-  eng::Json doc = {{"show", "CasualLook"}, {"families", game::colourFamilies()}, {"styles", game::itemStyles()},
-                   {"categories", cats}};
+  eng::Json doc = {
+      {"show", "CasualLook"}, {"families", game::colourFamilies()}, {"styles", game::itemStyles()}, {"categories", cats}};
   change(doc);
   return doc.dump();
 }
@@ -179,11 +179,17 @@ TEST(TagsFile, ErrorsNameTheFileTheItemAndTheField) {
       {"another show", [](eng::Json& d) { d["show"] = "BoneFireLook"; }, "tags/CasualLook.json: show:"},
       {"unknown colour", [](eng::Json& d) { d["categories"][2]["items"][0]["colours"] = {"teal"}; },
        "tags/CasualLook.json: Hair item 1: colours: \"teal\" is not one of the game's tags"},
-      {"no style", [](eng::Json& d) { d["categories"][0]["items"].push_back({{"colours", {"red"}}, {"styles", eng::Json::array()}}); },
+      {"no style",
+       [](eng::Json& d) {
+         d["categories"][0]["items"].push_back({{"colours", {"red"}}, {"styles", eng::Json::array()}});
+       },
        "tags/CasualLook.json: Dress item 2: styles: a list of at least one tag is needed"},
       {"only multi", [](eng::Json& d) { d["categories"][1]["items"][0]["colours"] = {"multi"}; },
        "ShalwarQameez item 1: colours: \"multi\""},
-      {"a tag twice", [](eng::Json& d) { d["categories"][1]["items"][0]["styles"] = {"casual", "casual"}; },
+      {"a tag twice",
+       [](eng::Json& d) {
+         d["categories"][1]["items"][0]["styles"] = {"casual", "casual"};
+       },
        "ShalwarQameez item 1: styles: \"casual\" is named twice"},
       {"a category missing", [](eng::Json& d) { d["categories"].erase(d["categories"].size() - 1); },
        "tags/CasualLook.json: BackGround: missing"},

@@ -234,7 +234,8 @@ def main(argv):
                         fitted.append(fit)
                 box = fit or thumb_of(show, cat) or (origin[0], origin[1], w, h)
                 shares = tags.colour_shares(doc, box, _points)
-                cat_tags.append({"colours": tags.colour_tags(shares, tags.SCENE_LEAST if cat == "BackGround" else tags.LEAST),
+                least = tags.SCENE_LEAST if cat == "BackGround" else tags.LEAST
+                cat_tags.append({"colours": tags.colour_tags(shares, least),
                                  "styles": tags.style_tags(show, cat, fn)})
                 if cat != "BackGround":
                     n = out_of_rect(doc)
