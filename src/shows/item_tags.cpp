@@ -63,34 +63,38 @@ const std::vector<std::string>& itemStyles() {
 bool isColourFamily(std::string_view tag) { return listed(colourFamilies(), tag); }
 bool isItemStyle(std::string_view tag) { return listed(itemStyles(), tag); }
 
-std::string colourFamilyOf(const eng::Color& c) {
-  const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
-  const float chroma = hi - lo, l = (hi + lo) / 2;
-  if (chroma < 0.12f) {
-    if (l >= 0.93f) return "white";
-    if (l >= 0.70f) return "silver";
-    return l >= 0.22f ? "grey" : "black";
+std::string colourFamilyOf(const eng::Color& colour) {
+  // Rounded as the generator rounds, so that a colour on a border falls the same side of it.
+  auto snap = [](double v, double per) { return std::round(v * per) / per; };
+  const double r = colour.r, g = colour.g, b = colour.b;
+  const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+  const double chroma = snap(hi - lo, 1e4), l = snap((hi + lo) / 2, 1e4);
+  if (chroma < 0.12) {
+    if (l >= 0.93) return "white";
+    if (l >= 0.70) return "silver";
+    return l >= 0.22 ? "grey" : "black";
   }
-  if (l < 0.12f) return "black";
-  const float s = l <= 0.5f ? chroma / (hi + lo) : chroma / (2 - hi - lo);
-  float h;
-  if (hi == c.r)
-    h = std::fmod((c.g - c.b) / chroma, 6.0f);
-  else if (hi == c.g)
-    h = (c.b - c.r) / chroma + 2;
+  if (l < 0.12) return "black";
+  const double span = hi - lo;
+  const double s = snap((hi + lo) / 2 <= 0.5 ? span / (hi + lo) : span / (2 - hi - lo), 1e4);
+  double h;
+  if (hi == r)
+    h = std::fmod((g - b) / span, 6.0);
+  else if (hi == g)
+    h = (b - r) / span + 2;
   else
-    h = (c.r - c.g) / chroma + 4;
-  h *= 60;
-  if (h < 0) h += 360;
-  if (h >= 35 && h < 52 && s >= 0.35f && s <= 0.86f && l >= 0.38f && l <= 0.66f) return "gold";
-  if (h >= 12 && h < 45 && (l < 0.42f || (s < 0.55f && l < 0.62f))) return "brown";
-  if (h >= 345 || h < 12) return l >= 0.65f ? "pink" : "red";
+    h = (r - g) / span + 4;
+  if (h < 0) h += 6;
+  h = snap(h * 60, 1e3);
+  if (h >= 35 && h < 52 && s >= 0.35 && s <= 0.86 && l >= 0.38 && l <= 0.66) return "gold";
+  if (h >= 12 && h < 45 && (l < 0.42 || (s < 0.55 && l < 0.62))) return "brown";
+  if (h >= 345 || h < 12) return l >= 0.65 ? "pink" : "red";
   if (h < 40) return "orange";
-  if (h < 70) return h >= 52 && l < 0.42f ? "green" : "yellow";
+  if (h < 70) return h >= 52 && l < 0.42 ? "green" : "yellow";
   if (h < 170) return "green";
   if (h < 255) return "blue";
   if (h < 290) return "purple";
-  if (l >= 0.45f) return "pink";
+  if (l >= 0.45) return "pink";
   return h >= 335 ? "red" : "purple";
 }
 

@@ -3,6 +3,8 @@
 // tags file is refused with the file, the item and the field named.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "platform/core/json.h"
@@ -81,6 +83,23 @@ TEST_F(ShippedTags, EveryItemOfTheArtHasAColourAndAStyle) {
   }
 }
 
+// --describe-types lists every show's tags as read, item by item.
+TEST_F(ShippedTags, TheDescriptionListsEachShowsTags) {
+  const eng::Json all = game::describeItemTags();
+  ASSERT_EQ(all.size(), game::showComponents().size());
+  for (const eng::Json& show : all) {
+    SCOPED_TRACE(show.dump().substr(0, 80));
+    EXPECT_FALSE(show.contains("error"));
+    game::TagsRead read = game::readShowTags(show["show"].get<std::string>());
+    ASSERT_TRUE(read.tags) << read.error;
+    ASSERT_EQ(show["categories"].size(), read.tags->categories.size());
+    const eng::Json& first = show["categories"][0];
+    EXPECT_EQ(first["category"], read.tags->categories[0]);
+    EXPECT_EQ(first["items"][0]["colours"], eng::Json(read.tags->items[0][0].colours));
+    EXPECT_EQ(first["items"][0]["styles"], eng::Json(read.tags->items[0][0].styles));
+  }
+}
+
 // The family that covers most of an item's button picture is one of its colour tags, or
 // next door to one.
 TEST_F(ShippedTags, ColourTagsMatchThePixelsOfEachButtonPicture) {
@@ -143,6 +162,28 @@ TEST(ColourFamily, NamedColoursOfTheArtFallInTheirFamilies) {
     const eng::Color col{((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1};
     EXPECT_EQ(game::colourFamilyOf(col), c.family) << c.hex;
   }
+}
+
+// The art generator and the game classify colours by one rule, written in each language: they
+// agree on every colour of a fine grid of the RGB cube.
+TEST(ColourFamily, TheGameAndTheArtGeneratorAgreeOnEveryColour) {
+  const std::string script = (std::filesystem::path(DRESSUP_SOURCE_ASSETS) / ".." / "tools/art/shows/tags.py").string();
+  FILE* p = ::popen(("python3 '" + script + "' --grid 18").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char hex[16], family[32];
+  int compared = 0;
+  std::vector<std::string> differ;
+  while (std::fscanf(p, "%15s %31s", hex, family) == 2) {
+    const unsigned v = static_cast<unsigned>(std::stoul(hex + 1, nullptr, 16));
+    const eng::Color c{((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1};
+    if (game::colourFamilyOf(c) != family) differ.push_back(std::string(hex) + ": " + family + " / " + game::colourFamilyOf(c));
+    ++compared;
+  }
+  EXPECT_EQ(::pclose(p), 0);
+  EXPECT_EQ(compared, 18 * 18 * 18);
+  std::string list;
+  for (std::size_t i = 0; i < differ.size() && i < 20; ++i) list += "\n  " + differ[i];
+  EXPECT_TRUE(differ.empty()) << differ.size() << " colour(s) classified differently (generator / game):" << list;
 }
 
 // A whole, valid tags text for CasualLook with one item per category, and `change` applied.

@@ -27,9 +27,9 @@ def family_of(hex_colour):
 
 def family_of_rgb(r, g, b):
     hi, lo = max(r, g, b), min(r, g, b)
-    chroma = hi - lo
     h, l, s = colorsys.rgb_to_hls(r, g, b)
-    h *= 360.0
+    # Rounded, so that a colour on a border falls the same side of it in the game's copy.
+    chroma, h, l, s = round(hi - lo, 4), round(h * 360.0, 3), round(l, 4), round(s, 4)
     if chroma < 0.12:
         if l >= 0.93:
             return "white"
@@ -215,3 +215,16 @@ def tags_text(component, categories):
     doc = {"show": component, "families": FAMILIES + [MULTI], "styles": STYLES,
            "categories": [{"category": cat, "items": items} for cat, items in categories]}
     return json.dumps(doc, indent=2) + "\n"
+
+
+if __name__ == "__main__":
+    # `tags.py --grid N`: the family of every colour of an N x N x N grid of the RGB cube, one a line
+    # ("#rrggbb family"), so the game's copy of the rule can be checked against this one.
+    import sys
+    n = int(sys.argv[sys.argv.index("--grid") + 1]) if "--grid" in sys.argv else 8
+    steps = [round(255 * i / (n - 1)) for i in range(n)]
+    for r in steps:
+        for g in steps:
+            for b in steps:
+                c = "#%02x%02x%02x" % (r, g, b)
+                print(c, family_of(c))
