@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/type_info.h"
+#include "shows/item_tags.h"
 #include "shows/show_description.h"
 
 namespace app {
@@ -19,7 +20,9 @@ eng::Json describeTypes() {
     list.push_back({{"name", t->name}, {"base", t->base ? eng::Json(t->base->name) : eng::Json(nullptr)},
                     {"fields", std::move(fields)}, {"methods", std::move(methods)}});
   }
-  return {{"types", std::move(list)}, {"shows", game::describeShows()}};
+  eng::Json out = {{"types", std::move(list)}, {"shows", game::describeShows()}};
+  out["itemTags"] = game::describeItemTags();
+  return out;
 }
 
 }  // namespace app

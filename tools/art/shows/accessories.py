@@ -885,7 +885,7 @@ def _eyeshades(show):
         c2 = p[(i + 5) % 12] if i in (3, 6, 9) else None
         gl = "#fff6c8" if i in (1, 4, 7, 10) else None
         ln = "#2a1a18" if styles[i] == "wing" else None
-        out.append(lambda doc, c=c, c2=c2, s=styles[i], gl=gl, ln=ln: eyeshade(doc, c, c2, s, gl, ln))
+        out.append(lambda doc, c=c, c2=c2, s=styles[i], glitter=gl, ln=ln: eyeshade(doc, c, c2, s, glitter, ln))
     return out
 
 
@@ -896,14 +896,15 @@ def _blush(show):
     if show == "bonfire":
         extras = [None, "freckles", None, "glow", "freckles", None, "sparkle", None, "dots", "glow", "freckles",
                   "sparkle"]
-    return [lambda doc, i=i: blush(doc, p[i % 6], shapes[i], extras[i], 0.55 + 0.05 * (i % 3)) for i in range(12)]
+    return [lambda doc, c=p[i % 6], shape=shapes[i], extra=extras[i], k=0.55 + 0.05 * (i % 3): blush(doc, c, shape, extra, k)
+            for i in range(12)]
 
 
 def _lips(show):
     p = PAL[show]["lips"]
     styles = ["satin", "gloss", "matte", "ombre", "satin", "glitter", "gloss", "liner", "matte", "ombre", "gloss",
               "glitter"]
-    return [lambda doc, i=i: lipstick(doc, p[i], styles[i], None) for i in range(12)]
+    return [lambda doc, c=p[i], s=styles[i]: lipstick(doc, c, s, None) for i in range(12)]
 
 
 def _bangles(show):

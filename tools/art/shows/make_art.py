@@ -24,6 +24,7 @@ import wear  # noqa: E402
 import catalog_garments as cg  # noqa: E402
 import accessories as acc  # noqa: E402
 import backgrounds as bgs  # noqa: E402
+import tags  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 from game_description import show_categories  # noqa: E402
@@ -165,6 +166,8 @@ def items_of(show, cat):
 
 
 SHORT = {"fancy": "f", "casual": "c", "bonfire": "b"}
+COMPONENT = {"fancy": "FancyDressShow", "casual": "CasualLook", "bonfire": "BoneFireLook"}
+TAGS = os.path.join(ROOT, "assets", "tags")
 
 
 def write(path, text):
@@ -214,7 +217,9 @@ def main(argv):
     problems = []
     for show, cats in SHOWS.items():
         layout["shows"][show] = {}
+        show_tags = []
         for cat in cats:
+            cat_tags = []
             x, y, w, h = rect_of(show, cat)
             fns = items_of(show, cat)
             fitted = []
@@ -223,10 +228,16 @@ def main(argv):
                 origin = (0, 0) if cat == "BackGround" else (x, y)
                 doc = svg.Doc(w, h, prefix, origin)
                 fn(doc)
+                fit = None
                 if cat in FIT_THUMBS and not check_only:
                     fit = fitted_thumb(doc, FIT_THUMBS[cat]["x_max"], FIT_THUMBS[cat]["min"])
                     if fit:
                         fitted.append(fit)
+                box = fit or thumb_of(show, cat) or (origin[0], origin[1], w, h)
+                shares = tags.colour_shares(doc, box, _points)
+                least = tags.SCENE_LEAST if cat == "BackGround" else tags.LEAST
+                cat_tags.append({"colours": tags.colour_tags(shares, least),
+                                 "styles": tags.style_tags(show, cat, fn)})
                 if cat != "BackGround":
                     n = out_of_rect(doc)
                     if n:
@@ -238,10 +249,12 @@ def main(argv):
                 layout["shows"][show][cat]["thumb"] = list(thumb_of(show, cat))
             if fitted and len(fitted) == len(fns):
                 layout["shows"][show][cat]["thumbs"] = fitted
+            show_tags.append((cat, cat_tags))
         if not check_only:
             doc = svg.Doc(1080, 1920, "%ssub_" % SHORT[show])
             bgs.submit_bg(show)(doc)
             write(os.path.join(OUT, show, "submit_bg.svg"), doc.text())
+            write(os.path.join(TAGS, COMPONENT[show] + ".json"), tags.tags_text(COMPONENT[show], show_tags))
     if not check_only:
         write(os.path.join(OUT, "layout.json"), json.dumps(layout, indent=2) + "\n")
     for p in problems:
