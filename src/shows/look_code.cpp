@@ -211,6 +211,43 @@ size_t longestDigits() {
   return n;
 }
 
+
+// The digits a version-1 code laid out as `bits` says it has, read off its length-bearing
+// fields alone (no value checked); nullopt when its head is not one this game reads. Tells a
+// digit left out or added from a mistyped one when the check fails.
+std::optional<size_t> laidOutDigits(const std::vector<bool>& bits) {
+  BitReader in(bits);
+  uint32_t v = 0;
+  if (!in.get(kVersionBits, v) || v != static_cast<uint32_t>(LookCode::kVersion)) return std::nullopt;
+  if (!in.get(kShowBits, v) || v >= LookCode::shows().size()) return std::nullopt;
+  const LookCodeShow& show = LookCode::shows()[v];
+  const size_t past = SIZE_MAX;  // the layout runs past the digits there are
+  if (!in.get(1, v) || (v && !in.get(LookCode::kChallengeBits, v)) || !in.get(kAvatarBits, v)) return past;
+  for (size_t c = 0; c < show.itemCounts.size(); ++c) {
+    if (!in.get(bitsFor(show.itemCounts[c] + 1), v)) return past;
+    if (v != 0 && show.garments[c] && !in.get(kSwatchBits, v)) return past;
+  }
+  if (!in.get(kNameLengthBits, v)) return past;
+  if (v > static_cast<uint32_t>(LookCode::kMaxNameLength)) return std::nullopt;
+  for (uint32_t k = 0, length = v; k < length; ++k) {
+    if (!in.get(kCharBits, v)) return past;
+    if (v == kEscape && !in.get(kCodePointBits, v)) return past;
+  }
+  return digitsFor(bits.size() - in.left());
+}
+
+// The fault of a code whose check failed: too short or too long when its own layout says so.
+LookCodeFault checkFault(std::string_view text) {
+  std::vector<uint8_t> values;
+  LookCode::digits(text, values);
+  std::vector<bool> bits;
+  for (uint8_t d : values)
+    for (int b = kDigitBits - 1; b >= 0; --b) bits.push_back(((d >> b) & 1) != 0);
+  const auto laidOut = laidOutDigits(bits);
+  if (!laidOut || *laidOut == values.size()) return LookCodeFault::mistyped;
+  return *laidOut > values.size() ? LookCodeFault::tooShort : LookCodeFault::tooLong;
+}
+
 }  // namespace
 
 const char* LookCodeReading::reason() const {
@@ -379,7 +416,8 @@ LookCodeReading LookCode::decode(std::string_view text, int challengeCount) {
     r.fault = f;
     return r;
   };
-  if (const LookCodeFault f = unseal(text, bits); f != LookCodeFault::none) return refuse(f);
+  if (const LookCodeFault f = unseal(text, bits); f != LookCodeFault::none)
+    return refuse(f == LookCodeFault::mistyped ? checkFault(text) : f);
   BitReader in(bits);
   uint32_t v = 0;
   if (!in.get(kVersionBits, v)) return refuse(LookCodeFault::tooShort);

@@ -1,6 +1,6 @@
 // The look code: a look (the show, what each category wears, the garments' swatches, a
 // challenge, the avatar and a display name) as a short text to send, type or read aloud,
-// e.g. "1A4G7-K2M9Q-03RST-VWX8Z-5P". One codec for every platform; reading a code checks
+// e.g. "11HM0-00D2P-F2DBS-1FDJG-3K7QM-GWFQ". One codec for every platform; reading a code checks
 // everything and answers why a code is refused. It only returns values: nothing read is
 // kept or written anywhere.
 //
@@ -23,7 +23,8 @@
 //   check           16   CRC-16/CCITT (polynomial 0x1021, start 0xFFFF) of everything above,
 //                        packed into bytes (zero bits after the last one)
 // The check is the last 16 bits in every version, so a mistyped code is told apart from one
-// made by a newer game. Every value has one spelling (no swatch where it cannot show, no
+// made by a newer game; when it fails, a code whose own fields say it should be longer or
+// shorter is refused as too short or too long instead. Every value has one spelling (no swatch where it cannot show, no
 // escape for a plain letter, zero padding): re-encoding what was read gives the same digits.
 // A change to a show's categories, item counts or the swatches needs a new version.
 #pragma once

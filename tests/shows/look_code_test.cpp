@@ -181,7 +181,12 @@ TEST(LookCodeTest, EveryOneCharacterChangeIsCaught) {
       if (*d == code[i]) continue;
       std::string changed = code;
       changed[i] = *d;
-      EXPECT_EQ(LookCode::decode(changed).fault, LookCodeFault::mistyped) << changed;
+      // A change to a field that sets the layout's length reads as a digit left out or added.
+      const auto r = LookCode::decode(changed);
+      EXPECT_FALSE(r.look.has_value()) << changed;
+      EXPECT_TRUE(r.fault == LookCodeFault::mistyped || r.fault == LookCodeFault::tooShort ||
+                  r.fault == LookCodeFault::tooLong)
+          << changed << ": " << r.reason();
     }
   }
 }
@@ -243,8 +248,14 @@ std::vector<HostileCase> hostileCases() {
       {"separators only", " - -\n", LookCodeFault::empty},
       {"a few digits", "1A2B", LookCodeFault::tooShort},
       {"cut to half", digitsOnly.substr(0, digitsOnly.size() / 2), LookCodeFault::tooShort},
-      {"last digit cut", good.substr(0, good.size() - 1), LookCodeFault::mistyped},
-      {"a digit added", good + "7", LookCodeFault::mistyped},
+      {"last digit cut", good.substr(0, good.size() - 1), LookCodeFault::tooShort},
+      {"a check digit left out", good.substr(0, good.size() - 3) + good.substr(good.size() - 2),
+       LookCodeFault::tooShort},
+      {"a digit added", good + "7", LookCodeFault::tooLong},
+      {"the last digit changed", good.substr(0, good.size() - 1) + (good.back() == '7' ? "8" : "7"),
+       LookCodeFault::mistyped},
+      {"an item digit changed", good.substr(0, 3) + (good[3] == '7' ? "8" : "7") + good.substr(4),
+       LookCodeFault::mistyped},
       {"very long", std::string(400, 'A'), LookCodeFault::tooLong},
       {"more digits than any look", std::string(100, '1'), LookCodeFault::tooLong},
       {"non-ASCII letter", "1ÄBC-" + good, LookCodeFault::notADigit},
