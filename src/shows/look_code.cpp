@@ -15,7 +15,7 @@ constexpr int kShowBits = 2;
 constexpr int kAvatarBits = 3;
 constexpr int kNameLengthBits = 4;
 constexpr int kCharBits = 6;
-constexpr int kEscape = 63;      // a character value: a code point follows
+constexpr int kEscape = 63;  // a character value: a code point follows
 constexpr int kCodePointBits = 11;
 constexpr int kCheckBits = 16;
 
@@ -43,10 +43,15 @@ int digitValue(unsigned char c) {
   if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
   switch (c) {
     case 'I':
-    case 'L': return 1;
-    case 'O': return 0;
-    case 'U': c = 'V'; break;
-    default: break;
+    case 'L':
+      return 1;
+    case 'O':
+      return 0;
+    case 'U':
+      c = 'V';
+      break;
+    default:
+      break;
   }
   const size_t at = kAlphabet.find(static_cast<char>(c));
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
@@ -56,11 +61,11 @@ bool separator(unsigned char c) { return c == '-' || c == ' ' || c == '\t' || c 
 
 // The letters beyond ASCII a name may hold (all below U+0800, the escape's 11 bits).
 bool extendedLetter(uint32_t cp) {
-  if (cp >= 0xC0 && cp <= 0xFF) return cp != 0xD7 && cp != 0xF7;  // Latin-1 letters, not × ÷
-  if (cp >= 0x100 && cp <= 0x17F) return true;                    // Latin Extended-A
-  if (cp == 0x386 || (cp >= 0x388 && cp <= 0x38A) || cp == 0x38C) return true;  // Greek with tonos
+  if (cp >= 0xC0 && cp <= 0xFF) return cp != 0xD7 && cp != 0xF7;                  // Latin-1 letters, not × ÷
+  if (cp >= 0x100 && cp <= 0x17F) return true;                                    // Latin Extended-A
+  if (cp == 0x386 || (cp >= 0x388 && cp <= 0x38A) || cp == 0x38C) return true;    // Greek with tonos
   if ((cp >= 0x38E && cp <= 0x3A1) || (cp >= 0x3A3 && cp <= 0x3CE)) return true;  // Greek
-  return cp >= 0x400 && cp <= 0x45F;                                               // Cyrillic
+  return cp >= 0x400 && cp <= 0x45F;                                              // Cyrillic
 }
 
 bool asciiNameChar(uint32_t cp) {
@@ -87,12 +92,10 @@ uint32_t charOfValue(int v) {
 int64_t nextCodePoint(std::string_view s, size_t& i) {
   const auto b = static_cast<unsigned char>(s[i++]);
   if (b < 0x80) return b;
-  int more = 0;
-  uint32_t cp = 0;
-  if ((b & 0xE0) == 0xC0) more = 1, cp = b & 0x1F;
-  else if ((b & 0xF0) == 0xE0) more = 2, cp = b & 0x0F;
-  else if ((b & 0xF8) == 0xF0) more = 3, cp = b & 0x07;
-  else return -1;
+  // The bytes that follow the lead byte; the lead keeps 6 - more bits of the code point.
+  const int more = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
+  if (more == 0) return -1;
+  uint32_t cp = b & (0x3Fu >> more);
   const size_t start = i;
   for (int k = 0; k < more; ++k) {
     if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
@@ -155,7 +158,9 @@ class BitReader {
     return true;
   }
   size_t left() const { return bits_.size() - pos_; }
-  bool restZero() const { return std::none_of(bits_.begin() + static_cast<std::ptrdiff_t>(pos_), bits_.end(), [](bool b) { return b; }); }
+  bool restZero() const {
+    return std::none_of(bits_.begin() + static_cast<std::ptrdiff_t>(pos_), bits_.end(), [](bool b) { return b; });
+  }
 
  private:
   const std::vector<bool>& bits_;
@@ -211,7 +216,6 @@ size_t longestDigits() {
   return n;
 }
 
-
 // The digits a version-1 code laid out as `bits` says it has, read off its length-bearing
 // fields alone (no value checked); nullopt when its head is not one this game reads. Tells a
 // digit left out or added from a mistyped one when the check fails.
@@ -252,21 +256,36 @@ LookCodeFault checkFault(std::string_view text) {
 
 const char* LookCodeReading::reason() const {
   switch (fault) {
-    case LookCodeFault::none: return "";
-    case LookCodeFault::empty: return "there is no code to read";
-    case LookCodeFault::tooLong: return "the code is too long";
-    case LookCodeFault::tooShort: return "the code is too short";
-    case LookCodeFault::notADigit: return "a code has only letters and digits";
-    case LookCodeFault::mistyped: return "a letter of the code was mistyped (the check does not match)";
-    case LookCodeFault::notALookCode: return "this is not a look code";
-    case LookCodeFault::newerVersion: return "made by a newer version of the game";
-    case LookCodeFault::unknownShow: return "this code is for a show that does not exist";
-    case LookCodeFault::unknownChallenge: return "this code is for a challenge that does not exist";
-    case LookCodeFault::unknownAvatar: return "this code has an avatar that does not exist";
-    case LookCodeFault::unknownItem: return "this code has an item the show does not have";
-    case LookCodeFault::unknownSwatch: return "this code has a colour that does not exist";
-    case LookCodeFault::nameTooLong: return "the name in the code is longer than 12 characters";
-    case LookCodeFault::nameCharacters: return "the name in the code has characters a name may not have";
+    case LookCodeFault::none:
+      return "";
+    case LookCodeFault::empty:
+      return "there is no code to read";
+    case LookCodeFault::tooLong:
+      return "the code is too long";
+    case LookCodeFault::tooShort:
+      return "the code is too short";
+    case LookCodeFault::notADigit:
+      return "a code has only letters and digits";
+    case LookCodeFault::mistyped:
+      return "a letter of the code was mistyped (the check does not match)";
+    case LookCodeFault::notALookCode:
+      return "this is not a look code";
+    case LookCodeFault::newerVersion:
+      return "made by a newer version of the game";
+    case LookCodeFault::unknownShow:
+      return "this code is for a show that does not exist";
+    case LookCodeFault::unknownChallenge:
+      return "this code is for a challenge that does not exist";
+    case LookCodeFault::unknownAvatar:
+      return "this code has an avatar that does not exist";
+    case LookCodeFault::unknownItem:
+      return "this code has an item the show does not have";
+    case LookCodeFault::unknownSwatch:
+      return "this code has a colour that does not exist";
+    case LookCodeFault::nameTooLong:
+      return "the name in the code is longer than 12 characters";
+    case LookCodeFault::nameCharacters:
+      return "the name in the code has characters a name may not have";
   }
   return "this is not a look code";
 }
@@ -374,8 +393,7 @@ std::optional<std::string> LookCode::encode(const SharedLook& look, std::string*
                          std::to_string(look.pieces.size()));
   if (look.challenge && (*look.challenge < 0 || *look.challenge >= (1 << kChallengeBits)))
     return fail(why, "there is no challenge " + std::to_string(*look.challenge));
-  if (look.avatar < 0 || look.avatar >= kAvatarCount)
-    return fail(why, "there is no avatar " + std::to_string(look.avatar));
+  if (look.avatar < 0 || look.avatar >= kAvatarCount) return fail(why, "there is no avatar " + std::to_string(look.avatar));
   const auto name = nameCodePoints(look.name);
   if (!name) return fail(why, "the name is not one a code may carry");
 
@@ -392,8 +410,7 @@ std::optional<std::string> LookCode::encode(const SharedLook& look, std::string*
       return fail(why, "category " + std::to_string(c) + " has no item " + std::to_string(p.item));
     w.put(static_cast<uint32_t>(p.item + 1), bitsFor(count + 1));
     if (p.item < 0 || !show->garments[c]) continue;
-    if (p.colour < 0 || p.colour >= kSwatchCount)
-      return fail(why, "there is no swatch " + std::to_string(p.colour));
+    if (p.colour < 0 || p.colour >= kSwatchCount) return fail(why, "there is no swatch " + std::to_string(p.colour));
     w.put(static_cast<uint32_t>(p.colour), kSwatchBits);
   }
   w.put(static_cast<uint32_t>(name->size()), kNameLengthBits);

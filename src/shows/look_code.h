@@ -78,19 +78,19 @@ struct LookCodeReading {
 
 // What a show's look is made of, as the code packs it.
 struct LookCodeShow {
-  const char* name;                // component type name
-  std::vector<int> itemCounts;     // per category, in value order
-  std::vector<bool> garments;      // per category: takes a swatch
+  const char* name;             // component type name
+  std::vector<int> itemCounts;  // per category, in value order
+  std::vector<bool> garments;   // per category: takes a swatch
 };
 
 class LookCode {
  public:
   static constexpr int kVersion = 1;
-  static constexpr int kAvatarCount = 8;       // the avatar pictures of the profile
-  static constexpr int kChallengeBits = 10;    // challenge ids 0 to 1023
-  static constexpr int kMaxNameLength = 12;    // characters, not bytes
+  static constexpr int kAvatarCount = 8;         // the avatar pictures of the profile
+  static constexpr int kChallengeBits = 10;      // challenge ids 0 to 1023
+  static constexpr int kMaxNameLength = 12;      // characters, not bytes
   static constexpr size_t kMaxTextLength = 160;  // longer text is refused before it is read
-  static constexpr int kGroup = 5;             // digits between the '-'
+  static constexpr int kGroup = 5;               // digits between the '-'
 
   // The shows a code can name, in code order.
   static const std::vector<LookCodeShow>& shows();

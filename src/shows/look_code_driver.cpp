@@ -14,9 +14,7 @@ void LookCodeAnswer::reflect(eng::Reflect<LookCodeAnswer>& r) {
 }
 
 ENG_REGISTER_RECORD(LookCodes)
-void LookCodes::reflect(eng::Reflect<LookCodes>& r) {
-  r.method("Read", &LookCodes::Read).method("Make", &LookCodes::Make);
-}
+void LookCodes::reflect(eng::Reflect<LookCodes>& r) { r.method("Read", &LookCodes::Read).method("Make", &LookCodes::Make); }
 
 LookCodes& LookCodes::Instance() {
   static LookCodes codes;

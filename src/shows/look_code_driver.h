@@ -14,11 +14,11 @@ namespace game {
 struct LookCodeAnswer {
   ENG_RECORD(LookCodeAnswer)
  public:
-  std::string reason;           // why the code was refused; "" when it was read
-  std::string show;             // the show's component type name
-  std::vector<int> items;       // per category: the item, -1 for nothing
-  std::vector<int> colours;     // per category: the swatch
-  int challenge = -1;           // -1: none
+  std::string reason;        // why the code was refused; "" when it was read
+  std::string show;          // the show's component type name
+  std::vector<int> items;    // per category: the item, -1 for nothing
+  std::vector<int> colours;  // per category: the swatch
+  int challenge = -1;        // -1: none
   int avatar = 0;
   std::string name;
 };
@@ -30,8 +30,8 @@ class LookCodes {
   // Reads a code (no challenge is known yet).
   LookCodeAnswer Read(const std::string& code);
   // The code of a look; a look that does not fit its show fails with the reason.
-  std::string Make(const std::string& show, const std::vector<int>& items, const std::vector<int>& colours,
-                   int challenge, int avatar, const std::string& name);
+  std::string Make(const std::string& show, const std::vector<int>& items, const std::vector<int>& colours, int challenge,
+                   int avatar, const std::string& name);
 };
 
 }  // namespace game

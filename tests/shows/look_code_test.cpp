@@ -148,8 +148,10 @@ TEST(LookCodeTest, TheCodeIsShortGroupedAndInTheAlphabet) {
   EXPECT_LE(code.size(), 32u) << code;
   EXPECT_EQ(code[0], '1') << "the version is the first digit";
   for (size_t i = 0; i < code.size(); ++i) {
-    if ((i + 1) % 6 == 0) EXPECT_EQ(code[i], '-') << code;
-    else EXPECT_NE(std::string(kAlphabet).find(code[i]), std::string::npos) << code;
+    if ((i + 1) % 6 == 0)
+      EXPECT_EQ(code[i], '-') << code;
+    else
+      EXPECT_NE(std::string(kAlphabet).find(code[i]), std::string::npos) << code;
   }
   EXPECT_NE(code.back(), '-');
 }
@@ -184,8 +186,7 @@ TEST(LookCodeTest, EveryOneCharacterChangeIsCaught) {
       // A change to a field that sets the layout's length reads as a digit left out or added.
       const auto r = LookCode::decode(changed);
       EXPECT_FALSE(r.look.has_value()) << changed;
-      EXPECT_TRUE(r.fault == LookCodeFault::mistyped || r.fault == LookCodeFault::tooShort ||
-                  r.fault == LookCodeFault::tooLong)
+      EXPECT_TRUE(r.fault == LookCodeFault::mistyped || r.fault == LookCodeFault::tooShort || r.fault == LookCodeFault::tooLong)
           << changed << ": " << r.reason();
     }
   }
@@ -249,13 +250,10 @@ std::vector<HostileCase> hostileCases() {
       {"a few digits", "1A2B", LookCodeFault::tooShort},
       {"cut to half", digitsOnly.substr(0, digitsOnly.size() / 2), LookCodeFault::tooShort},
       {"last digit cut", good.substr(0, good.size() - 1), LookCodeFault::tooShort},
-      {"a check digit left out", good.substr(0, good.size() - 3) + good.substr(good.size() - 2),
-       LookCodeFault::tooShort},
+      {"a check digit left out", good.substr(0, good.size() - 3) + good.substr(good.size() - 2), LookCodeFault::tooShort},
       {"a digit added", good + "7", LookCodeFault::tooLong},
-      {"the last digit changed", good.substr(0, good.size() - 1) + (good.back() == '7' ? "8" : "7"),
-       LookCodeFault::mistyped},
-      {"an item digit changed", good.substr(0, 3) + (good[3] == '7' ? "8" : "7") + good.substr(4),
-       LookCodeFault::mistyped},
+      {"the last digit changed", good.substr(0, good.size() - 1) + (good.back() == '7' ? "8" : "7"), LookCodeFault::mistyped},
+      {"an item digit changed", good.substr(0, 3) + (good[3] == '7' ? "8" : "7") + good.substr(4), LookCodeFault::mistyped},
       {"very long", std::string(400, 'A'), LookCodeFault::tooLong},
       {"more digits than any look", std::string(100, '1'), LookCodeFault::tooLong},
       {"non-ASCII letter", "1ÄBC-" + good, LookCodeFault::notADigit},
@@ -347,12 +345,30 @@ TEST(LookCodeTest, ALookThatDoesNotFitItsShowMakesNoCode) {
 
 TEST(LookCodeTest, NamesKeepToTheirRules) {
   const std::vector<std::pair<std::string, bool>> names = {
-      {"", true},           {"Mia", true},          {"Mia Rose 2", true},    {"Zoë", true},
-      {"Ελένη", true},      {"Анна", true},         {"Ştefan Łoś", true},    {"123456789012", true},
-      {"ЖЖЖЖЖЖЖЖЖЖЖЖ", true}, {"1234567890123", false}, {" Mia", false},       {"Mia ", false},
-      {"Mia  Rose", false}, {"Mia!", false},        {"日本", false},         {"😀", false},
-      {"a\nb", false},      {"a\tb", false},        {"\xC3", false},         {"\xC1\x81", false},
-      {"\xE0\x80\x81", false}, {"×", false},        {"Mia\0"s, false},        {"אב", false},
+      {"", true},
+      {"Mia", true},
+      {"Mia Rose 2", true},
+      {"Zoë", true},
+      {"Ελένη", true},
+      {"Анна", true},
+      {"Ştefan Łoś", true},
+      {"123456789012", true},
+      {"ЖЖЖЖЖЖЖЖЖЖЖЖ", true},
+      {"1234567890123", false},
+      {" Mia", false},
+      {"Mia ", false},
+      {"Mia  Rose", false},
+      {"Mia!", false},
+      {"日本", false},
+      {"😀", false},
+      {"a\nb", false},
+      {"a\tb", false},
+      {"\xC3", false},
+      {"\xC1\x81", false},
+      {"\xE0\x80\x81", false},
+      {"×", false},
+      {"Mia\0"s, false},
+      {"אב", false},
   };
   for (const auto& [name, valid] : names) EXPECT_EQ(LookCode::validName(name), valid) << name;
 
@@ -364,7 +380,9 @@ TEST(LookCodeTest, NamesKeepToTheirRules) {
       {"Abcdefghijk  Lmn", "Abcdefghijk"},
       {"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ЖЖЖЖЖЖЖЖЖЖЖЖ"},
       {"!!!", ""},
-      {"\xC1\x81" "A", "A"},
+      {"\xC1\x81"
+       "A",
+       "A"},
   };
   for (const auto& [in, out] : cleaned) {
     EXPECT_EQ(LookCode::cleanName(in), out) << in;
@@ -387,11 +405,14 @@ TEST(LookCodeTest, TheCountsAreTheGamesOwn) {
   const auto describe = [](const std::string& show) {
     std::vector<std::string> names;
     if (show == "FancyDressShow")
-      for (int c = 0; c < game::FancyDressTable::kCount; ++c) names.push_back(eng::enumName(static_cast<game::FancyDressSelectedItem>(c)));
+      for (int c = 0; c < game::FancyDressTable::kCount; ++c)
+        names.push_back(eng::enumName(static_cast<game::FancyDressSelectedItem>(c)));
     if (show == "CasualLook")
-      for (int c = 0; c < game::CasualTable::kCount; ++c) names.push_back(eng::enumName(static_cast<game::CasualSelectedItem>(c)));
+      for (int c = 0; c < game::CasualTable::kCount; ++c)
+        names.push_back(eng::enumName(static_cast<game::CasualSelectedItem>(c)));
     if (show == "BoneFireLook")
-      for (int c = 0; c < game::BoneFireTable::kCount; ++c) names.push_back(eng::enumName(static_cast<game::BoneFireSelectedItem>(c)));
+      for (int c = 0; c < game::BoneFireTable::kCount; ++c)
+        names.push_back(eng::enumName(static_cast<game::BoneFireSelectedItem>(c)));
     return names;
   };
   for (const auto& show : LookCode::shows()) {
@@ -399,7 +420,8 @@ TEST(LookCodeTest, TheCountsAreTheGamesOwn) {
     const auto names = describe(show.name);
     ASSERT_EQ(show.itemCounts.size(), names.size());
     ASSERT_EQ(show.garments.size(), names.size());
-    for (size_t c = 0; c < names.size(); ++c) EXPECT_EQ(show.itemCounts[c], layout[art.at(show.name)][names[c]]["count"].get<int>()) << names[c];
+    for (size_t c = 0; c < names.size(); ++c)
+      EXPECT_EQ(show.itemCounts[c], layout[art.at(show.name)][names[c]]["count"].get<int>()) << names[c];
   }
   EXPECT_EQ(readAsset("settings.json")["profile"]["avatars"].size(), static_cast<size_t>(LookCode::kAvatarCount));
 }
