@@ -86,6 +86,16 @@ struct LookTable {
   const LookCategory<Category, Props>& row(Category c) const { return categories[static_cast<size_t>(c)]; }
 };
 
+// Garments take colours: the categories a dress equip flags, and those such an equip hides.
+template <class Category, class Props>
+bool isGarmentCategory(const LookTable<Category, Props>& t, Category c) {
+  for (const auto& row : t.categories) {
+    if (row.flag != Readiness::dress) continue;
+    if (row.category == c || std::find(row.hides.begin(), row.hides.end(), c) != row.hides.end()) return true;
+  }
+  return false;
+}
+
 // Registers one field per category of `order` (a declaration order of the table), named
 // nameOf(row of the category) and bound to element [category] of the array `member`; then the
 // categories the order leaves out, in table order, so a new category needs no place in it. A

@@ -7,6 +7,7 @@
 #include "shows/look_photo.h"
 #include "shows/score_card.h"
 #include "shows/look_book.h"
+#include "shows/look_code_driver.h"
 #include "shows/looks_file.h"
 #include "shows/show_screens.h"
 #include "shows/wardrobe_history.h"
@@ -25,6 +26,7 @@ void registerTypes() {
   add(WardrobeHistory::staticType());
   add(ColourSwatches::staticType());
   add(FigurePortrait::staticType());
+  eng::Registry::addSingleton("LookCodes", LookCodes::staticType(), [] { return static_cast<void*>(&LookCodes::Instance()); });
 }
 
 }  // namespace game::shows

@@ -23,13 +23,7 @@ std::string DressUpShow<Table>::layerName(int category) const {
 
 template <class Table>
 bool DressUpShow<Table>::isGarment(int category) const {
-  if (!isCategory(category)) return false;
-  const auto c = static_cast<Category>(category);
-  for (const auto& row : table().categories) {
-    if (row.flag != Readiness::dress) continue;
-    if (row.category == c || std::find(row.hides.begin(), row.hides.end(), c) != row.hides.end()) return true;
-  }
-  return false;
+  return isCategory(category) && isGarmentCategory(table(), static_cast<Category>(category));
 }
 
 template <class Table>
