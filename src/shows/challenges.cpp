@@ -123,14 +123,10 @@ Challenge readChallenge(const eng::Json& j, const ShowTags& tags, std::string& n
   }
   const eng::Json& d = member(j, "difficulty");
   const std::string level = d.is_string() ? d.get<std::string>() : "";
-  if (level == "easy")
-    c.difficulty = Difficulty::easy;
-  else if (level == "medium")
-    c.difficulty = Difficulty::medium;
-  else if (level == "hard")
-    c.difficulty = Difficulty::hard;
-  else
-    throw Bad{"difficulty: easy, medium or hard is needed"};
+  const auto levels = enumEntries(Difficulty{});
+  const auto named = std::find_if(levels.begin(), levels.end(), [&](const eng::EnumEntry& e) { return level == e.name; });
+  if (named == levels.end()) throw Bad{"difficulty: easy, medium or hard is needed"};
+  c.difficulty = static_cast<Difficulty>(named->value);
   const eng::Json& clock = member(j, "clockMinutes");
   if (!clock.is_number_integer() || (clock != 0 && clock != 3 && clock != 5))
     throw Bad{"clockMinutes: 0 (no clock), 3 or 5 is needed"};
@@ -239,30 +235,6 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
 
 bool dressCodeMet(const std::vector<RequirementResult>& rows) {
   return std::all_of(rows.begin(), rows.end(), [](const RequirementResult& r) { return r.met; });
-}
-
-std::string_view difficultyName(Difficulty d) {
-  switch (d) {
-    case Difficulty::easy:
-      return "easy";
-    case Difficulty::medium:
-      return "medium";
-    case Difficulty::hard:
-      return "hard";
-  }
-  return "easy";
-}
-
-std::string_view requirementKindName(RequirementKind k) {
-  switch (k) {
-    case RequirementKind::wearCategory:
-      return "wearCategory";
-    case RequirementKind::tagCount:
-      return "tagCount";
-    case RequirementKind::swatch:
-      return "swatch";
-  }
-  return "wearCategory";
 }
 
 }  // namespace game

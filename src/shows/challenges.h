@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/type_info.h"
 #include "shows/item_tags.h"
 #include "shows/wardrobe_model.h"
 
@@ -22,8 +23,8 @@ namespace game {
 //   wearCategory {category}       something of that category is worn
 //   tagCount {tag, atLeast}       at least that many worn pieces carry the tag
 //   swatch {swatch, atLeast}      at least that many worn pieces are in that colour swatch
-enum class RequirementKind { wearCategory, tagCount, swatch };
-enum class Difficulty { easy, medium, hard };
+ENG_ENUM(RequirementKind, wearCategory, tagCount, swatch)
+ENG_ENUM(Difficulty, easy, medium, hard)
 
 struct Requirement {
   RequirementKind kind = RequirementKind::wearCategory;
@@ -75,7 +76,5 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
 // True when every row is met.
 bool dressCodeMet(const std::vector<RequirementResult>& rows);
 
-std::string_view difficultyName(Difficulty d);
-std::string_view requirementKindName(RequirementKind k);
 
 }  // namespace game
