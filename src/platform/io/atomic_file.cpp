@@ -137,6 +137,11 @@ void removeFile(const std::filesystem::path& file) {
 
 std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std::string& prefix, std::string_view bytes,
                                      std::string* error) {
+  return writeTemporary(dir, prefix, std::span<const std::string_view>(&bytes, 1), true, error);
+}
+
+std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std::string& prefix,
+                                     std::span<const std::string_view> parts, bool flush, std::string* error) {
   std::filesystem::path tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -145,19 +150,21 @@ std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return fail(error, "cannot create " + tmp.string()), std::filesystem::path();
-  const char* p = bytes.data();
-  size_t left = bytes.size();
   const char* step = nullptr;
-  while (left > 0 && !step) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno != EINTR) step = "cannot write ";
-      continue;
+  for (std::string_view part : parts) {
+    const char* p = part.data();
+    size_t left = part.size();
+    while (left > 0 && !step) {
+      ssize_t n = ::write(fd, p, left);
+      if (n < 0) {
+        if (errno != EINTR) step = "cannot write ";
+        continue;
+      }
+      p += n;
+      left -= static_cast<size_t>(n);
     }
-    p += n;
-    left -= static_cast<size_t>(n);
   }
-  if (!step && ::fsync(fd) != 0) step = "cannot flush ";
+  if (!step && flush && ::fsync(fd) != 0) step = "cannot flush ";
   int saved = errno;
   if (::close(fd) != 0 && !step) {
     step = "cannot close ";

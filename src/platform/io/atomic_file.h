@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ bool writeFileAtomic(const std::filesystem::path& target, std::string_view bytes
 // disk) and returns its path; an empty path (with `error`) when that fails, leaving nothing.
 std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std::string& prefix, std::string_view bytes,
                                      std::string* error = nullptr);
+// The same for bytes in several parts, written one after another; `flush` false leaves them
+// to the system (for caches, where a lost file only costs the work of making it again).
+std::filesystem::path writeTemporary(const std::filesystem::path& dir, const std::string& prefix,
+                                     std::span<const std::string_view> parts, bool flush, std::string* error = nullptr);
 
 // Removes temporary files that an interrupted writeFileAtomic of `target` left behind.
 void removeStaleTemporaries(const std::filesystem::path& target);

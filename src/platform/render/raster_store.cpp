@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <random>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -54,13 +53,6 @@ uint64_t checksum(const std::vector<uint32_t>& pixels) {
 }
 
 std::uint64_t onDisk(std::uint64_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; }
-
-std::string randomName() {
-  thread_local std::random_device source;  // the system's source (getrandom, the page's crypto)
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%08x%08x", static_cast<unsigned>(source()), static_cast<unsigned>(source()));
-  return std::string(RasterStore::kTemporaryPrefix) + hex;
-}
 
 // Names earlier versions gave their temporaries: "<name>.tmp<N>-<K>".
 bool earlierTemporary(const std::string& name) {
@@ -307,28 +299,15 @@ bool RasterStore::write(const std::string& rel, const std::vector<std::pair<cons
     if (::lstat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(dir.c_str());
     ::mkdir(dir.c_str(), 0755);
   }
-  std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-    temp = dir / randomName();
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  bool ok = fd >= 0;
-  for (size_t i = 0; ok && i < parts.size(); ++i) {
-    const char* p = static_cast<const char*>(parts[i].first);
-    size_t left = parts[i].second;
-    while (ok && left > 0) {
-      ssize_t n = ::write(fd, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n > 0;
-      if (ok) p += n, left -= static_cast<size_t>(n);
-    }
-  }
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  std::vector<std::string_view> views;
+  for (auto& part : parts) views.emplace_back(static_cast<const char*>(part.first), part.second);
+  const std::filesystem::path temp = writeTemporary(dir, kTemporaryPrefix, views, false);
+  bool ok = !temp.empty();
   // rename() replaces whatever is at the name (a link or FIFO included) without following it.
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok && fd >= 0) ::unlink(temp.c_str());
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    ok = false;
+  }
   settle(rel, bytes, ok ? bytes : 0);
   return ok;
 }
