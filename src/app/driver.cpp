@@ -38,15 +38,6 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-// Text after the first `n` words of a line.
-std::string restAfterWords(const std::string& line, size_t n) {
-  size_t i = 0;
-  for (size_t w = 0; w < n; ++w) {
-    while (i < line.size() && isBlank(line[i])) ++i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-  }
-  return trim(line.substr(std::min(i, line.size())));
-}
 
 Json objectJson(const eng::GameObject& g) {
   Json j = Json::object();
@@ -88,22 +79,6 @@ bool followRef(Target& x) {
   return true;
 }
 
-Json valueOfTarget(Target t) {
-  if (t.boolListType) {
-    auto& v = *static_cast<const std::vector<bool>*>(t.value);
-    return static_cast<bool>(v[t.boolIndex]);
-  }
-  // A reference reads as what it refers to (an object, or a component with its object's path).
-  const bool wasRef = t.type->kind == eng::TypeKind::Ref;
-  if (!followRef(t)) return nullptr;
-  if (t.type == &eng::typeOf<eng::GameObject>()) return objectJson(*static_cast<eng::GameObject*>(t.value));
-  if (wasRef && t.component) {
-    Json j = t.type->toJson(t.value);
-    j["object"] = t.object->path();
-    return j;
-  }
-  return t.type->toJson(t.value);
-}
 
 // Parses an index "[3]" at position i of a segment; returns false when malformed.
 bool parseIndex(const std::string& seg, size_t& i, size_t& out) {
@@ -365,8 +340,32 @@ void Driver::runAll(std::istream& in, std::ostream& out) {
   }
 }
 
-std::string Driver::restAfter(const std::string& line, size_t n) { return restAfterWords(line, n); }
+// Text after the first `n` words of a line.
+std::string Driver::restAfter(const std::string& line, size_t n) {
+  size_t i = 0;
+  for (size_t w = 0; w < n; ++w) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+  }
+  return trim(line.substr(std::min(i, line.size())));
+}
 
-Json Driver::valueOf(const Target& t) { return valueOfTarget(t); }
+Json Driver::valueOf(const Target& target) {
+  Target t = target;
+  if (t.boolListType) {
+    auto& v = *static_cast<const std::vector<bool>*>(t.value);
+    return static_cast<bool>(v[t.boolIndex]);
+  }
+  // A reference reads as what it refers to (an object, or a component with its object's path).
+  const bool wasRef = t.type->kind == eng::TypeKind::Ref;
+  if (!followRef(t)) return nullptr;
+  if (t.type == &eng::typeOf<eng::GameObject>()) return objectJson(*static_cast<eng::GameObject*>(t.value));
+  if (wasRef && t.component) {
+    Json j = t.type->toJson(t.value);
+    j["object"] = t.object->path();
+    return j;
+  }
+  return t.type->toJson(t.value);
+}
 
 }  // namespace app
