@@ -3,6 +3,7 @@
 #include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/paths.h"
 #include "platform/core/warn.h"
 
 namespace eng::Notices {
@@ -48,9 +49,7 @@ std::optional<std::string> readFirst(const std::vector<std::filesystem::path>& p
 std::optional<std::string> read() {
   const std::filesystem::path& chosen = context().get<Override>().file;
   if (!chosen.empty()) return readFirst({chosen});
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return readFirst(searchPaths(ec ? std::filesystem::path() : exe.parent_path()));
+  return readFirst(searchPaths(Paths::executableDir()));
 }
 
 }  // namespace eng::Notices
