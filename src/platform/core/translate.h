@@ -1,0 +1,24 @@
+// The player's words: every text a player reads is written in English in the scenes and the
+// code and looked up here in the chosen language's catalog when it is shown. Texts made in
+// code go through tr(); a text with values in it uses numbered places, "{0} coins", filled by
+// trf() after the lookup, so a translation may put them in another order.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// `msgid` in the chosen language (the English text itself when there is no translation).
+std::string tr(std::string_view msgid);
+// tr(), then "{0}", "{1}", ... replaced by `args` in that order of numbers.
+std::string trf(std::string_view msgid, std::initializer_list<std::string_view> args);
+// The singular or plural form for `n` in the chosen language, then filled like trf(); "{n}"
+// stands for `n` itself.
+std::string trn(std::string_view singular, std::string_view plural, long n,
+                std::initializer_list<std::string_view> args = {});
+// Fills numbered places ("{0}") and "{n}" without looking anything up.
+std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> args, long n = 0);
+
+}  // namespace eng
