@@ -1,5 +1,7 @@
 #include "platform/ui/particle_system.h"
 
+#include "platform/core/accessibility.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -34,6 +36,8 @@ void ParticleSystem::play() {
 void ParticleSystem::stop() { particles_.clear(); }
 
 void ParticleSystem::emit() {
+  // Confetti and sparkles are decoration: under reduced motion none are made.
+  if (access::reducedMotion()) return;
   int count = std::clamp(burstCount, 0, kMaxBurstCount);
   if (count != burstCount && !warnedBurst_) {
     warnedBurst_ = true;
@@ -57,6 +61,7 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::update() {
+  if (access::reducedMotion()) particles_.clear();  // also a burst already flying when it was set
   float dt = Time::deltaTime();
   for (auto& p : particles_) {
     p.age += dt;
