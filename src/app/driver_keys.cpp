@@ -40,15 +40,19 @@ eng::Json pressKey(Driver& d, eng::NavKey key) {
 
 eng::Json tabTo(Driver& d, const std::string& address) {
   eng::GameObject& goal = d.objectOf(address);
-  // Once round every stop and one more for the key that shows the ring.
-  const size_t most = eng::focus::candidates(d.engine().scenes).size() + 1;
-  for (size_t presses = 0; presses <= most; ++presses) {
+  // Once round every stop and one more for the key that shows the ring; the stops are
+  // counted again after each key, as a press may open a panel.
+  constexpr size_t kMostPresses = 500;
+  size_t stops = 0;
+  for (size_t presses = 0; presses < kMostPresses; ++presses) {
     if (eng::focus::visible() && eng::focus::focused() == &goal)
       return eng::Json{{"focused", goal.path()}, {"presses", presses}};
+    stops = eng::focus::candidates(d.engine().scenes).size();
+    if (presses > stops + 1) break;
     pressKey(d, eng::NavKey::Next);
   }
-  throw DriverError("key tab-to: Tab never reaches '" + goal.path() + "' (the focus goes round " +
-                    std::to_string(most - 1) + " stops)");
+  throw DriverError("key tab-to: Tab never reaches '" + goal.path() + "' (the focus goes round " + std::to_string(stops) +
+                    " stops)");
 }
 
 eng::Json key(Driver& d, const std::vector<std::string>& args, const std::string&) {

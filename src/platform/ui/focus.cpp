@@ -10,10 +10,12 @@
 #include "platform/core/text_direction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_space.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 
 namespace eng::focus {
@@ -57,10 +59,27 @@ std::string screenTitle(SceneManager& scenes) {
   return title;
 }
 
+ScrollRect* scrollAbove(const GameObject& g) {
+  for (const GameObject* p = g.parent(); p; p = p->parent())
+    if (auto* s = p->getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+  return nullptr;
+}
+
+bool within(const GameObject* g, const GameObject& root) {
+  for (; g; g = g->parent())
+    if (g == &root) return true;
+  return false;
+}
+
+// Where an object lies on the canvas, also when it is scrolled out of view.
+Rect placeOf(const GameObject& g) { return canvasQuadOf(g).bounds(); }
+
 void setFocus(GameObject* g) {
   State& s = state();
   s.focused = g;
   if (!g) return;
+  // An item of a strip comes into view when the focus reaches it.
+  if (ScrollRect* strip = scrollAbove(*g)) strip->scrollIntoView(*g);
   std::string label = labelOf(*g);
   if (label != s.lastLabel) announce(label);
   s.lastLabel = label;
@@ -74,14 +93,17 @@ size_t indexOf(const std::vector<GameObject*>& list, const GameObject* g) {
 // The nearest candidate from `from` in a direction (dx, dy), or nullptr: distance along the
 // way counts once, distance across it twice, so a neighbour in the same row or column wins.
 GameObject* nearestToward(const std::vector<GameObject*>& list, const GameObject& from, float dx, float dy) {
-  Vec2 c = centre(visibleRectOf(from));
+  Rect own = placeOf(from);
+  Vec2 c = centre(own);
+  // Only what lies beyond the middle half of this one that way counts as being that way.
+  const float beyond = std::abs(dx) * own.width() / 4 + std::abs(dy) * own.height() / 4;
   GameObject* best = nullptr;
   float bestScore = 0;
   for (GameObject* g : list) {
     if (g == &from) continue;
-    Vec2 p = centre(visibleRectOf(*g));
+    Vec2 p = centre(placeOf(*g));
     float along = (p.x - c.x) * dx + (p.y - c.y) * dy;
-    if (along <= 1) continue;
+    if (along <= std::max(beyond, 1.0f)) continue;
     float across = std::abs((p.x - c.x) * dy - (p.y - c.y) * dx);
     float score = along + 2 * across;
     if (!best || score < bestScore) {
@@ -150,11 +172,19 @@ std::vector<GameObject*> candidates(SceneManager& scenes) {
   auto consider = [&](Component* c) {
     GameObject& g = c->gameObject();
     if (std::find(found.begin(), found.end(), &g) != found.end() || !focusable(g)) return;
-    Rect r = visibleRectOf(g);
-    if (r.width() <= 0 || r.height() <= 0) return;
-    if (EventSystem::receiverIn(list, centre(r)) != &g) return;  // covered, or not where it is drawn
+    if (ScrollRect* strip = scrollAbove(g)) {
+      // In a strip: reachable when the strip itself is on top where it shows, wherever the
+      // item is scrolled to (the focus scrolls it into view).
+      Rect view = visibleRectOf(strip->gameObject());
+      if (view.width() <= 0 || view.height() <= 0) return;
+      if (!within(EventSystem::receiverIn(list, centre(view)), strip->gameObject())) return;
+    } else {
+      Rect r = visibleRectOf(g);
+      if (r.width() <= 0 || r.height() <= 0) return;
+      if (EventSystem::receiverIn(list, centre(r)) != &g) return;  // covered, or not where it is drawn
+    }
     found.push_back(&g);
-    rects.push_back(r);
+    rects.push_back(placeOf(g));
   };
   for (Button* b : findObjectsOfType<Button>()) consider(b);
   for (Slider* s : findObjectsOfType<Slider>()) consider(s);

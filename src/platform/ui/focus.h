@@ -2,7 +2,9 @@
 //
 // The focus rests on one of the things a finger could press now: active, interactable
 // buttons (toggles are buttons too), sliders and input fields whose visible part is on top
-// at its centre, so only those of the topmost panel or dialog take part. They are taken in
+// at its centre, so only those of the topmost panel or dialog take part; an item of a
+// scrolling strip takes part while the strip does, and is scrolled into view when the focus
+// reaches it. They are taken in
 // reading order: rows from the top, each row from the left (from the right when the text
 // reads right to left, core/text_direction.h). Tab and Shift-Tab move to the next and the
 // previous one and wrap around; an arrow moves to the nearest one that way (and on in
