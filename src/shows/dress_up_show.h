@@ -24,6 +24,7 @@
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 #include "shows/judging_record.h"
+#include "shows/show_refs.h"
 #include "shows/show_tables.h"
 #include "shows/wardrobe_model.h"
 
