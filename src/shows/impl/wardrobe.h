@@ -72,7 +72,7 @@ template <class Table>
 void DressUpShow<Table>::onEnable() {
   if (auto* ads = MyAdsManager::Instance()) {
     eng::Ref<DressUpShow> self(this);
-    ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
+    rewardDone_ = ads->onRewardedVideoAdCompletedEvent.connect([self] {
       if (auto* s = self.get()) s->OnRewardedVideoComplete();
     });
   }
@@ -80,7 +80,7 @@ void DressUpShow<Table>::onEnable() {
 
 template <class Table>
 void DressUpShow<Table>::onDisable() {
-  if (auto* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  rewardDone_.disconnect();
 }
 
 template <class Table>
