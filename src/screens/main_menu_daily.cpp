@@ -64,9 +64,14 @@ void DailyChallengeCard::refresh() {
   const int index = showIndex(pick.show);
   const bool titled = index >= 0 && index < static_cast<int>(showTitles.size());
   eng::refs::setText(show, titled ? showTitles[static_cast<std::size_t>(index)] : pick.show);
-  eng::refs::setText(reward, progress.dailyWon(day)
-                                 ? eng::tr("Won today: come back tomorrow")
-                                 : eng::trf("First win today: +{0} coins", {std::to_string(kDailyFirstWinBonus)}));
+  const int streakBonus = progress.streakRewardOn(day);
+  const std::string firstWin = std::to_string(kDailyFirstWinBonus);
+  if (progress.dailyWon(day))
+    eng::refs::setText(reward, eng::tr("Won today: come back tomorrow"));
+  else if (streakBonus > 0)
+    eng::refs::setText(reward, eng::trf("First win today: +{0} coins, streak +{1}", {firstWin, std::to_string(streakBonus)}));
+  else
+    eng::refs::setText(reward, eng::trf("First win today: +{0} coins", {firstWin}));
   const int earned = progress.starsOf(pick.show, pick.id);
   for (std::size_t i = 0; i < stars.size(); ++i) {
     if (eng::Image* star = stars[i].get()) {

@@ -188,6 +188,11 @@ int ChallengeProgress::streakOn(GameDate date) const {
   return date.day <= *lastPlayed + 1 ? streakDays : 0;
 }
 
+int ChallengeProgress::streakRewardOn(GameDate date) const {
+  if ((lastSeen && date.day < *lastSeen) || (lastPlayed && date.day <= *lastPlayed)) return 0;
+  return streakReward(lastPlayed && date.day == *lastPlayed + 1 ? streakDays + 1 : 1);
+}
+
 bool ChallengeProgress::dailyWon(GameDate date) const {
   return std::binary_search(paidDays.begin(), paidDays.end(), date.day);
 }

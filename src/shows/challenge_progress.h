@@ -94,6 +94,9 @@ class ChallengeProgress {
   int streakOn(GameDate date) const;
   // True when that date's daily challenge was already won (its first-win bonus paid).
   bool dailyWon(GameDate date) const;
+  // The streak reward finishing that date's daily challenge would pay now (0 when the day
+  // was already played or is before the latest date seen).
+  int streakRewardOn(GameDate date) const;
 
   // The record as JSON text, and back. Values out of range are skipped with a warning;
   // false (with `why`) when the text is not a JSON object.

@@ -2,12 +2,13 @@
 
 #include <set>
 
+#include "platform/core/game_object.h"
 #include "platform/core/json.h"
-#include "platform/core/random.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
+#include "platform/ui/graphic.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -69,15 +70,22 @@ const RivalNames& rivalNames() {
   return names;
 }
 
-std::string pickRivalName() {
+std::string rivalNameFor(std::string_view rivalNumber) {
   const auto& names = rivalNames().names;
   if (names.empty()) return eng::tr("Rival");
-  return names[static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(names.size()) - 1))];
+  std::uint32_t h = 2166136261u;  // FNV-1a: the same name for the same number everywhere
+  for (unsigned char c : rivalNumber) h = (h ^ c) * 16777619u;
+  return names[h % names.size()];
 }
 
 std::string playerDisplayName() {
   const std::string& name = SaveData::Instance().ProfileName;
   return name.empty() ? eng::tr("You") : name;
+}
+
+void setLabelAt(eng::GameObject* root, std::string_view path, const std::string& text) {
+  eng::GameObject* at = root ? root->find(path) : nullptr;
+  if (eng::Text* label = at ? at->getComponent<eng::Text>() : nullptr) label->text = text;
 }
 
 }  // namespace game

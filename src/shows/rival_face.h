@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 struct RivalNames {
@@ -22,10 +26,14 @@ inline constexpr const char* kRivalNamesFile = "rivals/names.json";
 RivalNames parseRivalNames(std::string_view file, std::string_view text);
 // The list from the assets, read once per run; a bad file is logged and leaves it empty.
 const RivalNames& rivalNames();
-// A name from the list by the game's random numbers; "Rival" (translated) when the list is
-// empty.
-std::string pickRivalName();
+// The name of the rival drawn with this number (the search's number): a name from the list
+// that follows the number, so it draws nothing from the game's random numbers; "Rival"
+// (translated) when the list is empty.
+std::string rivalNameFor(std::string_view rivalNumber);
 // The player's name as the panels show it: the profile's name, or "You" before one is set.
 std::string playerDisplayName();
+// Sets the label at `path` below `root` (inactive objects included); nothing when either is
+// missing, so a scene without the label only goes without the name.
+void setLabelAt(eng::GameObject* root, std::string_view path, const std::string& text);
 
 }  // namespace game
