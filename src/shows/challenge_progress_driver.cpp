@@ -9,8 +9,9 @@ namespace game {
 ENG_REGISTER_RECORD(DailyChallenges)
 void DailyChallenges::reflect(eng::Reflect<DailyChallenges>& r) {
   using T = DailyChallenges;
+  r.field("lastBonus", &T::lastBonus).field("streakDays", &T::streakDays);
   r.method("SetToday", &T::SetToday).method("Today", &T::Today).method("Daily", &T::Daily);
-  r.method("Record", &T::Record).method("Stars", &T::Stars).method("Streak", &T::Streak);
+  r.method("Record", &T::Record).method("FinishDaily", &T::FinishDaily).method("Stars", &T::Stars).method("Streak", &T::Streak);
   r.method("WonToday", &T::WonToday).method("Reload", &T::Reload);
 }
 
@@ -39,11 +40,19 @@ std::string DailyChallenges::Daily() {
 int DailyChallenges::Record(const std::string& show, const std::string& id, int stars) {
   if (!findChallenge(show, id)) throw std::invalid_argument("there is no challenge " + id + " in " + show);
   if (stars < 0 || stars > ChallengeProgress::kMaxStars) throw std::invalid_argument("stars are 0 to 3");
-  return recordChallengeResult(show, id, stars, today());
+  lastBonus = recordChallengeResult(show, id, stars, today());
+  streakDays = streak();
+  return lastBonus;
+}
+
+int DailyChallenges::FinishDaily(int stars) {
+  const DailyPick pick = dailyChallenge(today());
+  if (!pick.valid()) throw std::invalid_argument("there is no daily challenge today");
+  return Record(pick.show, pick.id, stars);
 }
 
 int DailyChallenges::Stars(const std::string& show, const std::string& id) { return starsOf(show, id); }
-int DailyChallenges::Streak() { return streak(); }
+int DailyChallenges::Streak() { return streakDays = streak(); }
 bool DailyChallenges::WonToday() { return challengeProgress().dailyWon(today()); }
 void DailyChallenges::Reload() { reloadChallengeProgress(); }
 
