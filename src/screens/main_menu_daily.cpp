@@ -40,11 +40,12 @@ void setPendingChallenge(ChallengeToPlay challenge) { pending() = std::move(chal
 
 void DailyChallengeCard::update() {
   // The date can change under the menu (midnight, or the driver setting it).
-  if (today().text() != shownDay) refresh();
+  if (today().day != shown_) refresh();
 }
 
 void DailyChallengeCard::refresh() {
   const GameDate day = today();
+  shown_ = day.day;
   shownDay = day.text();
   const DailyPick pick = dailyChallenge(day);
   const Challenge* challenge = pick.valid() ? findChallenge(pick.show, pick.id) : nullptr;

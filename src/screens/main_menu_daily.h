@@ -32,6 +32,9 @@ class DailyChallengeCard : public eng::Component {
   void refresh();
   // Button handler: starts the day's challenge.
   void Play();
+
+ private:
+  int shown_ = -1;  // the day shown, in days from 1970-01-01
 };
 
 // Starts a challenge of a show from outside the show: the show's scene opens with the

@@ -17,7 +17,7 @@ namespace {
 using game::GameDate;
 
 const GameDate kDay0 = GameDate::fromCivil(2027, 1, 4);
-const char* kCard = "/Canvas/MenuPanel/DailyCard";
+const std::string kCard = "/Canvas/MenuPanel/DailyCard";
 
 class DailyCardTest : public testing_support::EngineTest {
  protected:
@@ -35,14 +35,14 @@ class DailyCardTest : public testing_support::EngineTest {
     EngineTest::TearDown();
   }
   std::string text(const std::string& child) {
-    eng::GameObject* g = find(std::string(kCard) + "/" + child);
+    eng::GameObject* g = find(kCard + "/" + child);
     eng::Text* t = g ? g->getComponent<eng::Text>() : nullptr;
     return t ? t->text : "<no label " + child + ">";
   }
   int litStars() {
     int n = 0;
     for (int i = 1; i <= 3; ++i) {
-      eng::GameObject* g = find(std::string(kCard) + "/Star" + std::to_string(i));
+      eng::GameObject* g = find(kCard + "/Star" + std::to_string(i));
       if (g && g->activeInHierarchy() && g->getComponent<eng::Image>()->color.a == 1.0f) ++n;
     }
     return n;
@@ -90,7 +90,7 @@ TEST_F(DailyCardTest, FollowsTheDaysAndAClockSetBack) {
 }
 
 TEST_F(DailyCardTest, ItsButtonOpensTheDaysShowWithTheChallenge) {
-  eng::GameObject* go = find(std::string(kCard) + "/Go");
+  eng::GameObject* go = find(kCard + "/Go");
   ASSERT_TRUE(go && go->activeInHierarchy());
   go->getComponent<eng::Button>()->press();
   frames(1);
