@@ -85,30 +85,22 @@ std::uint64_t mix(std::string_view s) {
 }
 
 // Each challenge draws a score from (day, show, id) and the highest wins: a show without
-// challenges only moves the days its own challenges would have had.
-struct Ranked {
-  DailyPick first, second;
-};
-Ranked rank(GameDate date, const std::vector<ShowChallenges>& shows) {
-  Ranked r;
-  std::uint64_t best = 0, next = 0;
+// challenges only moves the days its own challenges would have had. The day's best two,
+// best first.
+std::vector<DailyPick> rank(GameDate date, const std::vector<ShowChallenges>& shows) {
+  std::vector<std::pair<std::uint64_t, DailyPick>> best;
   const std::string day = std::to_string(date.day) + "|";
   for (const ShowChallenges& s : shows) {
     if (!s.ok()) continue;
     for (const Challenge& c : s.challenges) {
-      const std::uint64_t h = mix(day + s.show + "|" + c.id);
-      if (!r.first.valid() || h > best) {
-        r.second = r.first;
-        next = best;
-        r.first = {s.show, c.id};
-        best = h;
-      } else if (!r.second.valid() || h > next) {
-        r.second = {s.show, c.id};
-        next = h;
-      }
+      best.push_back({mix(day + s.show + "|" + c.id), {s.show, c.id}});
+      std::sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      if (best.size() > 2) best.pop_back();
     }
   }
-  return r;
+  std::vector<DailyPick> out;
+  for (auto& b : best) out.push_back(std::move(b.second));
+  return out;
 }
 
 bool same(const DailyPick& a, const DailyPick& b) { return a.show == b.show && a.id == b.id; }
@@ -125,10 +117,17 @@ const std::vector<ShowChallenges>& assetChallenges() {
 }  // namespace
 
 DailyPick pickDaily(GameDate date, const std::vector<ShowChallenges>& shows) {
-  const Ranked today = rank(date, shows);
-  // Not yesterday's challenge again, when there is another.
-  if (today.second.valid() && same(today.first, rank(date.plus(-1), shows).first)) return today.second;
-  return today.first;
+  // Walks the week up to the day: each day takes its best challenge, or its second best when
+  // the best was the day before's. A week is far longer than a run of such days ever is, so
+  // the walk of the next day agrees on this day's pick.
+  constexpr int kWalkDays = 7;
+  DailyPick pick;
+  for (int back = kWalkDays; back >= 0; --back) {
+    const std::vector<DailyPick> top = rank(date.plus(-back), shows);
+    if (top.empty()) return {};
+    pick = top.size() > 1 && same(top[0], pick) ? top[1] : top[0];
+  }
+  return pick;
 }
 
 DailyPick dailyChallenge(GameDate date) { return pickDaily(date, assetChallenges()); }

@@ -164,7 +164,7 @@ TEST(DailyPickTest, TheSameDayGivesTheSamePickAndABadShowOnlyMovesItsOwnDays) {
   withoutB[1].challenges.clear();
   withoutB[1].error = "b.json: challenge 1: id: missing";
   std::set<std::string> shows;
-  int moved = 0, kept = 0;
+  int moved = 0, bDays = 0;
   for (int d = 0; d < 365; ++d) {
     const GameDate date = kDay0.plus(d);
     const game::DailyPick pick = game::pickDaily(date, all);
@@ -174,16 +174,13 @@ TEST(DailyPickTest, TheSameDayGivesTheSamePickAndABadShowOnlyMovesItsOwnDays) {
     shows.insert(pick.show);
     const game::DailyPick other = game::pickDaily(date, withoutB);
     EXPECT_NE(other.show, "b");
-    if (other.id == pick.id) {
-      ++kept;
-      continue;
-    }
-    ++moved;
-    // Only b's days move (today's, or yesterday's, which today's avoids repeating).
-    EXPECT_TRUE(pick.show == "b" || game::pickDaily(date.plus(-1), all).show == "b") << date.text();
+    bDays += pick.show == "b" ? 1 : 0;
+    moved += other.id != pick.id ? 1 : 0;
   }
   EXPECT_EQ(shows.size(), 3u);
-  EXPECT_GT(kept, moved) << "a bad show moved more than its own share of days";
+  // b's own days move, and now and then the day after one (when it would repeat).
+  EXPECT_GE(moved, bDays);
+  EXPECT_LE(moved, bDays + 365 / 20) << "a bad show moved more than its own days";
   EXPECT_FALSE(game::pickDaily(kDay0, {}).valid());
   EXPECT_EQ(game::pickDaily(kDay0, {showOf("a", 1)}).id, "a-0") << "one challenge is every day's";
 }
