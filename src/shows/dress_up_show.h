@@ -217,8 +217,11 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   // In free play, dresses the model as it was when the player last left this show.
   void restoreLookInProgress();
   float opponentStepWait(size_t step) const;
-  // The player's side of the versus and judging panels shows the chosen avatar.
+  // The player's side of the versus and judging panels shows the chosen avatar and name.
   void showPlayerAvatar();
+  // The rival's name, drawn once a rival is found, on the search, versus and judging panels.
+  void showRivalName();
+  std::string rivalName_;
   // A label of the scene found by object name below `root` (inactive ones included).
   static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
   JudgingRecord judged_;
