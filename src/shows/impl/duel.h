@@ -5,6 +5,8 @@
 // the look the player sent. Nothing here touches the progress record.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/routine/routine.h"
 #include "platform/core/translate.h"
 #include "platform/ui/graphic.h"
@@ -24,8 +26,10 @@ void DressRivalAsFriend(Show& show, const DuelRecord& duel) {
   for (size_t c = 0; c < count && c < duel.rival.pieces.size(); ++c) {
     if (c == backdrop) continue;  // the stage keeps the player's backdrop
     const WornPiece& piece = duel.rival.pieces[c];
+    // An untouched category counts as the player's does: its start rank, else nothing.
+    const auto& row = Show::table().row(static_cast<typename Show::Category>(c));
     show.totalRank[c] = 10;
-    show.oppoRank[c] = 0;
+    show.oppoRank[c] = row.startRank ? std::max(*row.startRank, 0) : 0;
     eng::Image* layer = show.oppElements.layer[c].get();
     auto sprite = show.itemSprite(static_cast<int>(c), piece.item);
     if (!sprite) {

@@ -43,26 +43,24 @@ def duel_panel(canvas):
 
 
 def share_card(canvas, title):
-    stars = node("Stars", (230, -680), (260, 80), [], [
-        node("Star%d" % i, (-90 + 90 * (i - 1), 0), (76, 76), [image(UI + "icons/star.svg", raycast=False)])
+    stars = node("Stars", (0, -70), (300, 80), [], [
+        node("Star%d" % i, (-100 + 100 * (i - 1), 0), (80, 80), [image(UI + "icons/star.svg", raycast=False)])
         for i in (1, 2, 3)], active=False)
     layer = node("Layer", None, None, [], [
         node("TitleBand", (0, 850), (940, 150), [image(UI + "toast.svg", raycast=False)], [
             label("Title", title, (0, 0), (860, 110), 60, PLUM, bestFit=True)]),
-        node("Info", (0, -720), (960, 400), [image(UI + "panel.svg", raycast=False)], [
-            label("Name", "", (0, 100), (860, 90), 64, PLUM, bestFit=True, richText=False),
-            label("Score", "", (-200, 0), (420, 90), 56, PINK, bestFit=True),
-            label("Code", "", (0, -110), (880, 56), 30, SOFT, font="sans", bestFit=True, richText=False),
+        node("Info", (0, -700), (960, 440), [image(UI + "panel.svg", raycast=False)], [
+            label("Name", "", (0, 120), (860, 90), 64, PLUM, bestFit=True, richText=False),
+            label("Score", "", (0, 20), (700, 90), 56, PINK, bestFit=True),
+            stars,
+            label("Code", "", (0, -150), (880, 56), 30, SOFT, font="sans", bestFit=True, richText=False),
         ]),
-        stars,
     ], active=False, stretch=True)
-    # Stars sit in the info panel's row beside the score.
-    stars["transform"]["position"] = [230, -720]
     holder = node("ShareCard", None, None, [], [layer], stretch=True)
     holder["components"] = [{
         "type": "ShareCard", "show": "/Show", "photo": canvas + "/LookPhoto", "card": "Layer",
         "titleText": "Layer/TitleBand/Title", "nameText": "Layer/Info/Name", "scoreText": "Layer/Info/Score",
-        "codeText": "Layer/Info/Code", "starsRow": "Layer/Stars", "title": title,
+        "codeText": "Layer/Info/Code", "starsRow": "Layer/Info/Stars", "title": title,
     }]
     return holder
 

@@ -336,7 +336,8 @@ def build_scene(show, manifest):
     judge_band = node("JudgeBand", (0, 860), (1080, 200), [], [
         node("PlayerTag", (-430, 0), (130, 130), [image(UI + "avatars/avatar_01.svg", raycast=False)],
              [label("You", "You", (0, -80), (160, 40), 32, WHITE, outline=True)], active=False),
-        portrait("OpponentTag", (430, 0), 130, [label("Name", "", (0, -80), (160, 40), 32, WHITE, outline=True)],
+        portrait("OpponentTag", (430, 0), 130, [label("Name", "", (0, -80), (230, 40), 32, WHITE, outline=True,
+                                                          bestFit=True)],
                  active=False),
         node("ScorePanel", (0, 0), (640, 150), [image(UI + "toast.svg", raycast=False)], [
             label("PlayerScore", "0", (-200, 0), (200, 110), 80, PINK),
