@@ -5,6 +5,7 @@
 # received name never reaches the taker's save file.
 #   tests/duels/run_duels.sh WORKDIR GAME [GAME ARGS...]
 # GAME is the game's command line: build/dressup, or node build-web/game/dressup-node.js.
+# The steps' screenshots and shared cards are left in WORKDIR/shots.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=${1:?usage: run_duels.sh WORKDIR GAME [ARGS...]}
@@ -34,4 +35,8 @@ if grep -q "Mia" "$work/friend/SavedGame.json"; then
   exit 1
 fi
 step answer mia --duel "$answer" >/dev/null
+for who in mia friend; do
+  [[ -f $work/$who/cache/sharedImage.png ]] || { echo "no card was shared in $who's game" >&2; exit 1; }
+  cp "$work/$who/cache/sharedImage.png" "$work/shots/card_$who.png"
+done
 echo "duel: $code answered by ${answer%%.*}"
