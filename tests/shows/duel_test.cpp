@@ -13,6 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "show_fixture.h"
+#include "services/player_profile.h"
 #include "shows/duel.h"
 #include "shows/duel_rival.h"
 #include "shows/duel_send.h"
@@ -272,6 +273,14 @@ TYPED_TEST(DuelSceneTest, TheRivalWearsTheFriendsLookWhichStaysTheFriends) {
   EXPECT_LE(this->label("/Canvas/JudgeBand/OpponentTag/Name")->fontSize,
             this->label("/Canvas/JudgeBand/PlayerTag/You")->fontSize);
   EXPECT_TRUE(s.oppElements.LetsStartBtn->activeSelf());
+  // The friend's avatar stands in the rival's portraits, the figure's head hidden behind it.
+  for (eng::Image* portrait : {s.oppElements.botImagevspanel.get(), s.oppElements.botImageInAnim.get(),
+                               s.oppElements.BotInJudge.get()}) {
+    SCOPED_TRACE(portrait->gameObject().name);
+    EXPECT_EQ(portrait->sprite, game::AvatarSprite(friendLook.avatar));
+    EXPECT_EQ(portrait->color.a, 1.0f);
+    if (eng::GameObject* head = portrait->gameObject().find("Head")) EXPECT_FALSE(head->activeSelf());
+  }
   // Submitting dresses the rival again; the taker's locks, stage and files stay as they were.
   const int stage = game::SaveData::Instance().LevelsUnlocked;
   s.DressUpOpponent();

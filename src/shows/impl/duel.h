@@ -56,7 +56,14 @@ void ShowFriendLook(Show& show, const DuelRecord& duel) {
     title->text = duel.mine ? eng::tr("Your friend's answer") : eng::tr("Your friend's look");
   if (auto avatar = AvatarSprite(duel.rival.avatar)) {
     eng::refs::setSprite(opp.botImagevspanel, avatar);
-    eng::refs::setSprite(opp.botImageInAnim, avatar);
+    // The portraits show the friend's own avatar in their frame, in place of the figure's head.
+    for (eng::Image* portrait : {opp.botImageInAnim.get(), opp.BotInJudge.get()}) {
+      if (!portrait) continue;
+      portrait->sprite = avatar;
+      portrait->color = {1, 1, 1, 1};
+      for (const char* cover : {"Backdrop", "Head"})
+        if (eng::GameObject* part = portrait->gameObject().find(cover)) part->setActive(false);
+    }
   }
   if (search)
     if (eng::GameObject* flag = search->find("Card/Flag")) flag->setActive(false);
