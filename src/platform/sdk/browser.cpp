@@ -45,7 +45,11 @@ EM_JS(int, dressupShareLink, (const char* text, const char* url), {
 
 EM_JS(char*, dressupPageFragment, (), {
   var h = typeof location === "object" && location.hash ? String(location.hash).slice(0, 600) : "";
-  return stringToNewUTF8(h);
+  if (!h) return 0;
+  var n = lengthBytesUTF8(h) + 1;
+  var p = _malloc(n);
+  stringToUTF8(h, p, n);
+  return p;
 });
 
 }  // namespace
