@@ -13,7 +13,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/dress_up_show.h"
+#include "shows/impl/duel.h"
 #include "shows/item_info.h"
+#include "shows/rival_face.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -30,6 +32,12 @@ inline constexpr int kNumberMin = 10000, kNumberMax = 999998;
 template <class Table>
 eng::Routine DressUpShow<Table>::FindOponent() {
   namespace s = show_search;
+  if (Duels::Instance().current()) {
+    // The rival is known: the panel names the friend once the screen has set up.
+    co_await eng::nextFrame();
+    if (const DuelRecord* still = Duels::Instance().current()) ShowFriendLook(*this, *still);
+    co_return;
+  }
   auto showRandom = [](const eng::Ref<eng::Image>& image, const SpriteList& list) {
     if (list.empty()) return;
     eng::refs::setSprite(image, list[static_cast<size_t>(eng::Random::range(0, static_cast<int>(list.size()) - 1))]);
@@ -58,6 +66,9 @@ eng::Routine DressUpShow<Table>::FindOponent() {
   if (eng::Text* title = labelNamed(oppElements.comparePanel, "Title")) title->text = "Rival found!";
   if (auto* shown = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.botImageInAnim, shown->sprite);
   if (auto* number = oppElements.IdTextvspanel.get()) eng::refs::setText(oppElements.BotIdTextAnim, number->text);
+  const eng::Text* drawn = oppElements.IdTextvspanel.get();
+  rivalName_ = rivalNameFor(drawn ? drawn->text : "");
+  showRivalName();
 }
 
 template <class Table>
@@ -131,6 +142,11 @@ void DressUpShow<Table>::Submit() {
 
 template <class Table>
 void DressUpShow<Table>::DressUpOpponent() {
+  // A duel's rival wears the friend's look; the competition's stage stays where it was.
+  if (const DuelRecord* duel = Duels::Instance().current()) {
+    DressRivalAsFriend(*this, *duel);
+    return;
+  }
   SaveData& save = SaveData::Instance();
   const int stage = save.LevelsUnlocked < INT_MAX ? save.LevelsUnlocked + 1 : INT_MAX;
   save.LevelsUnlocked = stage;

@@ -256,6 +256,29 @@ def side_button(name, x, caption, method, icon):
     ])
 
 
+def daily_card(pos):
+    """The "Daily challenge" card: the day's challenge, its show, the first-win bonus, the
+    stars earned and the streak, with the button that starts it. DailyChallengeCard fills it."""
+    stars = [node("Star%d" % (i + 1), (218 + 60 * i, 62), (46, 46), [image(UI + "icons/rate.svg", raycast=False)])
+             for i in range(3)]
+    card = node("DailyCard", pos, (960, 200), [image(UI + "toast.svg", raycast=False)], [
+        label("Heading", "Daily challenge", (-170, 62), (560, 42), 30, PINK, align="MiddleLeft"),
+        label("Title", "", (-170, 18), (560, 56), 42, PLUM, align="MiddleLeft", richText=False, bestFit=True),
+        label("Show", "", (-170, -26), (560, 36), 28, SOFT, font="sans", align="MiddleLeft", bestFit=True),
+        node("Coin", (-425, -64), (40, 40), [image(UI + "icons/coin.svg", raycast=False)]),
+        label("Reward", "", (-170, -64), (460, 38), 28, PLUM, font="sans", align="MiddleLeft", bestFit=True),
+        label("Streak", "", (278, -64), (300, 38), 26, SOFT, font="sans", bestFit=True),
+        text_button("Go", (278, -4), "Play", [call(C + "/MenuPanel/DailyCard", "DailyChallengeCard", "Play"),
+                                             call("/Sounds/Play", "AudioSource", "Play")],
+                    "button_green.svg", (240, 84), 40),
+    ] + stars)
+    card["components"].append({
+        "type": "DailyChallengeCard", "title": "Title", "show": "Show", "reward": "Reward", "streakText": "Streak",
+        "stars": ["Star%d" % (i + 1) for i in range(3)], "playButton": "Go", "menu": M,
+        "showTitles": [show["title"] for show in SHOWS]})
+    return card
+
+
 def main_menu_scene():
     links = have("Links")
     cp = have("Cp")
@@ -321,12 +344,13 @@ def main_menu_scene():
 
     menu_panel = node("MenuPanel", None, None, [], [
         node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], top),
-        node("Logo", (0, 540), (540, 360), [image(UI + "logo.svg", raycast=False, preserve=True)]),
-        label("Title", GAME_TITLE, (0, 300), (980, 130), 100, PLUM),
-        label("Subtitle", "Style it. Show it. Win it.", (0, 205), (900, 70), 46, SOFT, font="sans"),
-        text_button("Play", (0, 40), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
+        node("Logo", (0, 635), (450, 300), [image(UI + "logo.svg", raycast=False, preserve=True)]),
+        label("Title", GAME_TITLE, (0, 440), (660, 110), 80, PLUM, bestFit=True),
+        label("Subtitle", "Style it. Show it. Win it.", (0, 346), (900, 64), 44, SOFT, font="sans"),
+        text_button("Play", (0, 215), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
                                                call("/Sounds/Play", "AudioSource", "Play")],
-                    "button_pink.svg", (560, 180), 84),
+                    "button_pink.svg", (520, 160), 76),
+        daily_card((0, 0)),
         round_button("Settings", (-360, -175), "settings.svg", [switch(C + "/SettingsPanel", "Show"),
                                                                 call("/Sounds/Click", "AudioSource", "Play")],
                      "button_round_purple.svg", caption="Settings"),
@@ -532,6 +556,25 @@ def show_card(i, show):
     ])
 
 
+def duel_code_entry():
+    """A friend's duel code typed or pasted here plays that show against the friend's look."""
+    e = C + "/ModeSelection/DuelCode"
+    field = node("Field", (-120, 0), (640, 110), [image(UI + "toast.svg"), {
+        "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+        "characterLimit": 200}], [
+        label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
+        label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
+        node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
+    ])
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 110),
+                       44)
+    return node("DuelCode", (0, -620), (980, 110), [{"type": "DuelCodeEntry", "field": "Field",
+                                                     "reasonText": "Reason"}], [
+        field, play,
+        label("Reason", "", (0, -95), (980, 60), 32, WHITE, outline=True, bestFit=True),
+    ])
+
+
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
         back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
@@ -552,6 +595,7 @@ def selection_scene():
             label("Name", "Free Dress-up", (0, -150), (600, 90), 60, WHITE, outline=True),
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
+        duel_code_entry(),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
     content_w = CARD_STEP * (len(SHOWS) - 1) + 420 + 120
