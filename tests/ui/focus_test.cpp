@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_space.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/graphic.h"
@@ -126,6 +127,45 @@ TEST_F(FocusTest, OnlyWhatIsOnTopTakesPartAndTheFocusMovesWhenItGoesAway) {
   keys({NavKey::Press});
   frames(1);
   EXPECT_EQ(focused(), "Under1") << "the panel closed under the focus";
+}
+
+TEST_F(FocusTest, TabReachesEveryItemOfAStripAndScrollsItIntoView) {
+  // A 500-wide strip showing two and a half of its eight 200-wide items, a button below it,
+  // and a panel that may cover the strip.
+  std::string items;
+  for (int i = 0; i < 8; ++i)
+    items += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) + R"(", "transform": {"anchor": [0, 1],
+      "position": [)" + std::to_string(100 + 200 * i) + R"(, -100], "size": [180, 180]}, "components": [{"type": "Image"}, {"type": "Button"}]})";
+  loadScene(scene(R"({"name": "Strip", "transform": {"size": [500, 200]},
+      "components": [{"type": "Image"}, {"type": "RectMask2D"}, {"type": "ScrollRect", "content": "Content", "inertia": false}],
+      "children": [{"name": "Content", "transform": {"anchor": [0, 1], "pivot": [0, 1], "size": [1600, 200]}, "children": [)" +
+                  items + "]}]}," + box("Below", 0, -400) + "," +
+                  R"({"name": "Cover", "active": false, "transform": {"position": [0, 0], "size": [700, 400]},
+                      "components": [{"type": "Image"}]})"));
+  const eng::Rect view = eng::canvasQuadOf(*find("/Canvas/Strip")).bounds();
+  V seen;
+  keys({NavKey::Next});
+  for (int i = 0; i < 9; ++i) {
+    seen.push_back(focused());
+    if (eng::GameObject* g = eng::focus::focused(); g && g->name != "Below") {
+      eng::Rect r = eng::canvasQuadOf(*g).bounds();
+      EXPECT_GE(r.xMin, view.xMin - 0.5f) << g->name;
+      EXPECT_LE(r.xMax, view.xMax + 0.5f) << g->name;
+      EXPECT_EQ(eng::focus::ringRect().width(), r.width()) << "the ring goes round the whole item";
+    }
+    keys({NavKey::Next});
+  }
+  EXPECT_EQ(seen, (V{"Item0", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "Item7", "Below"}));
+  EXPECT_EQ(focused(), "Item0") << "Tab past the last wraps round";
+  EXPECT_GE(eng::canvasQuadOf(*find("/Canvas/Strip/Content/Item0")).bounds().xMin, view.xMin - 0.5f) << "scrolled back";
+  keys({NavKey::Right});
+  EXPECT_EQ(focused(), "Item1") << "along the strip";
+  keys({NavKey::Left, NavKey::Left});
+  EXPECT_EQ(focused(), "Below") << "nothing further left: back round in reading order";
+  find("/Canvas/Cover")->setActive(true);
+  frames(1);
+  EXPECT_EQ(focused(), "Below") << "a covered strip takes no part";
+  EXPECT_EQ(visit(NavKey::Next, 2), (V{"Below", "Below"}));
 }
 
 TEST_F(FocusTest, EnterPressesTheFocusedButtonOnceAndOnlyWhileTheRingShows) {
