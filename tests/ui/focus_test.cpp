@@ -265,12 +265,12 @@ TEST_F(FocusTest, TheAnnouncerHearsEachNewTitleAndEachNewlyFocusedLabel) {
                       "components": [{"type": "Image"}, {"type": "Button"}]},
                      {"name": "Play", "transform": {"size": [300, 100]}, "components": [{"type": "Image"}, {"type": "Button"}],
                       "children": [{"name": "Label", "components": [{"type": "Text", "text": "PLAY"}]}]})"));
-  frames(2);
+  frames(20);
   EXPECT_EQ(heard, (V{"Settings"})) << "a title once, however many frames it shows";
   keys({NavKey::Next, NavKey::Next, NavKey::Next});
   EXPECT_EQ(heard, (V{"Settings", "Close", "PLAY", "Close"})) << "a label, or the name of a button without one";
   find("/Canvas/Title")->getComponent<eng::Text>()->text = "Leave the game?";
-  frames(1);
+  frames(6);
   EXPECT_EQ(heard.back(), "Leave the game?");
 }
 

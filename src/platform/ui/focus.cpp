@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/text_direction.h"
+#include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_space.h"
@@ -30,6 +31,8 @@ struct State {
 };
 
 State& state() { return context().get<State>(); }
+
+constexpr int64_t kTitleEvery = 6;  // frames
 
 Vec2 centre(const Rect& r) { return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2}; }
 
@@ -213,7 +216,9 @@ void setAnnouncer(std::function<void(const std::string&)> announcer) { state().a
 void step(SceneManager& scenes, Input& input) {
   State& s = state();
   if (input.pointerPressed || input.pointerMoved) s.visible = false;
-  if (s.announcer) {
+  // The title is looked for a few times a second, not on every frame: a draw list a frame
+  // would cost the browser more than a screen reader gains.
+  if (s.announcer && Time::frameCount() % kTitleEvery == 0) {
     std::string title = screenTitle(scenes);
     if (title != s.lastTitle) announce(title);
     s.lastTitle = title;
