@@ -45,8 +45,7 @@ eng::Json tabTo(Driver& d, const std::string& address) {
   constexpr size_t kMostPresses = 500;
   size_t stops = 0;
   for (size_t presses = 0; presses < kMostPresses; ++presses) {
-    if (eng::focus::visible() && eng::focus::focused() == &goal)
-      return eng::Json{{"focused", goal.path()}, {"presses", presses}};
+    if (eng::focus::visible() && eng::focus::focused() == &goal) return eng::Json{{"focused", goal.path()}, {"presses", presses}};
     stops = eng::focus::candidates(d.engine().scenes).size();
     if (presses > stops + 1) break;
     pressKey(d, eng::NavKey::Next);
@@ -75,7 +74,8 @@ eng::Json key(Driver& d, const std::vector<std::string>& args, const std::string
 }  // namespace
 
 std::vector<CommandSpec> keyCommands() {
-  return {{"key", key,
+  return {{"key",
+           key,
            {{"key back",
              "press the back key (Escape; Android's back) for one frame: it presses the topmost button a finger could press now "
              "among those named `Close` or `Back` or marked `BackKey` (so it closes the ad, panel or dialog on top, goes back, "

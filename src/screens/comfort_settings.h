@@ -21,7 +21,7 @@ class ComfortSettings : public eng::Component {
   eng::Ref<eng::Slider> musicSlider;
   eng::Ref<eng::Slider> soundSlider;
   eng::Ref<eng::Text> textSizeLabel;
-  eng::Ref<eng::GameObject> motionOn;   // shown while motion is reduced
+  eng::Ref<eng::GameObject> motionOn;  // shown while motion is reduced
   eng::Ref<eng::GameObject> motionOff;
 
   // Slider handlers: take the slider's value as the volume.

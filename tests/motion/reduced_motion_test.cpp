@@ -47,8 +47,13 @@ class ReducedMotionTest : public testing_support::EngineTest {
 
 TEST_F(ReducedMotionTest, AMoveCutsToItsTargetAfterItsDelayAndFadesInWithItsChildren) {
   eng::access::options().reducedMotionChosen = true;
-  uint64_t id = eng::tween::moveTo(card(), Args().set("x", 400).set("y", -200).set("time", 2).set("delay", 0.5f)
-                                               .set("easetype", "easeOutBounce").set("islocal", true));
+  uint64_t id = eng::tween::moveTo(card(), Args()
+                                               .set("x", 400)
+                                               .set("y", -200)
+                                               .set("time", 2)
+                                               .set("delay", 0.5f)
+                                               .set("easetype", "easeOutBounce")
+                                               .set("islocal", true));
   ASSERT_NE(id, 0u);
   seconds(0.4f);
   EXPECT_EQ(card().transform().localPosition.x, 0) << "the delay is kept";
@@ -93,7 +98,9 @@ TEST_F(ReducedMotionTest, EveryKindOfTweenCutsAndARepeatingOneHoldsStill) {
     c.request(g, Args().set("x", 50).set("y", 60).set("time", 1).set("islocal", true).set("looptype", c.loop));
     for (int i = 0; i < 30; ++i) {
       frames(1);
-      if (std::string(c.loop) != "none") EXPECT_EQ(c.read(g), c.expected) << "frame " << i;
+      if (std::string(c.loop) != "none") {
+        EXPECT_EQ(c.read(g), c.expected) << "frame " << i;
+      }
     }
     EXPECT_EQ(c.read(g), c.expected);
     eng::tween::stopAll(g);

@@ -53,8 +53,9 @@ TEST_F(TextSizeTest, EveryLabelGrowsWithinItsRectangle) {
       {"roomy title", R"("text": "Settings", "fontSize": 60, "color": "#ffffff")", 760, 200, true},
       {"tight caption", R"("text": "Reset progress", "fontSize": 44, "color": "#ffffff")", 400, 64, false},
       {"best fit button", R"("text": "Privacy choices", "fontSize": 32, "color": "#ffffff", "bestFit": true)", 300, 76, false},
-      {"a message of lines", R"("text": "Coins, unlocked items and shows go back to a new game.", "fontSize": 40, "color": "#ffffff")",
-       700, 200, false},
+      {"a message of lines",
+       R"("text": "Coins, unlocked items and shows go back to a new game.", "fontSize": 40, "color": "#ffffff")", 700, 200,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,7 +69,9 @@ TEST_F(TextSizeTest, EveryLabelGrowsWithinItsRectangle) {
       EXPECT_GE(grown.yMin, -c.h / 2 - 1);
       EXPECT_LE(grown.yMax, c.h / 2 + 1);
       EXPECT_GE(grown.height(), base.height() - 1) << "never smaller than the scene's own size";
-      if (percent == 150 && c.grows150) EXPECT_GT(grown.height(), base.height() * 1.35f);
+      if (percent == 150 && c.grows150) {
+        EXPECT_GT(grown.height(), base.height() * 1.35f);
+      }
     }
   }
 }

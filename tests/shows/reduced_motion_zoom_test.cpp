@@ -2,10 +2,10 @@
 // of gliding there, in every show.
 #include <gtest/gtest.h>
 
+#include "motion/mrs_manager.h"
 #include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "motion/mrs_manager.h"
 #include "shows/show_screens.h"
 #include "support/engine_fixture.h"
 

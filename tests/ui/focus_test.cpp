@@ -71,12 +71,12 @@ class FocusTest : public testing_support::EngineTest {
 TEST(ReadingOrder, RowsFromTheTopEachFromTheStartSideOfTheText) {
   // Centres: a row is what lies within half a height of its first one.
   const std::vector<eng::Rect> rects = {
-      {-50, 0, 50, 100},     // 0: second row, middle
+      {-50, 0, 50, 100},       // 0: second row, middle
       {-400, 200, -300, 300},  // 1: first row, left
-      {300, 210, 400, 310},  // 2: first row, right, a little higher
-      {-400, 0, -300, 100},  // 3: second row, left
-      {-50, 240, 50, 340},   // 4: first row (its centre within half a height), middle
-      {0, -300, 100, -200},  // 5: alone below
+      {300, 210, 400, 310},    // 2: first row, right, a little higher
+      {-400, 0, -300, 100},    // 3: second row, left
+      {-50, 240, 50, 340},     // 4: first row (its centre within half a height), middle
+      {0, -300, 100, -200},    // 5: alone below
   };
   EXPECT_EQ(eng::focus::readingOrder(rects, false), (std::vector<size_t>{1, 4, 2, 3, 0, 5}));
   EXPECT_EQ(eng::focus::readingOrder(rects, true), (std::vector<size_t>{2, 4, 1, 0, 3, 5}));
@@ -100,9 +100,9 @@ TEST_F(FocusTest, ArrowsGoToTheNearestStopThatWayAndOnInOrderAtTheEdge) {
     const char* lands;
   };
   const Step steps[] = {
-      {NavKey::Right, "B"}, {NavKey::Right, "C"}, {NavKey::Down, "E"},  {NavKey::Left, "D"},
-      {NavKey::Down, "F"},  {NavKey::Down, "A"},  // nothing below: on in reading order, round to the first
-      {NavKey::Up, "F"},                          // nothing above the first: back round to the last
+      {NavKey::Right, "B"}, {NavKey::Right, "C"}, {NavKey::Down, "E"},
+      {NavKey::Left, "D"},  {NavKey::Down, "F"},  {NavKey::Down, "A"},  // nothing below: on in reading order, round to the first
+      {NavKey::Up, "F"},                                                // nothing above the first: back round to the last
       {NavKey::Up, "E"},
   };
   for (const Step& s : steps) {
@@ -117,7 +117,9 @@ TEST_F(FocusTest, OnlyWhatIsOnTopTakesPartAndTheFocusMovesWhenItGoesAway) {
                       "children": [)" +
                   box("Close", 300, 600) + "," + box("Ok", 0, -200) + "]}"));
   find("/Canvas/Off")->getComponent<eng::Button>()->interactable = false;
-  find("/Canvas/Panel/Close")->getComponent<eng::Button>()->onClick.addListener([this] { find("/Canvas/Panel")->setActive(false); });
+  find("/Canvas/Panel/Close")->getComponent<eng::Button>()->onClick.addListener([this] {
+    find("/Canvas/Panel")->setActive(false);
+  });
   keys({NavKey::Next});
   EXPECT_EQ(visit(NavKey::Next, 2), (V{"Under2", "Under1"})) << "a button that cannot be pressed is no stop";
   find("/Canvas/Panel")->setActive(true);
@@ -135,7 +137,9 @@ TEST_F(FocusTest, TabReachesEveryItemOfAStripAndScrollsItIntoView) {
   std::string items;
   for (int i = 0; i < 8; ++i)
     items += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) + R"(", "transform": {"anchor": [0, 1],
-      "position": [)" + std::to_string(100 + 200 * i) + R"(, -100], "size": [180, 180]}, "components": [{"type": "Image"}, {"type": "Button"}]})";
+      "position": [)" +
+             std::to_string(100 + 200 * i) +
+             R"(, -100], "size": [180, 180]}, "components": [{"type": "Image"}, {"type": "Button"}]})";
   loadScene(scene(R"({"name": "Strip", "transform": {"size": [500, 200]},
       "components": [{"type": "Image"}, {"type": "RectMask2D"}, {"type": "ScrollRect", "content": "Content", "inertia": false}],
       "children": [{"name": "Content", "transform": {"anchor": [0, 1], "pivot": [0, 1], "size": [1600, 200]}, "children": [)" +

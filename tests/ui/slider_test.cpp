@@ -18,7 +18,8 @@ std::string sliderScene(const std::string& fields) {
     {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographic": true}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Volume", "transform": {"size": [400, 60]},
-       "components": [{"type": "Image"}, {"type": "Slider", "fill": "Fill", "handle": "Handle", )" + fields + R"(}],
+       "components": [{"type": "Image"}, {"type": "Slider", "fill": "Fill", "handle": "Handle", )" +
+         fields + R"(}],
        "children": [{"name": "Fill", "components": [{"type": "Image", "raycastTarget": false}]},
                     {"name": "Handle", "transform": {"size": [60, 60]}, "components": [{"type": "Image", "raycastTarget": false}]}]}]}]})";
 }

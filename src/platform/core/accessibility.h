@@ -13,11 +13,11 @@ inline constexpr int kTextSizes[] = {100, 125, 150};
 inline constexpr float kFadeSeconds = 0.2f;
 
 struct Options {
-  int textSize = 100;            // one of kTextSizes
+  int textSize = 100;                // one of kTextSizes
   bool reducedMotionChosen = false;  // the player's own setting
   bool systemReducedMotion = false;  // what the system asks for
-  int musicVolume = 100;         // 0 to 100
-  int soundVolume = 100;         // 0 to 100
+  int musicVolume = 100;             // 0 to 100
+  int soundVolume = 100;             // 0 to 100
 };
 
 // The run's options (the defaults until the preferences are read).

@@ -18,8 +18,8 @@ int readRange(const char* key, int fallback, int lo, int hi) {
   int v = Prefs::getInt(key, fallback);
   if (v < lo || v > hi) {
     int kept = std::clamp(v, lo, hi);
-    ENG_WARN("prefs", std::string("the preference ") + key + " is " + std::to_string(v) + ", out of " +
-                          std::to_string(lo) + " to " + std::to_string(hi) + "; " + std::to_string(kept) + " is used");
+    ENG_WARN("prefs", std::string("the preference ") + key + " is " + std::to_string(v) + ", out of " + std::to_string(lo) +
+                          " to " + std::to_string(hi) + "; " + std::to_string(kept) + " is used");
     return kept;
   }
   return v;

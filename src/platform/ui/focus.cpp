@@ -255,16 +255,22 @@ void step(SceneManager& scenes, Input& input) {
       if (key != NavKey::Press) continue;
     }
     size_t at = indexOf(list, now);
-    auto step = [&](int by) {
+    auto around = [&](int by) {
       size_t n = list.size();
       return list[(at + n + static_cast<size_t>(by + static_cast<int>(n))) % n];
     };
     GameObject* next = now;
     auto* slider = now->getComponent<Slider>();
     switch (key) {
-      case NavKey::Next: next = step(1); break;
-      case NavKey::Previous: next = step(-1); break;
-      case NavKey::Press: press(*now); break;
+      case NavKey::Next:
+        next = around(1);
+        break;
+      case NavKey::Previous:
+        next = around(-1);
+        break;
+      case NavKey::Press:
+        press(*now);
+        break;
       case NavKey::Left:
       case NavKey::Right: {
         const bool right = key == NavKey::Right;
@@ -273,14 +279,14 @@ void step(SceneManager& scenes, Input& input) {
           break;
         }
         next = nearestToward(list, *now, right ? 1.0f : -1.0f, 0);
-        if (!next) next = step(right != rtl ? 1 : -1);
+        if (!next) next = around(right != rtl ? 1 : -1);
         break;
       }
       case NavKey::Up:
       case NavKey::Down: {
         const bool down = key == NavKey::Down;
         next = nearestToward(list, *now, 0, down ? -1.0f : 1.0f);
-        if (!next) next = step(down ? 1 : -1);
+        if (!next) next = around(down ? 1 : -1);
         break;
       }
     }

@@ -1,11 +1,10 @@
 #include "platform/ui/particle_system.h"
 
-#include "platform/core/accessibility.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -42,7 +41,8 @@ void ParticleSystem::emit() {
   if (count != burstCount && !warnedBurst_) {
     warnedBurst_ = true;
     ENG_WARN(this, "ParticleSystem on '" + gameObject().path() + "': burstCount " + std::to_string(burstCount) +
-                 " is outside 0.." + std::to_string(kMaxBurstCount) + "; " + std::to_string(count) + " particles are emitted");
+                       " is outside 0.." + std::to_string(kMaxBurstCount) + "; " + std::to_string(count) +
+                       " particles are emitted");
   }
   particles_.reserve(particles_.size() + static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
