@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/draw_commands.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/scene_drawer.h"
 #include "platform/ui/slider.h"
 #include "support/engine_fixture.h"
 
@@ -203,6 +205,39 @@ TEST_F(FocusTest, ThePointerHidesTheRingAndTheNextKeyShowsItWhereItWas) {
   frames(1);
   keys({NavKey::Press});
   EXPECT_EQ(clicks, (V{"F", "C"})) << "the first key after the pointer shows the ring where it rested";
+}
+
+TEST_F(FocusTest, TheRingIsDrawnOnTheScreenAroundTheFocusButNeverInACapturedPicture) {
+  loadScene(scene(kGrid));
+  auto fills = [&](const eng::DrawFilter* filter) {
+    eng::DrawCommandList list;
+    eng::drawScenes(engine->scenes, list, filter);
+    std::vector<eng::Rect> out;
+    for (const auto& c : list.commands)
+      if (c.op == eng::DrawOp::Fill) out.push_back(c.rect);
+    return out;
+  };
+  const size_t buttons = fills(nullptr).size();  // the six plain buttons, and no ring before a key
+  ASSERT_EQ(buttons, 6u);
+  keys({NavKey::Next, NavKey::Next});
+  ASSERT_EQ(focused(), "B");
+  std::vector<eng::Rect> ring = fills(nullptr);
+  ring.erase(ring.begin(), ring.begin() + static_cast<long>(buttons));  // drawn last, over everything
+  ASSERT_EQ(ring.size(), 8u) << "an outer band and an inner line, four sides each";
+  eng::Rect around{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const eng::Rect& r : ring)
+    around = {std::min(around.xMin, r.xMin), std::min(around.yMin, r.yMin), std::max(around.xMax, r.xMax),
+              std::max(around.yMax, r.yMax)};
+  // B is 200 x 100 at (0, 290): the ring hugs it from just outside.
+  EXPECT_NEAR(around.xMin, -108, 0.5f);
+  EXPECT_NEAR(around.xMax, 108, 0.5f);
+  EXPECT_NEAR(around.yMin, 232, 0.5f);
+  EXPECT_NEAR(around.yMax, 348, 0.5f);
+  eng::DrawFilter photo;
+  photo.all = true;
+  EXPECT_EQ(fills(&photo).size(), buttons) << "a captured picture leaves the ring out";
+  pointer({0, -300}, true, true, false);
+  EXPECT_EQ(fills(nullptr).size(), buttons) << "the pointer hides it";
 }
 
 TEST_F(FocusTest, TheBackKeyStillPressesCloseWhateverTheFocusRestsOn) {
