@@ -28,7 +28,7 @@ std::string ShareCurrentFrame() {
     std::string error;
   };
   auto result = std::make_shared<Result>();
-  eng::Engine::current().jobs.start(
+  eng::Engine::current().jobs.submit(
       [image = std::move(image), path, result] {
         std::vector<uint8_t> png;
         if (!eng::encodePng(image, png)) {
