@@ -1,12 +1,11 @@
 #include "screens/credits_panel.h"
 
-#include "platform/core/translate.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/translate.h"
 #include "platform/core/utf8.h"
 #include "platform/io/assets.h"
 #include "platform/io/notices.h"

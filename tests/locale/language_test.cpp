@@ -57,6 +57,26 @@ TEST_F(LanguageTest, EveryShippedCatalogIsReadWhole) {
   EXPECT_TRUE(log->warnings.empty());
 }
 
+// The score card's count of pieces, in each language's own plural forms.
+TEST_F(LanguageTest, CountsTakeEachLanguagesPluralForm) {
+  struct Case {
+    const char* lang;
+    long n;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"en", 1, "Pink: 1 piece"},        {"en", 0, "Pink: 0 pieces"},         {"fr", 0, "Rose : 0 pièce"},
+      {"fr", 1, "Rose : 1 pièce"},       {"fr", 2, "Rose : 2 pièces"},        {"pt_BR", 0, "Rosa: 0 peça"},
+      {"es", 0, "Rosa: 0 prendas"},      {"es", 1, "Rosa: 1 prenda"},         {"hi", 3, "गुलाबी: 3 चीज़ें"},
+      {"ar", 0, "وردي: لا قطع"},         {"ar", 1, "وردي: قطعة واحدة"},       {"ar", 2, "وردي: قطعتان"},
+      {"ar", 5, "وردي: 5 قطع"},          {"ar", 11, "وردي: 11 قطعة"},         {"ar", 102, "وردي: 102 قطعة"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(eng::Language::use(c.lang));
+    EXPECT_EQ(eng::trn("{0}: {n} piece", "{0}: {n} pieces", c.n, {eng::tr("Pink")}), c.shown) << c.lang << " " << c.n;
+  }
+}
+
 TEST_F(LanguageTest, TheChoiceIsKeptAndWinsOverTheSystem) {
   EXPECT_EQ(eng::Language::current(), "en");
   ASSERT_TRUE(eng::Language::choose("fr"));
