@@ -1,6 +1,7 @@
 #include "shows/register_types.h"
 
 #include "shows/capture_screenshot_mgr.h"
+#include "shows/challenge_progress_driver.h"
 #include "shows/colour_swatches.h"
 #include "shows/figure_portrait.h"
 #include "shows/item_info.h"
@@ -27,6 +28,8 @@ void registerTypes() {
   add(ColourSwatches::staticType());
   add(FigurePortrait::staticType());
   eng::Registry::addSingleton("LookCodes", LookCodes::staticType(), [] { return static_cast<void*>(&LookCodes::Instance()); });
+  eng::Registry::addSingleton("DailyChallenges", DailyChallenges::staticType(),
+                              [] { return static_cast<void*>(&DailyChallenges::Instance()); });
 }
 
 }  // namespace game::shows
