@@ -93,6 +93,18 @@ class SdlBackend final : public Backend {
   std::string name() const override { return windowMode_ ? "window" : "offscreen"; }
   void prepareScene(const std::string& scene) override { canvas_->textures().prepareScene(scene); }
   bool hasDisplay() const override { return windowMode_; }
+  // Off-screen runs keep to English unless told otherwise, so a script answers the same on
+  // every machine; a window (the browser's too: navigator.languages) follows the system.
+  std::vector<std::string> preferredLocales() const override {
+    std::vector<std::string> out;
+    if (!windowMode_) return out;
+    if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+      for (SDL_Locale* l = list; l->language && out.size() < 16; ++l)
+        out.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : std::string()));
+      SDL_free(list);
+    }
+    return out;
+  }
   bool draws() const override { return true; }
 
   int screenWidth() const override { return outputSize().first; }
