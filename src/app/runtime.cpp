@@ -9,6 +9,7 @@
 #include "platform/io/accessibility_prefs.h"
 #include "platform/io/assets.h"
 #include "platform/io/data_lock.h"
+#include "platform/io/language.h"
 #include "platform/io/paths.h"
 #include "platform/io/scene_file.h"
 #include "platform/io/asset_loader.h"
@@ -70,8 +71,10 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setLoader([](const std::string& name, eng::Scene& into, std::string& err) {
     return eng::SceneFile::load(name, into, err);
   });
-  engine->scenes.setPreparer([](const std::string& name) { eng::SceneFile::prepare(name); });
+  engine->scenes.setPreparer([jobs = &engine->jobs](const std::string& name) { eng::SceneFile::prepare(name, jobs); });
   engine->setBackend(makeBackend(options));
+  eng::Language::start(engine->backend().preferredLocales());
+  eng::page::setLanguage(eng::page::languageTag(eng::Language::current()));
   engine->setInteraction(makeInteraction());
   return engine;
 }

@@ -130,7 +130,7 @@ void addText(const DrawItem& item, std::vector<DrawCommand>& out) {
   DrawCommand c = base(item);
   c.op = DrawOp::Text;
   c.tint = shadeOf(item.button);
-  c.text.text = &text.text;
+  c.text.text = &text.shown();
   c.text.font = &text.font;
   // The player's text size grows every label; best fit then keeps the grown text inside its
   // rectangle, so a label never runs out of its box.
