@@ -1,5 +1,6 @@
 #include "screens/register_types.h"
 
+#include "screens/challenge_list.h"
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
@@ -27,6 +28,7 @@ void registerTypes() {
   add(CreditsPanel::staticType());
   add(PrivacyChoices::staticType());
   add(VersionLabel::staticType());
+  add(ChallengeList::staticType());
 }
 
 }  // namespace game::screens

@@ -1,6 +1,7 @@
 #include "shows/register_types.h"
 
 #include "shows/capture_screenshot_mgr.h"
+#include "shows/challenge_round.h"
 #include "shows/colour_swatches.h"
 #include "shows/figure_portrait.h"
 #include "shows/item_info.h"
@@ -26,6 +27,7 @@ void registerTypes() {
   add(WardrobeHistory::staticType());
   add(ColourSwatches::staticType());
   add(FigurePortrait::staticType());
+  add(ChallengeRound::staticType());
   eng::Registry::addSingleton("LookCodes", LookCodes::staticType(), [] { return static_cast<void*>(&LookCodes::Instance()); });
 }
 

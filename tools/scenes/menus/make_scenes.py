@@ -29,6 +29,8 @@ SRC = os.path.join(ROOT, "src")
 
 
 
+import challenge_list  # noqa: E402
+
 C = "/Canvas"
 
 # The three shows of the list, in the order of their scenes; one free, two bought with coins.
@@ -404,9 +406,11 @@ def main_menu_scene():
     help_screen = dialog("HelpScreen", "How to play",
                          "Pick a show, dress your model from the wardrobe and press Ready. "
                          "In a competition the judges compare your look with a rival's, category by category. "
-                         "Watch a video for 2000 coins and spend them on new items and shows!", [
-                             back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
-                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
+                         "Coins come from challenges: each star you earn pays its coins once, and harder "
+                         "challenges pay more. A video in the show list or the wardrobe gives 2000 coins. "
+                         "Spend them on new items and shows!", [
+                             back_key(text_button("Ok", (0, -400), "Got it!", [switch(C + "/HelpScreen", "Hide")],
+                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 1040))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
         back_key(text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
                              (320, 120), 48)),
@@ -515,6 +519,7 @@ def selection_scene():
             label("Name", "Free Dress-up", (0, -150), (600, 90), 60, WHITE, outline=True),
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
+        challenge_list.entry(text_button, S),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
     content_w = CARD_STEP * (len(SHOWS) - 1) + 420 + 120
@@ -551,7 +556,8 @@ def selection_scene():
                                                     "colors": ["#ffd1e6", "#f7c948", "#ffffff"]}])
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/selection.svg")], stretch=True),
-        top, modes, shows, video, sparkles, not_enough, no_video, loading_panel("bg/selection.svg"),
+        top, modes, shows, challenge_list.panel(text_button, S, SHOWS), video, sparkles, not_enough, no_video,
+        loading_panel("bg/selection.svg"),
     ])
     selection = node("Selection", components=[
         {"type": "SelectionLevel", "loadingPanel": C + "/LoadingPanel", "notEnoughPanel": C + "/NotEnoughPanel",
@@ -563,6 +569,7 @@ def selection_scene():
         {"type": "CoinsAdder", "coins": C + "/TopBar/Coins/Amount", "coinSound": "/Sounds/Coins"},
         {"type": "SceneLoader", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill",
          "seconds": 1.5},
+        challenge_list.component(C, SHOWS),
     ])
     sounds = node("Sounds", children=[
         node("Purchase", components=[sound(PURCHASE)]),
