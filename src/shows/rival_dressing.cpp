@@ -125,7 +125,7 @@ float codeChance(Difficulty difficulty) {
 WornLook dressRival(const RivalWardrobe& wardrobe, const ShowTags& tags, const Challenge& challenge) {
   Dresser d{wardrobe, tags, WornLook(wardrobe.itemCounts.size()), {}};
   for (const auto& r : wardrobe.rows)
-    if (r.category >= 0 && r.category < static_cast<int>(d.look.size()) && d.count(r.category) > 0)
+    if (r.base && r.category >= 0 && r.category < static_cast<int>(d.look.size()) && d.count(r.category) > 0)
       d.wear(r.category, eng::Random::range(0, d.count(r.category) - 1));
   const float chance = codeChance(challenge.difficulty);
   for (const Requirement& r : challenge.requirements) {

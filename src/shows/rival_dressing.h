@@ -1,5 +1,6 @@
-// The rival's look in a challenge: drawn like the competition's opponent (a random item in
-// every category of the show's dressing order, later rows hiding what they cover), then
+// The rival's look in a challenge: drawn like the competition's first opponent (a random item
+// in each category of its first stage, in the dressing order, a piece taking off what it
+// covers), then
 // dressed to the code: each requirement is met with a chance set by the challenge's
 // difficulty, from the items that meet it. Draws come from the game's seeded generator, so a
 // seed gives the same rival.
@@ -20,6 +21,7 @@ struct RivalWardrobe {
     int category = 0;
     std::vector<int> hides;  // categories taken off when this one is worn
     int alsoShows = -1;      // a category worn with it (-1: none)
+    bool base = true;        // drawn before the code is dressed to
   };
   std::vector<Row> rows;        // the dressing order
   std::vector<int> itemCounts;  // by category value

@@ -18,9 +18,13 @@ ChallengeRound* DressUpShow<Table>::challengeRound() const {
 template <class Table>
 RivalWardrobe DressUpShow<Table>::rivalWardrobe() const {
   RivalWardrobe w;
+  // The order and the first stage's categories are the competition's dressing; what a piece
+  // takes off is the player's own equip rule, so the rival never wears two dresses at once.
   for (const auto& row : table().dressing) {
-    RivalWardrobe::Row r{static_cast<int>(row.category), {}, row.alsoShows ? static_cast<int>(*row.alsoShows) : -1};
-    for (Category hidden : row.hides) r.hides.push_back(static_cast<int>(hidden));
+    const auto& equip = table().row(row.category);
+    RivalWardrobe::Row r{static_cast<int>(row.category), {}, equip.alsoShows ? static_cast<int>(*equip.alsoShows) : -1,
+                         row.threshold <= 1};
+    for (Category hidden : equip.hides) r.hides.push_back(static_cast<int>(hidden));
     // A category whose layer the rival lacks cannot be worn.
     if (oppElements.layer[at(row.category)]) w.rows.push_back(std::move(r));
   }
