@@ -268,7 +268,7 @@ void ChallengeRound::finish(const JudgingRecord& record) {
   eng::GameObject* panel = results.get();
   if (!panel) return;
   for (int i = 1; i <= kMaxChallengeStars; ++i)
-    if (eng::GameObject* star = panel->find("Star" + std::to_string(i))) showChild(star, "On", i <= stars);
+    if (eng::GameObject* star = panel->find("Stars/Star" + std::to_string(i))) showChild(star, "On", i <= stars);
   eng::refs::setText(resultTitle, challenge_->title);
   const long margin = static_cast<long>(record.playerTotal) - record.opponentTotal;
   const long points = margin < 0 ? -margin : margin;

@@ -128,15 +128,21 @@ WornLook dressRival(const RivalWardrobe& wardrobe, const ShowTags& tags, const C
     if (r.base && r.category >= 0 && r.category < static_cast<int>(d.look.size()) && d.count(r.category) > 0)
       d.wear(r.category, eng::Random::range(0, d.count(r.category) - 1));
   const float chance = codeChance(challenge.difficulty);
-  for (const Requirement& r : challenge.requirements) {
-    // The draw is made for every row, met or not, so one row's outcome never shifts the next.
-    if (eng::Random::value() >= chance) continue;
-    switch (r.kind) {
-      case RequirementKind::wearCategory: d.meetCategory(r.category); break;
-      case RequirementKind::tagCount: d.meetTag(r.tag, r.atLeast); break;
-      case RequirementKind::swatch: d.meetSwatch(r.swatch, r.atLeast); break;
+  // One draw per row in the code's order decides which rows the rival meets; they are then
+  // dressed most constrained first: a swatch needs a garment, a tag count may pick the piece
+  // a category row asks for, and a category row is then often met already.
+  std::vector<const Requirement*> meets;
+  for (const Requirement& r : challenge.requirements)
+    if (eng::Random::value() < chance) meets.push_back(&r);
+  for (RequirementKind kind : {RequirementKind::swatch, RequirementKind::tagCount, RequirementKind::wearCategory})
+    for (const Requirement* r : meets) {
+      if (r->kind != kind) continue;
+      switch (kind) {
+        case RequirementKind::swatch: d.meetSwatch(r->swatch, r->atLeast); break;
+        case RequirementKind::tagCount: d.meetTag(r->tag, r->atLeast); break;
+        case RequirementKind::wearCategory: d.meetCategory(r->category); break;
+      }
     }
-  }
   return d.look;
 }
 
