@@ -23,7 +23,7 @@ void ChallengeRound::reflect(eng::Reflect<ChallengeRound>& r) {
   r.field("checklist", &T::checklist).field("clock", &T::clock).field("clockText", &T::clockText);
   r.field("notice", &T::notice).field("noticeText", &T::noticeText).field("readyButton", &T::readyButton);
   r.field("wardrobe", &T::wardrobe).field("searchPanel", &T::searchPanel).field("results", &T::results);
-  r.field("resultTitle", &T::resultTitle).field("resultMargin", &T::resultMargin).field("coinsAdder", &T::coinsAdder);
+  r.field("resultTitle", &T::resultTitle).field("resultMargin", &T::resultMargin).field("resultPaid", &T::resultPaid).field("coinsAdder", &T::coinsAdder);
   r.field("challengeId", &T::challengeId).field("secondsLeft", &T::secondsLeft).field("timeUp", &T::timeUp);
   r.field("met", &T::met).field("refused", &T::refused).field("stars", &T::stars).field("coinsPaid", &T::coinsPaid);
   r.method("allowReady", &T::allowReady);
@@ -274,6 +274,9 @@ void ChallengeRound::finish(const JudgingRecord& record) {
   const long points = margin < 0 ? -margin : margin;
   eng::refs::setText(resultMargin, margin < 0 ? eng::trn("Lost by {n} point", "Lost by {n} points", points)
                                               : eng::trn("Won by {n} point", "Won by {n} points", points));
+  eng::refs::setText(resultPaid, coinsPaid > 0 ? eng::trn("+{n} coin", "+{n} coins", coinsPaid)
+                                 : stars > 0  ? eng::tr("Stars kept")
+                                              : eng::tr("No stars"));
   panel->setActive(true);
   // The counter credits the coins to the balance as it counts them up.
   if (CoinsAdder* adder = coinsAdder.get(); adder && coinsPaid > 0) {

@@ -61,10 +61,10 @@ class ChallengeRound : public eng::Component {
   eng::Ref<eng::Button> readyButton;
   eng::Ref<eng::GameObject> wardrobe;     // shown while the player dresses
   eng::Ref<eng::GameObject> searchPanel;  // the rival search, before the wardrobe opens
-  // The results: Title, Star1..Star3 (each with an On child), Coins (the coin pill with its
-  // counter), Margin.
+  // The results: Title, Stars/Star1..Star3 (each with an On child), Margin, Paid (the coins
+  // the stars pay) and Coins (the balance's pill, counting them up).
   eng::Ref<eng::GameObject> results;
-  eng::Ref<eng::Text> resultTitle, resultMargin;
+  eng::Ref<eng::Text> resultTitle, resultMargin, resultPaid;
   eng::Ref<CoinsAdder> coinsAdder;
 
   // --- the round, as the driver reads it ---

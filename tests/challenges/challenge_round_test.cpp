@@ -198,6 +198,8 @@ TYPED_TEST(ChallengeRoundTest, TheCardsRowsAddUpToTheLabelsAndTheStarsPayTheirCo
         << i;
   const int paid = game::coinsFor(this->challenge(), stars, 0);
   EXPECT_EQ(this->round().coinsPaid, paid);
+  EXPECT_EQ(this->text("/Canvas/LevelComplete/ChallengeResult/Paid"),
+            paid > 0 ? "+" + std::to_string(paid) + " coins" : std::string("No stars"));
   this->seconds(3);
   EXPECT_EQ(game::SaveData::Instance().Coins, coins + paid) << "counted up onto the balance";
   EXPECT_EQ(game::keptStars(Pick<TypeParam>::show, Pick<TypeParam>::id), stars);

@@ -46,7 +46,8 @@ def panel(text_button, target, shows):
             label("Label", show["title"], (0, 4), (290, 70), 34, PLUM, bestFit=True)]))
     content = node("Content", (0, 0), (ROW_W, ROW_STEP), [], [row_template(text_button, target)],
                    anchor=[0.5, 1], pivot=[0.5, 1])
-    view = node("Viewport", (0, -80), (1000, VIEW_H), [{"type": "RectMask2D"}, {
+    # The clear picture takes the finger's swipe for the scroll view.
+    view = node("Viewport", (0, -80), (1000, VIEW_H), [image(color="#ffffff00"), {"type": "RectMask2D"}, {
         "type": "ScrollRect", "content": "Content", "viewport": ".", "horizontal": False, "vertical": True}], [content])
     return node("ChallengeSelection", None, None, [], [
         label("Heading", "Challenges", (0, 625), (600, 90), 60, WHITE, outline=True),

@@ -14,7 +14,7 @@ MAX_ROWS = 3
 # The checklist stands in the left column under the photo button, clear of the model.
 LIST_X, LIST_Y, LIST_W, LIST_H = -352, 160, 360, 350
 ROW_STEP = 72
-RESULT_Y = 1495  # in the results bar's space: the top of the screen between its two buttons
+RESULT_Y = 1475  # in the results bar's space: the top of the screen between its two buttons
 
 
 def checklist_row(i):
@@ -54,11 +54,12 @@ def star(i):
 
 
 def results():
-    return node("ChallengeResult", (0, RESULT_Y), (600, 300), [image(UI + "panel.svg", raycast=False)], [
-        label("Title", "", (0, 104), (540, 56), 38, PLUM, bestFit=True),
-        node("Stars", (0, 20), (380, 110), [], [star(i) for i in range(3)]),
-        label("Margin", "", (-110, -90), (300, 50), 30, SOFT, bestFit=True),
-        node("Coins", (150, -90), (230, 76), [image(UI + "coin_pill.svg", raycast=False),
+    return node("ChallengeResult", (0, RESULT_Y), (700, 300), [image(UI + "panel.svg", raycast=False)], [
+        label("Title", "", (0, 100), (620, 56), 38, PLUM, bestFit=True),
+        node("Stars", (0, 18), (380, 110), [], [star(i) for i in range(3)]),
+        label("Margin", "", (-215, -88), (230, 50), 28, SOFT, bestFit=True),
+        label("Paid", "", (-20, -88), (150, 50), 30, PINK, bestFit=True),
+        node("Coins", (205, -88), (230, 76), [image(UI + "coin_pill.svg", raycast=False),
                                               {"type": "CoinsAdder", "coins": "Amount", "coinSound": "/Show/Sounds/Coins"}], [
             label("Amount", "0", (30, 2), (150, 56), 40, PLUM)]),
     ], active=False)
@@ -77,5 +78,6 @@ def add(canvas, level_complete, wardrobe_ui, show_components):
         "type": "ChallengeRound", "checklist": W + "/DressCode", "clock": W + "/Clock", "clockText": W + "/Clock/Time",
         "notice": W + "/DressCodeNotice", "noticeText": W + "/DressCodeNotice/Label",
         "readyButton": canvas + "/GamePanel/Ready", "wardrobe": W, "searchPanel": canvas + "/ComparePanel",
-        "results": R, "resultTitle": R + "/Title", "resultMargin": R + "/Margin", "coinsAdder": R + "/Coins",
+        "results": R, "resultTitle": R + "/Title", "resultMargin": R + "/Margin", "resultPaid": R + "/Paid",
+        "coinsAdder": R + "/Coins",
     })
