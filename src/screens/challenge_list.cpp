@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "services/loading_bar.h"
+#include "shows/challenge_progress.h"
 #include "shows/challenge_round.h"
 
 namespace game {
@@ -92,7 +93,7 @@ void ChallengeList::ShowList(int show) {
     setChildText(*row, "Brief", c.brief);
     setChildText(*row, "Details", details(c));
     setChildText(*row, "Reward", eng::trf("Up to {0} coins", {std::to_string(rewardOf(c))}));
-    const int earned = keptStars(name, c.id);
+    const int earned = starsOf(name, c.id);
     if (eng::GameObject* stars = row->find("Stars"))
       for (int s = 1; s <= kMaxChallengeStars; ++s)
         if (eng::GameObject* star = stars->find("Star" + std::to_string(s)))

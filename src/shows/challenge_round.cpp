@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "services/coins_adder.h"
+#include "shows/challenge_progress.h"
 #include "shows/judging_record.h"
 #include "state/game_manager.h"
 #include "state/scene_names.h"
@@ -26,6 +27,7 @@ void ChallengeRound::reflect(eng::Reflect<ChallengeRound>& r) {
   r.field("resultTitle", &T::resultTitle).field("resultMargin", &T::resultMargin).field("resultPaid", &T::resultPaid).field("coinsAdder", &T::coinsAdder);
   r.field("challengeId", &T::challengeId).field("secondsLeft", &T::secondsLeft).field("timeUp", &T::timeUp);
   r.field("met", &T::met).field("refused", &T::refused).field("stars", &T::stars).field("coinsPaid", &T::coinsPaid);
+  r.field("bonusPaid", &T::bonusPaid);
   r.method("allowReady", &T::allowReady);
 }
 
@@ -35,13 +37,6 @@ namespace {
 struct ReadChallenges {
   std::map<std::string, ShowChallenges, std::less<>> shows;
 };
-// The run's best stars by "<show>/<id>".
-struct KeptStars {
-  std::map<std::string, int, std::less<>> stars;
-};
-
-std::string starKey(std::string_view show, std::string_view id) { return std::string(show) + "/" + std::string(id); }
-
 // What the player is asked for, shown when Ready is refused for the row.
 std::string hint(const Requirement& r) {
   switch (r.kind) {
@@ -107,21 +102,10 @@ const Challenge* currentChallenge(std::string_view show) {
   return findShowChallenge(show, run.challengeId);
 }
 
-int keptStars(std::string_view show, std::string_view id) {
-  const auto& kept = eng::context().get<KeptStars>().stars;
-  auto it = kept.find(starKey(show, id));
-  return it == kept.end() ? 0 : it->second;
-}
-
-void keepStars(std::string_view show, std::string_view id, int stars) {
-  int& kept = eng::context().get<KeptStars>().stars[starKey(show, id)];
-  kept = std::max(kept, std::clamp(stars, 0, kMaxChallengeStars));
-}
-
 // --- the round
 
 void ChallengeRound::start() {
-  wardrobe_ = WardrobeRef(&gameObject());
+  wardrobe_ = findWardrobe(&gameObject());
   WardrobeModel* w = wardrobe_.get();
   challenge_ = w ? currentChallenge(w->showName()) : nullptr;
   if (challenge_) {
@@ -158,17 +142,10 @@ void ChallengeRound::start() {
     }
   }
   // The checklist follows every change of the look, not every frame.
-  w->changed.add(this, [this](const WornLook&, const WornLook&) { refresh(); });
-  w->restored.add(this, [this](const WornLook&) { refresh(); });
+  changed_ = w->changed.connect([this](const WornLook&, const WornLook&) { refresh(); });
+  restored_ = w->restored.connect([this](const WornLook&) { refresh(); });
   refresh();
   showClock();
-}
-
-void ChallengeRound::onDestroy() {
-  if (WardrobeModel* w = wardrobe_.get()) {
-    w->changed.remove(this);
-    w->restored.remove(this);
-  }
 }
 
 bool ChallengeRound::dressing() const {
@@ -262,9 +239,9 @@ void ChallengeRound::finish(const JudgingRecord& record) {
   WardrobeModel* w = wardrobe_.get();
   const std::string show = w ? w->showName() : std::string();
   stars = starsFor(record.playerTotal, record.opponentTotal);
-  const int before = keptStars(show, challenge_->id);
-  coinsPaid = coinsFor(*challenge_, stars, before);
-  keepStars(show, challenge_->id, stars);
+  coinsPaid = coinsFor(*challenge_, stars, starsOf(show, challenge_->id));
+  bonusPaid = recordChallengeResult(show, challenge_->id, stars, today());
+  const int paid = coinsPaid + bonusPaid;
   eng::GameObject* panel = results.get();
   if (!panel) return;
   for (int i = 1; i <= kMaxChallengeStars; ++i)
@@ -274,13 +251,13 @@ void ChallengeRound::finish(const JudgingRecord& record) {
   const long points = margin < 0 ? -margin : margin;
   eng::refs::setText(resultMargin, margin < 0 ? eng::trn("Lost by {n} point", "Lost by {n} points", points)
                                               : eng::trn("Won by {n} point", "Won by {n} points", points));
-  eng::refs::setText(resultPaid, coinsPaid > 0 ? eng::trn("+{n} coin", "+{n} coins", coinsPaid)
-                                 : stars > 0  ? eng::tr("Stars kept")
-                                              : eng::tr("No stars"));
+  eng::refs::setText(resultPaid, paid > 0    ? eng::trn("+{n} coin", "+{n} coins", paid)
+                                 : stars > 0 ? eng::tr("Stars kept")
+                                             : eng::tr("No stars"));
   panel->setActive(true);
   // The counter credits the coins to the balance as it counts them up.
-  if (CoinsAdder* adder = coinsAdder.get(); adder && coinsPaid > 0) {
-    adder->addCoins = coinsPaid;
+  if (CoinsAdder* adder = coinsAdder.get(); adder && paid > 0) {
+    adder->addCoins = paid;
     adder->addNow = true;
   }
 }

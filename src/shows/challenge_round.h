@@ -11,8 +11,10 @@
 //   leaveChallenge()          back to the competition and free play (the show list's modes)
 //
 //   showChallenges / findShowChallenge   the assets' challenges, read once per run
-//   keptStars / keepStars                the best stars of a challenge in this run
 //   ChallengeRound                       the round on the show screen
+//
+// A finished round is recorded in the challenges' progress (shows/challenge_progress.h),
+// which keeps the best stars and pays the daily challenge's bonuses.
 #pragma once
 
 #include <string>
@@ -43,11 +45,6 @@ const Challenge* currentChallenge(std::string_view show);
 const ShowChallenges& showChallenges(std::string_view show);
 const Challenge* findShowChallenge(std::string_view show, std::string_view id);
 
-// The best stars of a challenge. Kept for the run until the challenges' progress file holds
-// them; keepStars never lowers them.
-int keptStars(std::string_view show, std::string_view id);
-void keepStars(std::string_view show, std::string_view id, int stars);
-
 class ChallengeRound : public eng::Component {
   ENG_COMPONENT(ChallengeRound)
  public:
@@ -74,11 +71,11 @@ class ChallengeRound : public eng::Component {
   std::vector<bool> met;  // per requirement, as the checklist shows it
   bool refused = false;   // the last Ready was refused
   int stars = 0;
-  int coinsPaid = 0;
+  int coinsPaid = 0;  // what the new stars pay
+  int bonusPaid = 0;  // the daily challenge's first win and streak
 
   void start() override;
   void update() override;
-  void onDestroy() override;
 
   // True while a challenge is played on this screen.
   bool active() const { return challenge_ != nullptr; }
@@ -90,7 +87,7 @@ class ChallengeRound : public eng::Component {
   const WornLook& rivalLook(const RivalWardrobe& wardrobe);
   // Adds the challenge's rows for the player's look to the judging (its totals too).
   void judge(JudgingRecord& record, const WornLook& player);
-  // Shows the stars and pays their coins once the verdict is given.
+  // Records the result, shows the stars and pays their coins once the verdict is given.
   void finish(const JudgingRecord& record);
 
  private:
@@ -98,7 +95,8 @@ class ChallengeRound : public eng::Component {
   void showClock();
   void submitNow();
   bool dressing() const;
-  WardrobeRef wardrobe_;
+  eng::Ref<WardrobeModel> wardrobe_;
+  eng::Connection changed_, restored_;  // the checklist follows the look's changes
   const Challenge* challenge_ = nullptr;
   ShowTags tags_;
   WornLook rival_;

@@ -1,6 +1,7 @@
 #include "shows/register_types.h"
 
 #include "shows/capture_screenshot_mgr.h"
+#include "shows/challenge_progress_driver.h"
 #include "shows/challenge_round.h"
 #include "shows/colour_swatches.h"
 #include "shows/figure_portrait.h"
@@ -29,6 +30,8 @@ void registerTypes() {
   add(FigurePortrait::staticType());
   add(ChallengeRound::staticType());
   eng::Registry::addSingleton("LookCodes", LookCodes::staticType(), [] { return static_cast<void*>(&LookCodes::Instance()); });
+  eng::Registry::addSingleton("DailyChallenges", DailyChallenges::staticType(),
+                              [] { return static_cast<void*>(&DailyChallenges::Instance()); });
 }
 
 }  // namespace game::shows

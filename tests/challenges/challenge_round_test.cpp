@@ -9,6 +9,7 @@
 #include "platform/sdk/test_ad_network.h"
 #include "platform/ui/optional_refs.h"
 #include "platform/ui/graphic.h"
+#include "shows/challenge_progress.h"
 #include "shows/challenge_round.h"
 #include "shows/score_card.h"
 #include "state/game_manager.h"
@@ -53,6 +54,9 @@ class ChallengeRoundTest : public testing_support::EngineTest {
   // Opens the challenge as the show list does and plays the rival search to the wardrobe.
   void open(const char* id = Pick<S>::id) {
     useGameScenes();
+    // A day whose daily challenge is none of these (its bonus is tested with the daily's).
+    game::setToday(game::GameDate::fromCivil(2027, 1, 4));
+    ASSERT_NE(game::dailyChallenge(game::today()).id, id);
     // No interstitial stands the clock still between Ready and the results.
     eng::testads::config().fill = false;
     eng::Random::seed(3);
@@ -75,6 +79,11 @@ class ChallengeRoundTest : public testing_support::EngineTest {
     look[static_cast<size_t>(category)].item = 0;
     show().dress(look);
     show().commit(before);
+  }
+  void TearDown() override {
+    game::setToday(std::nullopt);
+    game::reloadChallengeProgress();
+    testing_support::EngineTest::TearDown();
   }
   void takeOff(int category) {
     const game::WornLook before = show().worn();
@@ -198,23 +207,27 @@ TYPED_TEST(ChallengeRoundTest, TheCardsRowsAddUpToTheLabelsAndTheStarsPayTheirCo
         << i;
   const int paid = game::coinsFor(this->challenge(), stars, 0);
   EXPECT_EQ(this->round().coinsPaid, paid);
+  EXPECT_EQ(this->round().bonusPaid, 0);
   EXPECT_EQ(this->text("/Canvas/LevelComplete/ChallengeResult/Paid"),
             paid > 0 ? "+" + std::to_string(paid) + " coins" : std::string("No stars"));
   this->seconds(3);
   EXPECT_EQ(game::SaveData::Instance().Coins, coins + paid) << "counted up onto the balance";
-  EXPECT_EQ(game::keptStars(Pick<TypeParam>::show, Pick<TypeParam>::id), stars);
+  // The result is kept in the challenges' file for the list and the next run.
+  EXPECT_EQ(game::starsOf(Pick<TypeParam>::show, Pick<TypeParam>::id), stars);
+  game::reloadChallengeProgress();
+  EXPECT_EQ(game::starsOf(Pick<TypeParam>::show, Pick<TypeParam>::id), stars);
 }
 
 TYPED_TEST(ChallengeRoundTest, StarsAlreadyEarnedPayNothingMore) {
-  game::keepStars(Pick<TypeParam>::show, Pick<TypeParam>::id, 3);
   this->open();
+  game::recordChallengeResult(Pick<TypeParam>::show, Pick<TypeParam>::id, 3, game::today());
   for (const auto& r : this->challenge().requirements) this->wearFirst(r.category);
   const int coins = game::SaveData::Instance().Coins;
   this->show().Ready();
   this->seconds(43);
   EXPECT_EQ(this->round().coinsPaid, 0);
   EXPECT_EQ(game::SaveData::Instance().Coins, coins);
-  EXPECT_EQ(game::keptStars(Pick<TypeParam>::show, Pick<TypeParam>::id), 3) << "a worse result keeps the best";
+  EXPECT_EQ(game::starsOf(Pick<TypeParam>::show, Pick<TypeParam>::id), 3) << "a worse result keeps the best";
 }
 
 TYPED_TEST(ChallengeRoundTest, TheCompetitionWithoutAChallengeShowsNoneOfIt) {
