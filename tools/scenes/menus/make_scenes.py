@@ -428,11 +428,10 @@ def main_menu_scene():
     privacy_panel["components"].append({"type": "PrivacyChoices", "status": "Card/Status"})
 
     help_screen = dialog("HelpScreen", "How to play",
-                         "Pick a show, dress your model from the wardrobe and press Ready. "
-                         "In a competition the judges compare your look with a rival's, category by category. "
-                         "Coins come from challenges: each star you earn pays its coins once, and harder "
-                         "challenges pay more. A video in the show list or the wardrobe gives 2000 coins. "
-                         "Spend them on new items and shows!", [
+                         "Pick a show, dress your model and press Ready: in a competition the judges compare "
+                         "your look with a rival's. Coins: each star of a challenge pays once (harder ones pay "
+                         "more), the daily challenge's first win 50 more, a streak of days 10 a day from the "
+                         "second, and a video 2000. Spend them on new items and shows!", [
                              back_key(text_button("Ok", (0, -400), "Got it!", [switch(C + "/HelpScreen", "Hide")],
                                                   "button_pink.svg", (360, 120), 48))], card_size=(900, 1040))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
