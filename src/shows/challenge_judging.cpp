@@ -27,8 +27,7 @@ int themePieces(const std::vector<std::string>& theme, const WornLook& look, con
 }
 
 std::string themeReason(int pieces, int points) {
-  return eng::trn("Theme: {n} matching piece, +{0}", "Theme: {n} matching pieces, +{0}", pieces,
-                  {std::to_string(points)});
+  return eng::trn("Theme: {n} matching piece, +{0}", "Theme: {n} matching pieces, +{0}", pieces, {std::to_string(points)});
 }
 
 }  // namespace
@@ -84,9 +83,12 @@ int starsFor(int playerTotal, int rivalTotal) {
 
 int coinsPerStar(Difficulty difficulty) {
   switch (difficulty) {
-    case Difficulty::easy: return 20;
-    case Difficulty::medium: return 35;
-    case Difficulty::hard: return 50;
+    case Difficulty::easy:
+      return 20;
+    case Difficulty::medium:
+      return 35;
+    case Difficulty::hard:
+      return 50;
   }
   return 0;
 }

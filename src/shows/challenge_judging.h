@@ -14,15 +14,15 @@
 
 namespace game {
 
-inline constexpr int kRequirementPoints = 10;  // a met requirement
+inline constexpr int kRequirementPoints = 10;   // a met requirement
 inline constexpr int kThemePointsPerPiece = 2;  // a worn piece carrying a theme tag
 // A win earns one star; by this many points or more two, by the second three.
 inline constexpr int kTwoStarMargin = 10, kThreeStarMargin = 25;
 inline constexpr int kMaxChallengeStars = 3;
 
 struct ChallengeScoreRow {
-  std::string label;           // the requirement's label, or "Theme"
-  int player = 0, opponent = 0;  // the points of each look
+  std::string label;                         // the requirement's label, or "Theme"
+  int player = 0, opponent = 0;              // the points of each look
   std::string playerReason, opponentReason;  // "Pink: 3 pieces, +10"
 };
 

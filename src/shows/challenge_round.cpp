@@ -24,7 +24,10 @@ void ChallengeRound::reflect(eng::Reflect<ChallengeRound>& r) {
   r.field("checklist", &T::checklist).field("clock", &T::clock).field("clockText", &T::clockText);
   r.field("notice", &T::notice).field("noticeText", &T::noticeText).field("readyButton", &T::readyButton);
   r.field("wardrobe", &T::wardrobe).field("searchPanel", &T::searchPanel).field("results", &T::results);
-  r.field("resultTitle", &T::resultTitle).field("resultMargin", &T::resultMargin).field("resultPaid", &T::resultPaid).field("coinsAdder", &T::coinsAdder);
+  r.field("resultTitle", &T::resultTitle)
+      .field("resultMargin", &T::resultMargin)
+      .field("resultPaid", &T::resultPaid)
+      .field("coinsAdder", &T::coinsAdder);
   r.field("challengeId", &T::challengeId).field("secondsLeft", &T::secondsLeft).field("timeUp", &T::timeUp);
   r.field("met", &T::met).field("refused", &T::refused).field("stars", &T::stars).field("coinsPaid", &T::coinsPaid);
   r.field("bonusPaid", &T::bonusPaid);
@@ -40,7 +43,8 @@ struct ReadChallenges {
 // What the player is asked for, shown when Ready is refused for the row.
 std::string hint(const Requirement& r) {
   switch (r.kind) {
-    case RequirementKind::wearCategory: return eng::trf("Add {0} to your look first", {r.label});
+    case RequirementKind::wearCategory:
+      return eng::trf("Add {0} to your look first", {r.label});
     case RequirementKind::tagCount:
       if (r.atLeast == 1) return eng::trf("Wear something {0} first", {r.tag});
       return eng::trn("Wear {n} {0} piece first", "Wear {n} {0} pieces first", r.atLeast, {r.tag});
@@ -79,8 +83,7 @@ std::string startChallenge(std::string_view show, std::string_view id) {
   const auto& shows = showComponents();
   const auto at = std::find(shows.begin(), shows.end(), show);
   if (at == shows.end() || !findShowChallenge(show, id)) {
-    ENG_WARN("challenges", "there is no challenge \"" + std::string(id) + "\" in " + std::string(show) +
-                               "; nothing is started");
+    ENG_WARN("challenges", "there is no challenge \"" + std::string(id) + "\" in " + std::string(show) + "; nothing is started");
     return {};
   }
   GameManager& run = GameManager::Instance();
@@ -178,7 +181,9 @@ void ChallengeRound::submitNow() {
     ready->onClick.invoke();
     return;
   }
-  ENG_WARN(this, "ChallengeRound: no Ready button to submit the look with");
+  // Said once: the round goes on without its clock's submission.
+  if (!timeUpWarned_) ENG_WARN(this, "ChallengeRound: no Ready button to submit the look with");
+  timeUpWarned_ = true;
 }
 
 void ChallengeRound::refresh() {
@@ -207,8 +212,7 @@ bool ChallengeRound::allowReady() {
   for (std::size_t i = 0; i < met.size(); ++i) {
     if (met[i]) continue;
     if (first.empty()) first = hint(challenge_->requirements[i]);
-    if (eng::GameObject* row = list ? list->find("Row" + std::to_string(i + 1)) : nullptr)
-      showChild(row, "Highlight", true);
+    if (eng::GameObject* row = list ? list->find("Row" + std::to_string(i + 1)) : nullptr) showChild(row, "Highlight", true);
   }
   if (first.empty()) return true;
   refused = true;

@@ -102,6 +102,7 @@ class ChallengeRound : public eng::Component {
   WornLook rival_;
   bool rivalDrawn_ = false;
   int shownSeconds_ = -1;
+  bool timeUpWarned_ = false;
 };
 
 }  // namespace game

@@ -21,7 +21,9 @@ struct Dresser {
     return it == w.rows.end() ? nullptr : &*it;
   }
   int count(int c) const { return c >= 0 && c < static_cast<int>(w.itemCounts.size()) ? w.itemCounts[c] : 0; }
-  static int pick(const std::vector<int>& from) { return from[static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(from.size()) - 1))]; }
+  static int pick(const std::vector<int>& from) {
+    return from[static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(from.size()) - 1))];
+  }
 
   bool placeable(int c) const {
     const RivalWardrobe::Row* r = row(c);
@@ -115,9 +117,12 @@ struct Dresser {
 
 float codeChance(Difficulty difficulty) {
   switch (difficulty) {
-    case Difficulty::easy: return 0.35f;
-    case Difficulty::medium: return 0.7f;
-    case Difficulty::hard: return 0.97f;
+    case Difficulty::easy:
+      return 0.35f;
+    case Difficulty::medium:
+      return 0.7f;
+    case Difficulty::hard:
+      return 0.97f;
   }
   return 0;
 }
@@ -138,9 +143,15 @@ WornLook dressRival(const RivalWardrobe& wardrobe, const ShowTags& tags, const C
     for (const Requirement* r : meets) {
       if (r->kind != kind) continue;
       switch (kind) {
-        case RequirementKind::swatch: d.meetSwatch(r->swatch, r->atLeast); break;
-        case RequirementKind::tagCount: d.meetTag(r->tag, r->atLeast); break;
-        case RequirementKind::wearCategory: d.meetCategory(r->category); break;
+        case RequirementKind::swatch:
+          d.meetSwatch(r->swatch, r->atLeast);
+          break;
+        case RequirementKind::tagCount:
+          d.meetTag(r->tag, r->atLeast);
+          break;
+        case RequirementKind::wearCategory:
+          d.meetCategory(r->category);
+          break;
       }
     }
   return d.look;

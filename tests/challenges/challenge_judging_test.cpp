@@ -71,18 +71,24 @@ TEST(ChallengeRows, EachRequirementAndTheThemeScoreBothLooksWithTheirReasons) {
   const game::Challenge c = challengeOf({tagCount("Pink", "pink", 2), wear("Necklace", NeckLace)});
   const RowsCase cases[] = {
       {"one pink piece and a gold necklace against nothing worn",
-       lookOf({{Dress, 0, 0}, {NeckLace, 0, 0}}), lookOf({}),
-       {0, 10, 2}, {0, 0, 0},
+       lookOf({{Dress, 0, 0}, {NeckLace, 0, 0}}),
+       lookOf({}),
+       {0, 10, 2},
+       {0, 0, 0},
        {"Pink: 1 piece, +0", "Necklace: worn, +10", "Theme: 1 matching piece, +2"},
        {"Pink: 0 pieces, +0", "Necklace: not worn, +0", "Theme: 0 matching pieces, +0"}},
       {"a pink backdrop is not a piece; a swatch makes a blue top pink",
-       lookOf({{Top, 0, 1}, {NeckLace, 1, 0}, {BackGround, 0, 0}}), lookOf({{Dress, 1, 0}, {BackGround, 0, 0}}),
-       {10, 10, 4}, {0, 0, 0},
+       lookOf({{Top, 0, 1}, {NeckLace, 1, 0}, {BackGround, 0, 0}}),
+       lookOf({{Dress, 1, 0}, {BackGround, 0, 0}}),
+       {10, 10, 4},
+       {0, 0, 0},
        {"Pink: 2 pieces, +10", "Necklace: worn, +10", "Theme: 2 matching pieces, +4"},
        {"Pink: 0 pieces, +0", "Necklace: not worn, +0", "Theme: 0 matching pieces, +0"}},
       {"a swatch of another family hides a pink top's own colour",
-       lookOf({{Top, 1, 3}, {NeckLace, 1, 0}}), lookOf({{Top, 1, 0}, {NeckLace, 1, 0}, {EarRings, 0, 0}}),
-       {0, 10, 2}, {10, 10, 4},
+       lookOf({{Top, 1, 3}, {NeckLace, 1, 0}}),
+       lookOf({{Top, 1, 0}, {NeckLace, 1, 0}, {EarRings, 0, 0}}),
+       {0, 10, 2},
+       {10, 10, 4},
        {"Pink: 1 piece, +0", "Necklace: worn, +10", "Theme: 1 matching piece, +2"},
        {"Pink: 2 pieces, +10", "Necklace: worn, +10", "Theme: 2 matching pieces, +4"}},
   };
@@ -166,8 +172,7 @@ class RivalTest : public testing_support::EngineTest {};
 
 TEST_F(RivalTest, HardRivalsMeetTheCodeNearlyAlwaysAndEasyOnesRarely) {
   RivalShow s;
-  std::vector<game::Requirement> code = {tagCount("Pink", "pink", 2), wear("Earrings", EarRings),
-                                         swatch("Swatch 2", 2, 1)};
+  std::vector<game::Requirement> code = {tagCount("Pink", "pink", 2), wear("Earrings", EarRings), swatch("Swatch 2", 2, 1)};
   const double easy = metShare(s, challengeOf(code, game::Difficulty::easy));
   const double medium = metShare(s, challengeOf(code, game::Difficulty::medium));
   const double hard = metShare(s, challengeOf(code, game::Difficulty::hard));

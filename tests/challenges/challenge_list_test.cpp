@@ -69,8 +69,7 @@ TEST_F(ChallengeListTest, EachTabListsItsShowsChallengesWithRewardAndStars) {
         EXPECT_EQ(active(row + "/Stars/Star" + std::to_string(s) + "/On"), s <= earned) << row << " star " << s;
     }
     // Rows made for a longer list stay hidden.
-    for (size_t i = challenges.size() + 1; find(kRows + std::to_string(i)); ++i)
-      EXPECT_FALSE(active(kRows + std::to_string(i)));
+    for (size_t i = challenges.size() + 1; find(kRows + std::to_string(i)); ++i) EXPECT_FALSE(active(kRows + std::to_string(i)));
     EXPECT_FALSE(active("/Canvas/ChallengeSelection/Empty"));
   }
   list().ShowList(1);

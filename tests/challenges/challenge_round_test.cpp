@@ -7,8 +7,8 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/sdk/test_ad_network.h"
-#include "platform/ui/optional_refs.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/optional_refs.h"
 #include "shows/challenge_progress.h"
 #include "shows/challenge_round.h"
 #include "shows/score_card.h"
@@ -203,8 +203,7 @@ TYPED_TEST(ChallengeRoundTest, TheCardsRowsAddUpToTheLabelsAndTheStarsPayTheirCo
   ASSERT_TRUE(this->active("/Canvas/LevelComplete/ChallengeResult"));
   EXPECT_EQ(this->text("/Canvas/LevelComplete/ChallengeResult/Title"), this->challenge().title);
   for (int i = 1; i <= 3; ++i)
-    EXPECT_EQ(this->active("/Canvas/LevelComplete/ChallengeResult/Stars/Star" + std::to_string(i) + "/On"), i <= stars)
-        << i;
+    EXPECT_EQ(this->active("/Canvas/LevelComplete/ChallengeResult/Stars/Star" + std::to_string(i) + "/On"), i <= stars) << i;
   const int paid = game::coinsFor(this->challenge(), stars, 0);
   EXPECT_EQ(this->round().coinsPaid, paid);
   EXPECT_EQ(this->round().bonusPaid, 0);

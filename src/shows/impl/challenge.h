@@ -22,8 +22,8 @@ RivalWardrobe DressUpShow<Table>::rivalWardrobe() const {
   // takes off is the player's own equip rule, so the rival never wears two dresses at once.
   for (const auto& row : table().dressing) {
     const auto& equip = table().row(row.category);
-    RivalWardrobe::Row r{static_cast<int>(row.category), {}, equip.alsoShows ? static_cast<int>(*equip.alsoShows) : -1,
-                         row.threshold <= 1};
+    RivalWardrobe::Row r{
+        static_cast<int>(row.category), {}, equip.alsoShows ? static_cast<int>(*equip.alsoShows) : -1, row.threshold <= 1};
     for (Category hidden : equip.hides) r.hides.push_back(static_cast<int>(hidden));
     // A category whose layer the rival lacks cannot be worn.
     if (oppElements.layer[at(row.category)]) w.rows.push_back(std::move(r));
