@@ -1,5 +1,6 @@
 #include "screens/register_types.h"
 
+#include "screens/challenge_list.h"
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
@@ -31,6 +32,7 @@ void registerTypes() {
   add(PrivacyChoices::staticType());
   add(VersionLabel::staticType());
   add(LanguagePanel::staticType());
+  add(ChallengeList::staticType());
 }
 
 }  // namespace game::screens
