@@ -5,6 +5,7 @@
 #include "screens/game_tutorial.h"
 #include "screens/links.h"
 #include "screens/main_menu.h"
+#include "screens/main_menu_daily.h"
 #include "screens/privacy_choices.h"
 #include "screens/scroller_manager.h"
 #include "screens/selection_level.h"
@@ -21,6 +22,7 @@ void registerTypes() {
   add(ScrollerManager::staticType());
   add(SelectionLevel::staticType());
   add(MainMenu::staticType());
+  add(DailyChallengeCard::staticType());
   add(Cp::staticType());
   add(GameTutorial::staticType());
   add(TutorialTrigger::staticType());

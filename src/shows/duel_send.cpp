@@ -49,17 +49,17 @@ void DuelSend::update() {
 }
 
 void DuelSend::ChallengeFriend() {
-  WardrobeRef model(show.get());
+  WardrobeModel* model = findWardrobe(show.get());
   if (!model) return refuse("there is no show to take the look from");
   const DuelRecord* duel = Duels::Instance().current();
   std::string why;
-  auto code = CodeOfWornLook(*model.get(), duel ? duel->rival.challenge : std::nullopt, &why);
+  auto code = CodeOfWornLook(*model, duel ? duel->rival.challenge : std::nullopt, &why);
   if (!code) return refuse(why);
   send(*code, eng::tr("Challenge a friend"), eng::tr("Can you beat my look? Play it in Dress-up Show:"));
 }
 
 void DuelSend::SendAnswer() {
-  WardrobeModel* model = WardrobeRef(show.get()).get();
+  WardrobeModel* model = findWardrobe(show.get());
   const DuelRecord* duel = Duels::Instance().current();
   if (!model || !duel) return refuse("there is no duel to answer");
   std::string why;

@@ -44,7 +44,7 @@ void ShareCard::fill() {
                                     ? eng::trf("{0} points", {std::to_string(judged->playerTotal)})
                                     : std::string());
   std::string code;
-  if (WardrobeModel* model = WardrobeRef(show.get()).get()) code = CodeOfWornLook(*model, std::nullopt, nullptr).value_or("");
+  if (WardrobeModel* model = findWardrobe(show.get())) code = CodeOfWornLook(*model, std::nullopt, nullptr).value_or("");
   eng::refs::setText(codeText, code.empty() ? std::string() : eng::trf("Play my look: {0}", {code}));
   if (eng::GameObject* row = starsRow.get()) {
     row->setActive(stars >= 0);

@@ -265,13 +265,13 @@ TYPED_TEST(DuelSceneTest, TheRivalWearsTheFriendsLookWhichStaysTheFriends) {
   // The search names the friend at once, never in a larger font than the player's own name.
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Title")->text, "Your friend's look");
   eng::Text* own = this->label("/Canvas/VsAnim/Player/Name");
-  for (const char* path : {"/Canvas/ComparePanel/Card/Number", "/Canvas/VsAnim/Opponent/Number"}) {
+  for (const char* path : {"/Canvas/ComparePanel/Card/RivalName", "/Canvas/VsAnim/Opponent/Name"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(this->label(path)->text, "Zoë Ana");
     EXPECT_LE(this->label(path)->fontSize, own->fontSize);
   }
   EXPECT_LE(this->label("/Canvas/JudgeBand/OpponentTag/Name")->fontSize,
-            this->label("/Canvas/JudgeBand/PlayerTag/You")->fontSize);
+            this->label("/Canvas/JudgeBand/PlayerTag/Name")->fontSize);
   EXPECT_TRUE(s.oppElements.LetsStartBtn->activeSelf());
   // The friend's avatar stands in the rival's portraits, the figure's head hidden behind it.
   for (eng::Image* portrait : {s.oppElements.botImagevspanel.get(), s.oppElements.botImageInAnim.get(),
@@ -323,7 +323,7 @@ TYPED_TEST(DuelSceneTest, AnAnswerStandsAgainstTheLookItAnswers) {
   this->open(codeOf(answer) + "." + codeOf(original));
   auto& s = this->show();
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Title")->text, "Your friend's answer");
-  EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Number")->text, "Bo");
+  EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/RivalName")->text, "Bo");
   const game::WornLook worn = s.worn();
   for (size_t c = 0; c < original.pieces.size(); ++c) {
     SCOPED_TRACE(s.categoryName(static_cast<int>(c)));

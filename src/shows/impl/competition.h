@@ -15,6 +15,7 @@
 #include "shows/dress_up_show.h"
 #include "shows/impl/duel.h"
 #include "shows/item_info.h"
+#include "shows/rival_face.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -65,6 +66,9 @@ eng::Routine DressUpShow<Table>::FindOponent() {
   if (eng::Text* title = labelNamed(oppElements.comparePanel, "Title")) title->text = "Rival found!";
   if (auto* shown = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.botImageInAnim, shown->sprite);
   if (auto* number = oppElements.IdTextvspanel.get()) eng::refs::setText(oppElements.BotIdTextAnim, number->text);
+  const eng::Text* drawn = oppElements.IdTextvspanel.get();
+  rivalName_ = rivalNameFor(drawn ? drawn->text : "");
+  showRivalName();
 }
 
 template <class Table>

@@ -15,6 +15,7 @@
 #include "shows/duel.h"
 #include "shows/duel_rival.h"
 #include "shows/item_info.h"
+#include "shows/rival_face.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -56,10 +57,24 @@ void DressUpShow<Table>::start() {
 
 template <class Table>
 void DressUpShow<Table>::showPlayerAvatar() {
-  if (auto* judge = palayerBot.get()) ShowPlayerAvatar(judge->getComponent<eng::Image>());
+  const std::string name = playerDisplayName();
+  if (auto* judge = palayerBot.get()) {
+    ShowPlayerAvatar(judge->getComponent<eng::Image>());
+    setLabelAt(judge, "Name", name);
+  }
   // The versus animation's player picture is its child "Player".
   if (auto* vs = VsAnim.get())
-    if (auto* player = vs->gameObject().find("Player")) ShowPlayerAvatar(player->getComponent<eng::Image>());
+    if (auto* player = vs->gameObject().find("Player")) {
+      ShowPlayerAvatar(player->getComponent<eng::Image>());
+      setLabelAt(player, "Name", name);
+    }
+}
+
+template <class Table>
+void DressUpShow<Table>::showRivalName() {
+  setLabelAt(oppElements.comparePanel.get(), "Card/RivalName", rivalName_);
+  if (auto* vs = VsAnim.get()) setLabelAt(&vs->gameObject(), "Opponent/Name", rivalName_);
+  if (auto* judge = oppElements.BotInJudge.get()) setLabelAt(&judge->gameObject(), "Name", rivalName_);
 }
 
 template <class Table>
@@ -71,7 +86,7 @@ template <class Table>
 void DressUpShow<Table>::onEnable() {
   if (auto* ads = MyAdsManager::Instance()) {
     eng::Ref<DressUpShow> self(this);
-    ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
+    rewardDone_ = ads->onRewardedVideoAdCompletedEvent.connect([self] {
       if (auto* s = self.get()) s->OnRewardedVideoComplete();
     });
   }
@@ -79,7 +94,7 @@ void DressUpShow<Table>::onEnable() {
 
 template <class Table>
 void DressUpShow<Table>::onDisable() {
-  if (auto* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  rewardDone_.disconnect();
 }
 
 template <class Table>

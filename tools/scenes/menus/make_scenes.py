@@ -230,6 +230,29 @@ def side_button(name, x, caption, method, icon):
     ])
 
 
+def daily_card(pos):
+    """The "Daily challenge" card: the day's challenge, its show, the first-win bonus, the
+    stars earned and the streak, with the button that starts it. DailyChallengeCard fills it."""
+    stars = [node("Star%d" % (i + 1), (218 + 60 * i, 62), (46, 46), [image(UI + "icons/rate.svg", raycast=False)])
+             for i in range(3)]
+    card = node("DailyCard", pos, (960, 200), [image(UI + "toast.svg", raycast=False)], [
+        label("Heading", "Daily challenge", (-170, 62), (560, 42), 30, PINK, align="MiddleLeft"),
+        label("Title", "", (-170, 18), (560, 56), 42, PLUM, align="MiddleLeft", richText=False, bestFit=True),
+        label("Show", "", (-170, -26), (560, 36), 28, SOFT, font="sans", align="MiddleLeft", bestFit=True),
+        node("Coin", (-425, -64), (40, 40), [image(UI + "icons/coin.svg", raycast=False)]),
+        label("Reward", "", (-170, -64), (460, 38), 28, PLUM, font="sans", align="MiddleLeft", bestFit=True),
+        label("Streak", "", (278, -64), (300, 38), 26, SOFT, font="sans", bestFit=True),
+        text_button("Go", (278, -4), "Play", [call(C + "/MenuPanel/DailyCard", "DailyChallengeCard", "Play"),
+                                             call("/Sounds/Play", "AudioSource", "Play")],
+                    "button_green.svg", (240, 84), 40),
+    ] + stars)
+    card["components"].append({
+        "type": "DailyChallengeCard", "title": "Title", "show": "Show", "reward": "Reward", "streakText": "Streak",
+        "stars": ["Star%d" % (i + 1) for i in range(3)], "playButton": "Go", "menu": M,
+        "showTitles": [show["title"] for show in SHOWS]})
+    return card
+
+
 def main_menu_scene():
     links = have("Links")
     cp = have("Cp")
@@ -295,12 +318,13 @@ def main_menu_scene():
 
     menu_panel = node("MenuPanel", None, None, [], [
         node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], top),
-        node("Logo", (0, 540), (540, 360), [image(UI + "logo.svg", raycast=False, preserve=True)]),
-        label("Title", GAME_TITLE, (0, 300), (980, 130), 100, PLUM),
-        label("Subtitle", "Style it. Show it. Win it.", (0, 205), (900, 70), 46, SOFT, font="sans"),
-        text_button("Play", (0, 40), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
+        node("Logo", (0, 635), (450, 300), [image(UI + "logo.svg", raycast=False, preserve=True)]),
+        label("Title", GAME_TITLE, (0, 440), (660, 110), 80, PLUM, bestFit=True),
+        label("Subtitle", "Style it. Show it. Win it.", (0, 346), (900, 64), 44, SOFT, font="sans"),
+        text_button("Play", (0, 215), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
                                                call("/Sounds/Play", "AudioSource", "Play")],
-                    "button_pink.svg", (560, 180), 84),
+                    "button_pink.svg", (520, 160), 76),
+        daily_card((0, 0)),
         round_button("Settings", (-360, -175), "settings.svg", [switch(C + "/SettingsPanel", "Show"),
                                                                 call("/Sounds/Click", "AudioSource", "Play")],
                      "button_round_purple.svg", caption="Settings"),
