@@ -331,6 +331,14 @@ TYPED_TEST(DuelSceneTest, AnAnswerStandsAgainstTheLookItAnswers) {
     if (static_cast<int>(c) == s.backdropCategory()) continue;
     EXPECT_EQ(s.oppElements.layer[c]->sprite, s.itemSprite(static_cast<int>(c), answer.pieces[c].item));
   }
+  // Answering again joins the new look to the answer it stood against, not to the original.
+  auto* send = eng::findObjectOfType<game::DuelSend>(true);
+  ASSERT_NE(send, nullptr);
+  send->SendAnswer();
+  std::string why;
+  auto parts = game::SplitDuelText(send->lastCode, &why);
+  ASSERT_TRUE(parts.has_value()) << why;
+  EXPECT_EQ(parts->answerTo, codeOf(answer));
 }
 
 TYPED_TEST(DuelSceneTest, TheResultsSendTheWornLookAndInADuelAnAnswer) {
