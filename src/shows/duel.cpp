@@ -56,6 +56,7 @@ std::optional<DuelText> SplitDuelText(std::string_view text, std::string* why) {
   DuelText out;
   const auto dot = text.find('.');
   out.code = std::string(trimmed(text.substr(0, dot)));
+  if (out.code.empty()) return refuse(eng::tr("this is not a duel code"));
   if (dot != std::string_view::npos) {
     std::string_view rest = text.substr(dot + 1);
     if (rest.find('.') != std::string_view::npos) return refuse(eng::tr("this is not a duel code"));

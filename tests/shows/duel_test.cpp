@@ -90,6 +90,7 @@ TEST(DuelTextTest, TextsWithoutACodeAreRefusedWithAReason) {
       {"an empty fragment", "https://example.com/#duel=", "type a code first"},
       {"three codes", "11HM0.22ABC.33DEF", "this is not a duel code"},
       {"an answer without its duel", "11HM0.", "this is not a duel code"},
+      {"a duel without its answer", " .11HM0", "this is not a duel code"},
       {"a page of text", std::string(game::kMaxDuelTextLength + 1, 'A'), "the code is too long"},
   };
   for (const auto& c : cases) {
