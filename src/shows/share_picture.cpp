@@ -32,7 +32,7 @@ std::string SharePicture(eng::RgbImage image) {
     std::string error;
   };
   auto result = std::make_shared<Result>();
-  eng::Engine::current().jobs.start(
+  eng::Engine::current().jobs.submit(
       [image = std::move(image), path, result] {
         std::vector<uint8_t> png;
         if (!eng::encodePng(image, png)) {

@@ -23,7 +23,7 @@ import sys
 import re
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, ROOT, SOFT, UI, WHITE, button, call, first_sound,
-                       have_template, image, label, node, sound, text, write_json)  # noqa: E402
+                       game_description, have_template, image, label, node, sound, text, write_json)  # noqa: E402
 
 SRC = os.path.join(ROOT, "src")
 
@@ -368,6 +368,9 @@ def main_menu_scene():
             label("Title", "Settings", (0, 560), (760, 90), 60, WHITE, outline=True),
             round_button("Close", (380, 560), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
+            round_button("Language", (-380, 560), "language.svg", [switch(C + "/LanguagePanel", "Show"),
+                                                                   call("/Sounds/Click", "AudioSource", "Play")],
+                         "button_round_white.svg", (110, 110)),
             toggle_row("Sound", 365, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
             toggle_row("Music", 225, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
             toggle_row("Vibration", 85, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
@@ -406,6 +409,22 @@ def main_menu_scene():
     credits_panel["components"].append({"type": "CreditsPanel", "scroller": "Card/Text",
                                         "lineTemplate": "Card/Text/Content/LineTemplate",
                                         "lineHeight": CREDITS_LINE, "columns": CREDITS_COLUMNS})
+
+    # The languages, each named in its own language (the panel writes the names and the tick).
+    languages = game_description()["languages"]
+    language_rows = [node(code, (0, 300 - 125 * i), (560, 110), [image(UI + "button_purple.svg"),
+                                                               button(call(C + "/LanguagePanel", "LanguagePanel",
+                                                                           "Choose", i),
+                                                                      switch(C + "/LanguagePanel", "Hide"))], [
+        label("Label", "", (30, 6), (420, 76), 44, WHITE, outline=True, bestFit=True, richText=False),
+        node("Tick", (-225, 4), (70, 70), [image(UI + "icons/check.svg", raycast=False)], active=False),
+    ]) for i, code in enumerate(languages)]
+    language_panel = dialog("LanguagePanel", "Language", "", [
+        round_button("Close", (380, 450), "close.svg", [switch(C + "/LanguagePanel", "Hide")],
+                     "button_round_white.svg", (100, 100)),
+        node("Rows", (0, -90), (560, 760), [], language_rows),
+    ], card_size=(900, 1040))
+    language_panel["components"].append({"type": "LanguagePanel", "rows": "Card/Rows"})
 
     # The consent screen's question again, with its two answers, and the choice that holds now.
     privacy_panel = dialog("PrivacyPanel", "Privacy choices",
@@ -450,7 +469,7 @@ def main_menu_scene():
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/menu.svg")], stretch=True),
         menu_panel, profile_panel, settings_panel, credits_panel, privacy_panel, help_screen, exit_dialogue,
-        reset_dialogue,
+        reset_dialogue, language_panel,
     ] + store + [loading_panel("bg/menu.svg")])
 
     s = C + "/SettingsPanel/Card/"
