@@ -1,5 +1,6 @@
 #include "screens/register_types.h"
 
+#include "screens/challenge_list.h"
 #include "screens/comfort_settings.h"
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
@@ -31,8 +32,9 @@ void registerTypes() {
   add(CreditsPanel::staticType());
   add(PrivacyChoices::staticType());
   add(VersionLabel::staticType());
-  add(ComfortSettings::staticType());
   add(LanguagePanel::staticType());
+  add(ChallengeList::staticType());
+  add(ComfortSettings::staticType());
 }
 
 }  // namespace game::screens

@@ -29,6 +29,8 @@ SRC = os.path.join(ROOT, "src")
 
 
 
+import challenge_list  # noqa: E402
+
 C = "/Canvas"
 
 # The three shows of the list, in the order of their scenes; one free, two bought with coins.
@@ -396,7 +398,7 @@ def main_menu_scene():
             label("Title", "Settings", (0, 670), (760, 90), 60, WHITE, outline=True),
             round_button("Close", (380, 670), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
-            round_button("Language", (-380, 670), "language.svg", [switch(C + "/LanguagePanel", "Show"),
+            round_button("Language", (-380, 655), "language.svg", [switch(C + "/LanguagePanel", "Show"),
                                                                    call("/Sounds/Click", "AudioSource", "Play")],
                          "button_round_white.svg", (110, 110)),
             toggle_row("Sound", 465, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg", volume=True),
@@ -482,11 +484,12 @@ def main_menu_scene():
     privacy_panel["components"].append({"type": "PrivacyChoices", "status": "Card/Status"})
 
     help_screen = dialog("HelpScreen", "How to play",
-                         "Pick a show, dress your model from the wardrobe and press Ready. "
-                         "In a competition the judges compare your look with a rival's, category by category. "
-                         "Watch a video for 2000 coins and spend them on new items and shows!", [
-                             back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
-                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
+                         "Pick a show, dress your model and press Ready: in a competition the judges compare "
+                         "your look with a rival's. Coins: each star of a challenge pays once (harder ones pay "
+                         "more), the daily challenge's first win 50 more, a streak of days 10 a day from the "
+                         "second, and a video 2000. Spend them on new items and shows!", [
+                             back_key(text_button("Ok", (0, -400), "Got it!", [switch(C + "/HelpScreen", "Hide")],
+                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 1040))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
         back_key(text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
                              (320, 120), 48)),
@@ -615,6 +618,7 @@ def selection_scene():
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
         duel_code_entry(),
+        challenge_list.entry(text_button, S),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
     content_w = CARD_STEP * (len(SHOWS) - 1) + 420 + 120
@@ -651,7 +655,8 @@ def selection_scene():
                                                     "colors": ["#ffd1e6", "#f7c948", "#ffffff"]}])
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/selection.svg")], stretch=True),
-        top, modes, shows, video, sparkles, not_enough, no_video, loading_panel("bg/selection.svg"),
+        top, modes, shows, challenge_list.panel(text_button, S, SHOWS), video, sparkles, not_enough, no_video,
+        loading_panel("bg/selection.svg"),
     ])
     selection = node("Selection", components=[
         {"type": "SelectionLevel", "loadingPanel": C + "/LoadingPanel", "notEnoughPanel": C + "/NotEnoughPanel",
@@ -663,6 +668,7 @@ def selection_scene():
         {"type": "CoinsAdder", "coins": C + "/TopBar/Coins/Amount", "coinSound": "/Sounds/Coins"},
         {"type": "SceneLoader", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill",
          "seconds": 1.5},
+        challenge_list.component(C, SHOWS),
     ])
     sounds = node("Sounds", children=[
         node("Purchase", components=[sound(PURCHASE)]),
