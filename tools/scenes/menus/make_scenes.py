@@ -581,19 +581,19 @@ def show_card(i, show):
 def duel_code_entry():
     """A friend's duel code typed or pasted here plays that show against the friend's look."""
     e = C + "/ModeSelection/DuelCode"
-    field = node("Field", (-120, 0), (640, 110), [image(UI + "toast.svg"), {
+    field = node("Field", (-120, 0), (640, 100), [image(UI + "toast.svg"), {
         "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
         "characterLimit": 200}], [
         label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
         label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
         node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
     ])
-    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 110),
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 100),
                        44)
-    return node("DuelCode", (0, -620), (980, 110), [{"type": "DuelCodeEntry", "field": "Field",
+    return node("DuelCode", (0, -690), (980, 100), [{"type": "DuelCodeEntry", "field": "Field",
                                                      "reasonText": "Reason"}], [
         field, play,
-        label("Reason", "", (0, -95), (980, 60), 32, WHITE, outline=True, bestFit=True),
+        label("Reason", "", (0, -78), (980, 50), 30, WHITE, outline=True, bestFit=True),
     ])
 
 
