@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/io/assets.h"
 #include "platform/io/data_lock.h"
+#include "platform/io/language.h"
 #include "platform/io/paths.h"
 #include "platform/io/scene_file.h"
 #include "platform/io/asset_loader.h"
@@ -61,8 +62,9 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setLoader([](const std::string& name, eng::Scene& into, std::string& err) {
     return eng::SceneFile::load(name, into, err);
   });
-  engine->scenes.setPreparer([](const std::string& name) { eng::SceneFile::prepare(name); });
+  engine->scenes.setPreparer([jobs = &engine->jobs](const std::string& name) { eng::SceneFile::prepare(name, jobs); });
   engine->setBackend(makeBackend(options));
+  eng::Language::start(engine->backend().preferredLocales());
   engine->setInteraction(makeInteraction());
   return engine;
 }

@@ -29,15 +29,8 @@ int showIndex(const std::string& show) {
   return it == shows.end() ? -1 : static_cast<int>(it - shows.begin());
 }
 
-ChallengeToPlay& pending() {
-  static ChallengeToPlay p;
-  return p;
-}
-
 }  // namespace
 
-const ChallengeToPlay& pendingChallenge() { return pending(); }
-void setPendingChallenge(ChallengeToPlay challenge) { pending() = std::move(challenge); }
 
 void DailyChallengeCard::update() {
   // The date can change under the menu (midnight, or the driver setting it).
@@ -93,7 +86,6 @@ void DailyChallengeCard::Play() {
   }
   MainMenu* loader = menu.get();
   ENG_FAIL_IF(!loader, this, "the card has no menu to open the show with");
-  setPendingChallenge({pick.show, pick.id});
   // The show plays it as a challenge (shows/challenge_round.h).
   const std::string scene = startChallenge(pick.show, pick.id);
   if (scene.empty()) return;

@@ -4,6 +4,7 @@
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
+#include "screens/language_panel.h"
 #include "screens/links.h"
 #include "screens/main_menu.h"
 #include "screens/main_menu_daily.h"
@@ -30,6 +31,7 @@ void registerTypes() {
   add(CreditsPanel::staticType());
   add(PrivacyChoices::staticType());
   add(VersionLabel::staticType());
+  add(LanguagePanel::staticType());
   add(ChallengeList::staticType());
 }
 

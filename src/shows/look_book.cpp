@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/translate.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/own_folder.h"
 #include "platform/render/image_codec.h"
@@ -220,7 +221,7 @@ bool LookBook::SaveLook() {
   const KeptLook now = keep(*w, w->worn());
   for (const auto& l : looks)
     if (sameLook(l, now)) {
-      say("This look is already kept");
+      say(eng::tr("This look is already kept"));
       eng::refs::setActive(panel, true);
       return false;
     }
@@ -302,7 +303,7 @@ bool LookBook::WearLook(int index) {
   for (const auto& x : u.unknown) ENG_WARN(this, "LookBook: the kept look's " + x + " is not in this wardrobe");
   if (u.usable == 0) {
     ENG_WARN(this, "LookBook: nothing of kept look " + std::to_string(index) + " can be worn now");
-    say("Nothing of this look can be worn now");
+    say(eng::tr("Nothing of this look can be worn now"));
     return false;
   }
   w->dress(u.look);
@@ -310,8 +311,9 @@ bool LookBook::WearLook(int index) {
   refreshWearing();
   std::string notice;
   if (!u.locked.empty()) {
-    notice = "Locked now: ";
-    for (size_t i = 0; i < u.locked.size(); ++i) notice += (i ? ", " : "") + u.locked[i];
+    std::string names;
+    for (size_t i = 0; i < u.locked.size(); ++i) names += (i ? ", " : "") + eng::tr(u.locked[i]);
+    notice = eng::trf("Locked now: {0}", {names});
     eng::PlayerNotice::show(notice);
   }
   eng::refs::setText(noticeText, notice);
@@ -377,8 +379,8 @@ bool LookBook::folderUsable() {
     folderRefused_ = true;
     ENG_WARN(this, "The looks' picture folder " + folder.string() + " cannot be used (" + why +
                       "); looks are kept without pictures and nothing in it is touched");
-    eng::PlayerNotice::show("Look pictures cannot be kept: the folder " + folder.string() + " is not a plain folder (" +
-                            why + ")");
+    eng::PlayerNotice::show(
+        eng::trf("Look pictures cannot be kept: the folder {0} is not a plain folder ({1})", {folder.string(), why}));
   }
   return false;
 }

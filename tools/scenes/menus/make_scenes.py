@@ -23,7 +23,7 @@ import sys
 import re
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, ROOT, SOFT, UI, WHITE, button, call, first_sound,
-                       have_template, image, label, node, sound, text, write_json)  # noqa: E402
+                       game_description, have_template, image, label, node, sound, text, write_json)  # noqa: E402
 
 SRC = os.path.join(ROOT, "src")
 
@@ -370,6 +370,9 @@ def main_menu_scene():
             label("Title", "Settings", (0, 560), (760, 90), 60, WHITE, outline=True),
             round_button("Close", (380, 560), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
+            round_button("Language", (-380, 560), "language.svg", [switch(C + "/LanguagePanel", "Show"),
+                                                                   call("/Sounds/Click", "AudioSource", "Play")],
+                         "button_round_white.svg", (110, 110)),
             toggle_row("Sound", 365, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
             toggle_row("Music", 225, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
             toggle_row("Vibration", 85, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
@@ -408,6 +411,22 @@ def main_menu_scene():
     credits_panel["components"].append({"type": "CreditsPanel", "scroller": "Card/Text",
                                         "lineTemplate": "Card/Text/Content/LineTemplate",
                                         "lineHeight": CREDITS_LINE, "columns": CREDITS_COLUMNS})
+
+    # The languages, each named in its own language (the panel writes the names and the tick).
+    languages = game_description()["languages"]
+    language_rows = [node(code, (0, 300 - 125 * i), (560, 110), [image(UI + "button_purple.svg"),
+                                                               button(call(C + "/LanguagePanel", "LanguagePanel",
+                                                                           "Choose", i),
+                                                                      switch(C + "/LanguagePanel", "Hide"))], [
+        label("Label", "", (30, 6), (420, 76), 44, WHITE, outline=True, bestFit=True, richText=False),
+        node("Tick", (-225, 4), (70, 70), [image(UI + "icons/check.svg", raycast=False)], active=False),
+    ]) for i, code in enumerate(languages)]
+    language_panel = dialog("LanguagePanel", "Language", "", [
+        round_button("Close", (380, 450), "close.svg", [switch(C + "/LanguagePanel", "Hide")],
+                     "button_round_white.svg", (100, 100)),
+        node("Rows", (0, -90), (560, 760), [], language_rows),
+    ], card_size=(900, 1040))
+    language_panel["components"].append({"type": "LanguagePanel", "rows": "Card/Rows"})
 
     # The consent screen's question again, with its two answers, and the choice that holds now.
     privacy_panel = dialog("PrivacyPanel", "Privacy choices",
@@ -453,7 +472,7 @@ def main_menu_scene():
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/menu.svg")], stretch=True),
         menu_panel, profile_panel, settings_panel, credits_panel, privacy_panel, help_screen, exit_dialogue,
-        reset_dialogue,
+        reset_dialogue, language_panel,
     ] + store + [loading_panel("bg/menu.svg")])
 
     s = C + "/SettingsPanel/Card/"
@@ -522,6 +541,25 @@ def show_card(i, show):
     ])
 
 
+def duel_code_entry():
+    """A friend's duel code typed or pasted here plays that show against the friend's look."""
+    e = C + "/ModeSelection/DuelCode"
+    field = node("Field", (-120, 0), (640, 110), [image(UI + "toast.svg"), {
+        "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+        "characterLimit": 200}], [
+        label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
+        label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
+        node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
+    ])
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 110),
+                       44)
+    return node("DuelCode", (0, -620), (980, 110), [{"type": "DuelCodeEntry", "field": "Field",
+                                                     "reasonText": "Reason"}], [
+        field, play,
+        label("Reason", "", (0, -95), (980, 60), 32, WHITE, outline=True, bestFit=True),
+    ])
+
+
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
         back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
@@ -542,6 +580,7 @@ def selection_scene():
             label("Name", "Free Dress-up", (0, -150), (600, 90), 60, WHITE, outline=True),
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
+        duel_code_entry(),
         challenge_list.entry(text_button, S),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
