@@ -23,11 +23,13 @@ import sys
 import re
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, ROOT, SOFT, UI, WHITE, button, call, first_sound,
-                       have_template, image, label, node, sound, text, write_json)  # noqa: E402
+                       game_description, have_template, image, label, node, sound, text, write_json)  # noqa: E402
 
 SRC = os.path.join(ROOT, "src")
 
 
+
+import challenge_list  # noqa: E402
 
 C = "/Canvas"
 
@@ -206,16 +208,42 @@ CREDITS_COLUMNS = 52
 AVATARS = [UI + "avatars/avatar_%02d.svg" % i for i in range(1, 9)]
 
 
-def toggle_row(name, y, caption, method, on_icon, off_icon):
-    """A settings row: its caption and a switch whose two indicator children show the state."""
-    return node(name, (0, y), (760, 140), [], [
-        label("Caption", caption, (-170, 0), (420, 80), 52, PLUM, align="MiddleLeft"),
-        node("Switch", (250, 0), (140, 140), [image(color="#00000000"), button(call(M, "Zarn_MainMenu", method))], [
+def toggle_row(name, y, caption, method, on_icon, off_icon, target=(M, "Zarn_MainMenu"), volume=False):
+    """A settings row: its caption and a switch whose two indicator children show the state;
+    with `volume`, a volume slider between them."""
+    caption_node = (label("Caption", caption, (-275, 0), (210, 80), 52, PLUM, align="MiddleLeft", bestFit=True)
+                    if volume else label("Caption", caption, (-170, 0), (420, 80), 52, PLUM, align="MiddleLeft"))
+    children = [
+        caption_node,
+        node("Switch", (250, 0), (140, 140), [image(color="#00000000"), button(call(target[0], target[1], method))], [
             node("On", (0, 0), (140, 140), [image(UI + "button_round_pink.svg", raycast=False)], [
                 node("Icon", (0, 0), (84, 84), [image(UI + "icons/" + on_icon, raycast=False)])]),
             node("Off", (0, 0), (140, 140), [image(UI + "button_round_white.svg", raycast=False)], [
                 node("Icon", (0, 0), (84, 84), [image(UI + "icons/" + off_icon, raycast=False)])], active=False),
         ]),
+    ]
+    if volume:
+        children.insert(1, volume_slider(name + "Volume"))
+    return node(name, (0, y), (760, 140), [], children)
+
+
+def volume_slider(handler):
+    """A 0-100 volume slider: a bar, its pink part up to the value and a round handle."""
+    return node("Volume", (0, 0), (240, 56), [
+        image(UI + "stat_bar_bg.svg"),
+        {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 100, "step": 10, "fill": "Fill",
+         "handle": "Handle", "onValueChanged": [call(C + "/SettingsPanel", "ComfortSettings", handler)]}], [
+        node("Fill", (0, 0), (240, 56), [image(UI + "stat_bar_fill.svg", raycast=False)]),
+        node("Handle", (0, 0), (70, 70), [image(UI + "button_round_white.svg", raycast=False)]),
+    ])
+
+
+def text_size_row(y):
+    """The text size: its caption and a button that steps to the next size."""
+    return node("TextSize", (0, y), (760, 140), [], [
+        label("Caption", "Text size", (-170, 0), (420, 80), 52, PLUM, align="MiddleLeft"),
+        text_button("Size", (250, 0), "100 %", [call(C + "/SettingsPanel", "ComfortSettings", "TextSize")],
+                    "button_pink.svg", (220, 110), 40),
     ])
 
 
@@ -228,6 +256,29 @@ def side_button(name, x, caption, method, icon):
             node("Icon", (-100, 0), (70, 70), [image(UI + "icons/" + icon, raycast=False)]),
             label("Label", caption, (30, 2), (180, 70), 40, PLUM)], stretch=True, active=False),
     ])
+
+
+def daily_card(pos):
+    """The "Daily challenge" card: the day's challenge, its show, the first-win bonus, the
+    stars earned and the streak, with the button that starts it. DailyChallengeCard fills it."""
+    stars = [node("Star%d" % (i + 1), (218 + 60 * i, 62), (46, 46), [image(UI + "icons/rate.svg", raycast=False)])
+             for i in range(3)]
+    card = node("DailyCard", pos, (960, 200), [image(UI + "toast.svg", raycast=False)], [
+        label("Heading", "Daily challenge", (-170, 62), (560, 42), 30, PINK, align="MiddleLeft"),
+        label("Title", "", (-170, 18), (560, 56), 42, PLUM, align="MiddleLeft", richText=False, bestFit=True),
+        label("Show", "", (-170, -26), (560, 36), 28, SOFT, font="sans", align="MiddleLeft", bestFit=True),
+        node("Coin", (-425, -64), (40, 40), [image(UI + "icons/coin.svg", raycast=False)]),
+        label("Reward", "", (-170, -64), (460, 38), 28, PLUM, font="sans", align="MiddleLeft", bestFit=True),
+        label("Streak", "", (278, -64), (300, 38), 26, SOFT, font="sans", bestFit=True),
+        text_button("Go", (278, -4), "Play", [call(C + "/MenuPanel/DailyCard", "DailyChallengeCard", "Play"),
+                                             call("/Sounds/Play", "AudioSource", "Play")],
+                    "button_green.svg", (240, 84), 40),
+    ] + stars)
+    card["components"].append({
+        "type": "DailyChallengeCard", "title": "Title", "show": "Show", "reward": "Reward", "streakText": "Streak",
+        "stars": ["Star%d" % (i + 1) for i in range(3)], "playButton": "Go", "menu": M,
+        "showTitles": [show["title"] for show in SHOWS]})
+    return card
 
 
 def main_menu_scene():
@@ -295,12 +346,13 @@ def main_menu_scene():
 
     menu_panel = node("MenuPanel", None, None, [], [
         node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], top),
-        node("Logo", (0, 540), (540, 360), [image(UI + "logo.svg", raycast=False, preserve=True)]),
-        label("Title", GAME_TITLE, (0, 300), (980, 130), 100, PLUM),
-        label("Subtitle", "Style it. Show it. Win it.", (0, 205), (900, 70), 46, SOFT, font="sans"),
-        text_button("Play", (0, 40), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
+        node("Logo", (0, 635), (450, 300), [image(UI + "logo.svg", raycast=False, preserve=True)]),
+        label("Title", GAME_TITLE, (0, 440), (660, 110), 80, PLUM, bestFit=True),
+        label("Subtitle", "Style it. Show it. Win it.", (0, 346), (900, 64), 44, SOFT, font="sans"),
+        text_button("Play", (0, 215), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
                                                call("/Sounds/Play", "AudioSource", "Play")],
-                    "button_pink.svg", (560, 180), 84),
+                    "button_pink.svg", (520, 160), 76),
+        daily_card((0, 0)),
         round_button("Settings", (-360, -175), "settings.svg", [switch(C + "/SettingsPanel", "Show"),
                                                                 call("/Sounds/Click", "AudioSource", "Play")],
                      "button_round_purple.svg", caption="Settings"),
@@ -339,28 +391,42 @@ def main_menu_scene():
         ]),
     ], active=False, stretch=True)
 
+    # The comfort rows (volumes, text size, motion) make the card taller than the others.
+    comfort = C + "/SettingsPanel"
     settings_panel = node("SettingsPanel", None, None, [image(color=DIM), {"type": "PanelSwitch"}], [
-        node("Card", (0, 20), (900, 1300), [image(UI + "panel.svg")], [
-            label("Title", "Settings", (0, 560), (760, 90), 60, WHITE, outline=True),
-            round_button("Close", (380, 560), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
+        node("Card", (0, 0), (900, 1520), [image(UI + "panel.svg")], [
+            label("Title", "Settings", (0, 670), (760, 90), 60, WHITE, outline=True),
+            round_button("Close", (380, 670), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
-            toggle_row("Sound", 365, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
-            toggle_row("Music", 225, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
-            toggle_row("Vibration", 85, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
-            label("ControlsCaption", "Controls", (0, -40), (760, 70), 48, PLUM),
-            node("Controls", (0, -135), (760, 120), [], [
+            round_button("Language", (-380, 655), "language.svg", [switch(C + "/LanguagePanel", "Show"),
+                                                                   call("/Sounds/Click", "AudioSource", "Play")],
+                         "button_round_white.svg", (110, 110)),
+            toggle_row("Sound", 465, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg", volume=True),
+            toggle_row("Music", 335, "Music", "AdjustMusic", "music_on.svg", "music_off.svg", volume=True),
+            toggle_row("Vibration", 205, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
+            text_size_row(75),
+            toggle_row("Motion", -55, "Reduce motion", "ReducedMotion", "check.svg", "close.svg",
+                       target=(comfort, "ComfortSettings")),
+            label("ControlsCaption", "Controls", (0, -170), (760, 70), 48, PLUM),
+            node("Controls", (0, -260), (760, 120), [], [
                 side_button("Left", -170, "Left", "LeftControls", "hand_left.svg"),
                 side_button("Right", 170, "Right", "RightControls", "hand_right.svg"),
             ]),
-            text_button("Reset", (0, -290), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
+            text_button("Reset", (0, -405), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
                         "button_purple.svg", (580, 130), 44, icon="retry.svg"),
-            text_button("Credits", (-190, -435), "Credits", [switch(C + "/CreditsPanel", "Show")],
+            text_button("Credits", (-190, -545), "Credits", [switch(C + "/CreditsPanel", "Show")],
                         "button_pink.svg", (360, 110), 32),
-            text_button("PrivacyChoices", (190, -435), "Privacy choices", [switch(C + "/PrivacyPanel", "Show")],
+            text_button("PrivacyChoices", (190, -545), "Privacy choices", [switch(C + "/PrivacyPanel", "Show")],
                         "button_pink.svg", (360, 110), 32),
-            node("Version", (0, -552), (600, 50), [text("", 30, SOFT, font="sans"), {"type": "VersionLabel"}]),
+            node("Version", (0, -660), (600, 50), [text("", 30, SOFT, font="sans"), {"type": "VersionLabel"}]),
         ]),
     ], active=False, stretch=True)
+    if have("ComfortSettings"):
+        s = comfort + "/Card/"
+        settings_panel["components"].append({
+            "type": "ComfortSettings", "musicSlider": s + "Music/Volume", "soundSlider": s + "Sound/Volume",
+            "textSizeLabel": s + "TextSize/Size/Label", "motionOn": s + "Motion/Switch/On",
+            "motionOff": s + "Motion/Switch/Off"})
 
     # The credits and the notices: a long column of lines, of which only those in view are made.
     credit_line = node("LineTemplate", (0, 0), (CREDITS_W, CREDITS_LINE),
@@ -383,6 +449,22 @@ def main_menu_scene():
                                         "lineTemplate": "Card/Text/Content/LineTemplate",
                                         "lineHeight": CREDITS_LINE, "columns": CREDITS_COLUMNS})
 
+    # The languages, each named in its own language (the panel writes the names and the tick).
+    languages = game_description()["languages"]
+    language_rows = [node(code, (0, 300 - 125 * i), (560, 110), [image(UI + "button_purple.svg"),
+                                                               button(call(C + "/LanguagePanel", "LanguagePanel",
+                                                                           "Choose", i),
+                                                                      switch(C + "/LanguagePanel", "Hide"))], [
+        label("Label", "", (30, 6), (420, 76), 44, WHITE, outline=True, bestFit=True, richText=False),
+        node("Tick", (-225, 4), (70, 70), [image(UI + "icons/check.svg", raycast=False)], active=False),
+    ]) for i, code in enumerate(languages)]
+    language_panel = dialog("LanguagePanel", "Language", "", [
+        round_button("Close", (380, 450), "close.svg", [switch(C + "/LanguagePanel", "Hide")],
+                     "button_round_white.svg", (100, 100)),
+        node("Rows", (0, -90), (560, 760), [], language_rows),
+    ], card_size=(900, 1040))
+    language_panel["components"].append({"type": "LanguagePanel", "rows": "Card/Rows"})
+
     # The consent screen's question again, with its two answers, and the choice that holds now.
     privacy_panel = dialog("PrivacyPanel", "Privacy choices",
                            "We use data from your device to show ads and to make the game better. "
@@ -402,11 +484,12 @@ def main_menu_scene():
     privacy_panel["components"].append({"type": "PrivacyChoices", "status": "Card/Status"})
 
     help_screen = dialog("HelpScreen", "How to play",
-                         "Pick a show, dress your model from the wardrobe and press Ready. "
-                         "In a competition the judges compare your look with a rival's, category by category. "
-                         "Watch a video for 2000 coins and spend them on new items and shows!", [
-                             back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
-                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
+                         "Pick a show, dress your model and press Ready: in a competition the judges compare "
+                         "your look with a rival's. Coins: each star of a challenge pays once (harder ones pay "
+                         "more), the daily challenge's first win 50 more, a streak of days 10 a day from the "
+                         "second, and a video 2000. Spend them on new items and shows!", [
+                             back_key(text_button("Ok", (0, -400), "Got it!", [switch(C + "/HelpScreen", "Hide")],
+                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 1040))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
         back_key(text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
                              (320, 120), 48)),
@@ -426,7 +509,7 @@ def main_menu_scene():
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/menu.svg")], stretch=True),
         menu_panel, profile_panel, settings_panel, credits_panel, privacy_panel, help_screen, exit_dialogue,
-        reset_dialogue,
+        reset_dialogue, language_panel,
     ] + store + [loading_panel("bg/menu.svg")])
 
     s = C + "/SettingsPanel/Card/"
@@ -495,6 +578,25 @@ def show_card(i, show):
     ])
 
 
+def duel_code_entry():
+    """A friend's duel code typed or pasted here plays that show against the friend's look."""
+    e = C + "/ModeSelection/DuelCode"
+    field = node("Field", (-120, 0), (640, 100), [image(UI + "toast.svg"), {
+        "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+        "characterLimit": 200}], [
+        label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
+        label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
+        node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
+    ])
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 100),
+                       44)
+    return node("DuelCode", (0, -690), (980, 100), [{"type": "DuelCodeEntry", "field": "Field",
+                                                     "reasonText": "Reason"}], [
+        field, play,
+        label("Reason", "", (0, -78), (980, 50), 30, WHITE, outline=True, bestFit=True),
+    ])
+
+
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
         back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
@@ -515,6 +617,8 @@ def selection_scene():
             label("Name", "Free Dress-up", (0, -150), (600, 90), 60, WHITE, outline=True),
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
+        duel_code_entry(),
+        challenge_list.entry(text_button, S),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
     content_w = CARD_STEP * (len(SHOWS) - 1) + 420 + 120
@@ -551,7 +655,8 @@ def selection_scene():
                                                     "colors": ["#ffd1e6", "#f7c948", "#ffffff"]}])
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/selection.svg")], stretch=True),
-        top, modes, shows, video, sparkles, not_enough, no_video, loading_panel("bg/selection.svg"),
+        top, modes, shows, challenge_list.panel(text_button, S, SHOWS), video, sparkles, not_enough, no_video,
+        loading_panel("bg/selection.svg"),
     ])
     selection = node("Selection", components=[
         {"type": "SelectionLevel", "loadingPanel": C + "/LoadingPanel", "notEnoughPanel": C + "/NotEnoughPanel",
@@ -563,6 +668,7 @@ def selection_scene():
         {"type": "CoinsAdder", "coins": C + "/TopBar/Coins/Amount", "coinSound": "/Sounds/Coins"},
         {"type": "SceneLoader", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill",
          "seconds": 1.5},
+        challenge_list.component(C, SHOWS),
     ])
     sounds = node("Sounds", children=[
         node("Purchase", components=[sound(PURCHASE)]),
