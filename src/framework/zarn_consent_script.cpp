@@ -1,5 +1,6 @@
 #include "framework/zarn_consent_script.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/io/prefs.h"
 #include "platform/io/settings.h"

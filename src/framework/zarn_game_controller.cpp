@@ -1,5 +1,6 @@
 #include "framework/zarn_game_controller.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>

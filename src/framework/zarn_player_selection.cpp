@@ -1,5 +1,6 @@
 #include "framework/zarn_player_selection.h"
 
+#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"

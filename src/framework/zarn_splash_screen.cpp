@@ -1,5 +1,6 @@
 #include "framework/zarn_splash_screen.h"
 
+#include "platform/io/reflection.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

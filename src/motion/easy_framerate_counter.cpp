@@ -1,5 +1,6 @@
 #include "motion/easy_framerate_counter.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/engine.h"

@@ -1,5 +1,6 @@
 #include "motion/scale_ping_pong.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 

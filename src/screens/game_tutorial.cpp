@@ -1,5 +1,6 @@
 #include "screens/game_tutorial.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"

@@ -1,5 +1,6 @@
 #include "screens/version_label.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/version.h"
 #include "platform/ui/graphic.h"
 

@@ -1,5 +1,6 @@
 #include "shows/capture_screenshot_mgr.h"
 
+#include "platform/io/reflection.h"
 #include <chrono>
 #include <filesystem>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "platform/ui/audio_source.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/core/utf8.h"
