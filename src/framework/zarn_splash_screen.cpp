@@ -123,7 +123,7 @@ eng::Routine Zarn_SplashScreen::BlinkManager() {
 
 eng::Routine Zarn_SplashScreen::LoadNextScene() {
   co_await eng::waitSeconds(splashProps.waitTime);
-  eng::Engine::current().scenes.loadScene(SceneName(splashProps.nextScene));
+  engine().scenes.loadScene(SceneName(splashProps.nextScene));
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ AudioSource::~AudioSource() {
 void AudioSource::play() {
   // A disabled source (or one on an inactive object) stays silent.
   if (!isActiveAndEnabled()) return;
-  Backend& b = Engine::current().backend();
+  Backend& b = engine().backend();
   if (voice_) b.stopSound(voice_);
   voice_ = 0;
   playing_ = true;
@@ -32,7 +32,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-  if (voice_ && Engine::exists()) Engine::current().backend().stopSound(voice_);
+  if (voice_ && Engine::exists()) engine().backend().stopSound(voice_);
   voice_ = 0;
   playing_ = false;
   elapsed_ = 0;
