@@ -1,6 +1,7 @@
 // `key back`: the back key (Escape on a desktop, Android's back) pressed for one frame, as
 // the window's event poll reports it; the answer names the button it pressed, or null.
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
