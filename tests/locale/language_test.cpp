@@ -13,6 +13,7 @@
 #include "platform/io/prefs.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "state/save_data.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -137,6 +138,22 @@ TEST_F(LanguageTest, LabelsFollowTheLanguageAndTypedTextStaysAsTyped) {
   EXPECT_EQ(title->shown(), "Voltar");
   eng::Language::use("en");
   EXPECT_EQ(title->shown(), "Back");
+}
+
+// A name the player typed that is also one of the game's words ("Menu") shows as typed on
+// the menu's top bar, while the menu's own labels follow the language.
+TEST_F(LanguageTest, APlayersNameThatIsAlsoAWordStaysTheName) {
+  useGameScenes();
+  game::SaveData::Instance().ProfileName = "Menu";
+  ASSERT_TRUE(eng::Language::use("es"));
+  ASSERT_TRUE(engine->scenes.loadSceneNow("MyMainMenu"));
+  frames(2);
+  auto* name = find("/Canvas/MenuPanel/TopBar/ProfileName")->getComponent<eng::Text>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->shown(), "Menu");
+  auto* play = find("/Canvas/MenuPanel/Play/Label")->getComponent<eng::Text>();
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->shown(), "JUGAR");
 }
 
 }  // namespace
