@@ -13,6 +13,8 @@
 #include "platform/io/prefs.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "screens/language_panel.h"
+#include "screens/main_menu_daily.h"
 #include "state/save_data.h"
 #include "support/engine_fixture.h"
 
@@ -154,6 +156,46 @@ TEST_F(LanguageTest, APlayersNameThatIsAlsoAWordStaysTheName) {
   auto* play = find("/Canvas/MenuPanel/Play/Label")->getComponent<eng::Text>();
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->shown(), "JUGAR");
+}
+
+// Choosing a language in the settings changes the menu at once: its scene labels, the texts
+// its components make (the version, the daily card) and the kept preference.
+TEST_F(LanguageTest, ChoosingInTheSettingsChangesTheMenuAtOnce) {
+  useGameScenes();
+  ASSERT_TRUE(engine->scenes.loadSceneNow("MyMainMenu"));
+  frames(2);
+  auto shown = [&](const std::string& path) {
+    eng::GameObject* g = find(path);
+    const eng::Text* t = g ? g->getComponent<eng::Text>() : nullptr;
+    return t ? t->shown() : "(no label at " + path + ")";
+  };
+  find("/Canvas/SettingsPanel")->setActive(true);  // the settings are open
+  frames(1);
+  const std::string version = shown("/Canvas/SettingsPanel/Card/Version");
+  ASSERT_EQ(version.rfind("Version ", 0), 0u) << version;
+  auto* daily = eng::findObjectOfType<game::DailyChallengeCard>();
+  ASSERT_NE(daily, nullptr);
+  ASSERT_NE(daily->reward.get(), nullptr);
+  const std::string reward = daily->reward->shown();
+  auto* panel = eng::findObjectOfType<game::LanguagePanel>(true);
+  ASSERT_NE(panel, nullptr);
+  panel->Choose(3);  // the fourth language: French
+  frames(1);
+  EXPECT_EQ(eng::Language::current(), "fr");
+  EXPECT_EQ(shown("/Canvas/SettingsPanel/Card/Title"), "Réglages");
+  EXPECT_EQ(shown("/Canvas/SettingsPanel/Card/Version"), "Version " + version.substr(8));  // French says "Version" too
+  EXPECT_NE(daily->reward->shown(), reward);
+  EXPECT_EQ(shown("/Canvas/LanguagePanel/Card/Rows/en/Label"), "English");  // each language in its own name
+  EXPECT_TRUE(find("/Canvas/LanguagePanel/Card/Rows/fr/Tick")->activeSelf());
+  EXPECT_FALSE(find("/Canvas/LanguagePanel/Card/Rows/en/Tick")->activeSelf());
+  panel->Choose(1);
+  frames(1);
+  EXPECT_EQ(shown("/Canvas/SettingsPanel/Card/Version"), "Versión " + version.substr(8));
+  eng::Prefs::reload();
+  EXPECT_EQ(eng::Prefs::getString("language"), "es");
+  panel->Choose(17);  // not a language: nothing changes
+  EXPECT_EQ(eng::Language::current(), "es");
+  EXPECT_TRUE(log->contains("no language number 17"));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 Texts come from four places:
   - the labels of the scenes and templates (assets/scenes, assets/templates: Text.text),
-  - the code's lookups: tr("..."), trf("...", ...) and trn("...", "...", n) in src/, and
+  - the code's lookups: tr("..."), trf("...", ...), trn("...", "...", n) and texts marked
+    N_("...") for a later lookup in src/, and
     fixed texts the code gives a label (label->text = "..."),
   - the challenges (assets/challenges/*.json: title, brief, each requirement's label),
   - the credits' own paragraphs (assets/credits.txt; the licence notices stay as written).
@@ -29,7 +30,7 @@ LETTER = re.compile(r"[^\W\d_]", re.UNICODE)
 C_STRING = r'"((?:[^"\\\n]|\\.)*)"'
 # A label given a fixed English text in code is looked up when it is drawn.
 LABEL = re.compile(r"->text\s*=\s*" + C_STRING + r"\s*;")
-CALL = re.compile(r"\b(trf|trn|tr)\(\s*" + C_STRING + r"(?:\s*,\s*" + C_STRING + r")?")
+CALL = re.compile(r"\b(trf|trn|tr|N_)\(\s*" + C_STRING + r"(?:\s*,\s*" + C_STRING + r")?")
 
 
 class Texts:
