@@ -62,7 +62,7 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setLoader([](const std::string& name, eng::Scene& into, std::string& err) {
     return eng::SceneFile::load(name, into, err);
   });
-  engine->scenes.setPreparer([](const std::string& name) { eng::SceneFile::prepare(name); });
+  engine->scenes.setPreparer([jobs = &engine->jobs](const std::string& name) { eng::SceneFile::prepare(name, jobs); });
   engine->setBackend(makeBackend(options));
   eng::Language::start(engine->backend().preferredLocales());
   engine->setInteraction(makeInteraction());

@@ -69,8 +69,7 @@ class SdlBackend final : public Backend {
     canvas_ = std::make_unique<CanvasRenderer>();
     canvas_->setFullRedraw(o.fullRedraw);
     if (!o.rasterStore.empty()) {
-      canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3),
-                                   o.prebuiltRasters);
+      canvas_->textures().useStore(o.rasterStore, JobPool::defaultWorkers(), o.prebuiltRasters);
       canvas_->textures().allowStandIns(o.window || o.standIns);
     }
     return true;
@@ -221,6 +220,9 @@ class SdlBackend final : public Backend {
   }
 
   void setFullRedraw(bool always) override { canvas_->setFullRedraw(always); }
+  void useJobs(JobPool& jobs) override {
+    if (canvas_) canvas_->useJobs(jobs);
+  }
   bool frameHeld() const override { return canvas_ && canvas_->held(); }
   bool fontDraws(const std::string& family, bool bold, char32_t codePoint) override {
     return !canvas_ || canvas_->text().provides(family, bold, codePoint);
@@ -278,6 +280,15 @@ class SdlBackend final : public Backend {
       SDL_StartTextInput();
     else
       SDL_StopTextInput();
+#endif
+  }
+
+  bool setClipboardText(const std::string& text) override {
+#ifdef __EMSCRIPTEN__
+    (void)text;
+    return false;  // the page shares through the browser bridge
+#else
+    return windowMode_ && SDL_SetClipboardText(text.c_str()) == 0;
 #endif
   }
 
