@@ -3,6 +3,7 @@
 // change of language while what the player typed stays as typed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "platform/io/assets.h"
 #include "platform/io/language.h"
 #include "platform/io/prefs.h"
+#include "platform/render/sdl_backend.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "screens/language_panel.h"
@@ -196,6 +198,20 @@ TEST_F(LanguageTest, ChoosingInTheSettingsChangesTheMenuAtOnce) {
   panel->Choose(17);  // not a language: nothing changes
   EXPECT_EQ(eng::Language::current(), "es");
   EXPECT_TRUE(log->contains("no language number 17"));
+}
+
+// An off-screen run keeps to English whatever the machine's locale, so driver scripts answer
+// the same everywhere; a run with a window follows the system.
+TEST_F(LanguageTest, AnOffScreenRunDoesNotFollowTheMachinesLocale) {
+  const char* had = std::getenv("LANGUAGE");
+  const std::string before = had ? had : "";
+  ::setenv("LANGUAGE", "fr_FR", 1);
+  auto backend = eng::makeSdlBackend({.window = false});
+  ASSERT_NE(backend, nullptr);
+  EXPECT_TRUE(backend->preferredLocales().empty());
+  eng::Language::start(backend->preferredLocales());
+  EXPECT_EQ(eng::Language::current(), "en");
+  if (had) ::setenv("LANGUAGE", before.c_str(), 1); else ::unsetenv("LANGUAGE");
 }
 
 }  // namespace
