@@ -38,13 +38,4 @@ class DailyChallengeCard : public eng::Component {
   unsigned long shownLanguage_ = 0;  // the catalog generation its texts were made in
 };
 
-// Starts a challenge of a show from outside the show: the show's scene opens with the
-// challenge chosen. Until a challenge has its own entry point in the show, the show opens in
-// competition mode and the challenge is kept for it to read (pendingChallenge()).
-struct ChallengeToPlay {
-  std::string show, id;
-};
-const ChallengeToPlay& pendingChallenge();
-void setPendingChallenge(ChallengeToPlay challenge);
-
 }  // namespace game
