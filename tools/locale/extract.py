@@ -13,8 +13,9 @@ A label with no letter in it (a number, a score) is not a text to translate.
 
   extract.py            writes the template
   extract.py --check    fails (listing them) when the template is not what the sources give,
-                        or a catalog lacks a translation of a text, has one marked fuzzy, or
-                        keeps one of a text the game no longer shows
+                        or a catalog lacks a translation of a text or has one marked fuzzy;
+                        entries of texts the game does not show are listed and do no harm
+                        (msgmerge marks them obsolete)
 """
 import argparse
 import glob
@@ -189,7 +190,7 @@ def read_po(path):
     return entries
 
 
-def check(texts):
+def check(texts, notes):
     problems = []
     with open(os.path.join(ROOT, POT), encoding="utf-8") as f:
         if f.read() != template(texts):
@@ -209,7 +210,7 @@ def check(texts):
                 problems.append("%s: the translation of %s is marked fuzzy" % (rel, json.dumps(msgid, ensure_ascii=False)))
         for msgid in po:
             if msgid not in texts.entries:
-                problems.append("%s: %s is no longer a text of the game" % (rel, json.dumps(msgid, ensure_ascii=False)))
+                notes.append("%s: %s is not a text of the game (kept, unused)" % (rel, json.dumps(msgid, ensure_ascii=False)))
     return problems
 
 
@@ -219,8 +220,9 @@ def main():
     args = ap.parse_args()
     texts = gather()
     if args.check:
-        problems = check(texts)
-        for p in problems:
+        notes = []
+        problems = check(texts, notes)
+        for p in problems + notes:
             print(p, file=sys.stderr)
         print("%d texts, %d problems" % (len(texts.entries), len(problems)))
         return 1 if problems else 0
