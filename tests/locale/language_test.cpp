@@ -97,8 +97,12 @@ TEST_F(LanguageTest, TheChoiceIsKeptAndWinsOverTheSystem) {
   eng::Language::start({"es-ES"});
   EXPECT_EQ(eng::Language::current(), "es");
   EXPECT_TRUE(log->contains("the kept language \"klingon\""));
+  EXPECT_FALSE(eng::Language::rightToLeft());
+  ASSERT_TRUE(eng::Language::choose("ar"));
+  EXPECT_TRUE(eng::Language::rightToLeft());
   ASSERT_TRUE(eng::Language::choose("en"));
   EXPECT_EQ(eng::tr("Settings"), "Settings");
+  EXPECT_FALSE(eng::Language::rightToLeft());
 }
 
 TEST_F(LanguageTest, ADamagedCatalogLeavesTheRestOfTheGameInEnglish) {
