@@ -74,6 +74,7 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setPreparer([jobs = &engine->jobs](const std::string& name) { eng::SceneFile::prepare(name, jobs); });
   engine->setBackend(makeBackend(options));
   eng::Language::start(engine->backend().preferredLocales());
+  eng::page::setLanguage(eng::page::languageTag(eng::Language::current()));
   engine->setInteraction(makeInteraction());
   return engine;
 }

@@ -42,15 +42,13 @@ struct ReadChallenges {
 };
 // What the player is asked for, shown when Ready is refused for the row.
 std::string hint(const Requirement& r) {
+  const std::string label = eng::tr(r.label);
   switch (r.kind) {
-    case RequirementKind::wearCategory:
-      return eng::trf("Add {0} to your look first", {eng::tr(r.label)});
+    case RequirementKind::wearCategory: return eng::trf("Add {0} to your look first", {label});
     case RequirementKind::tagCount:
-      if (r.atLeast == 1) return eng::trf("Wear something {0} first", {eng::tr(r.tag)});
-      return eng::trn("Wear {n} {0} piece first", "Wear {n} {0} pieces first", r.atLeast, {eng::tr(r.tag)});
+      return eng::trn("{0}: wear {n} piece first", "{0}: wear {n} pieces first", r.atLeast, {label});
     case RequirementKind::swatch:
-      return eng::trn("Colour {n} piece with swatch {0} first", "Colour {n} pieces with swatch {0} first", r.atLeast,
-                      {std::to_string(r.swatch)});
+      return eng::trn("{0}: colour {n} piece with it first", "{0}: colour {n} pieces with it first", r.atLeast, {label});
   }
   return {};
 }

@@ -6,8 +6,7 @@ Texts come from four places:
   - the code's lookups: tr("..."), trf("...", ...), trn("...", "...", n) and texts marked
     N_("...") for a later lookup in src/, and
     fixed texts the code gives a label (label->text = "..."),
-  - the challenges (assets/challenges/*.json: title, brief, each requirement's label) and the
-    item tags' names (assets/tags/*.json: families and styles, as words inside a sentence),
+  - the challenges (assets/challenges/*.json: title, brief, each requirement's label),
   - the credits' own paragraphs (assets/credits.txt; the licence notices stay as written).
 A label with no letter in it (a number, a score) is not a text to translate.
 
@@ -89,13 +88,6 @@ def challenge_texts(texts, rel):
             texts.add(r.get("label", ""), rel)
 
 
-def tag_names(texts, rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
-        data = json.load(f)
-    for name in data.get("families", []) + data.get("styles", []):
-        texts.add(name, rel)
-
-
 def credit_paragraphs(texts, rel):
     with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
         for p in paragraphs(f.read()):
@@ -121,8 +113,6 @@ def gather():
             code_lookups(texts, rel)
     for path in sorted(glob.glob(os.path.join(ROOT, "assets/challenges/*.json"))):
         challenge_texts(texts, os.path.relpath(path, ROOT))
-    for path in sorted(glob.glob(os.path.join(ROOT, "assets/tags/*.json"))):
-        tag_names(texts, os.path.relpath(path, ROOT))
     credit_paragraphs(texts, "assets/credits.txt")
     return texts
 

@@ -32,6 +32,13 @@ bool isLanguageTag(const std::string& tag) {
   return true;
 }
 
+std::string languageTag(const std::string& catalogCode) {
+  std::string tag = catalogCode;
+  for (char& c : tag)
+    if (c == '_') c = '-';
+  return tag;
+}
+
 #ifdef __EMSCRIPTEN__
 bool prefersReducedMotion() { return browser::inBrowser() && dressupPrefersReducedMotion() != 0; }
 void announce(const std::string& text) {

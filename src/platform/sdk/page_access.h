@@ -17,5 +17,7 @@ void setLanguage(const std::string& tag);
 
 // True for a short BCP 47 tag of letters, digits and hyphens (what setLanguage accepts).
 bool isLanguageTag(const std::string& tag);
+// A catalog's code as a page's language tag: "pt_BR" -> "pt-BR".
+std::string languageTag(const std::string& catalogCode);
 
 }  // namespace eng::page
