@@ -60,6 +60,7 @@ namespace {
 
 using eng::refs::setActive;
 using eng::refs::setText;
+using eng::refs::setPlainText;
 
 // Shows `on` and hides `off` (or the reverse when `state` is false).
 void showPair(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& off, bool state) {
@@ -111,7 +112,7 @@ void Zarn_MainMenu::InitializeUI() {
 // menu never shows (and a Save never writes) a blank name over the saved one.
 void Zarn_MainMenu::ShowStoredProfile() {
   const SaveData& data = SaveData::Instance();
-  setText(menu_UI.profileName, data.ProfileName);
+  setPlainText(menu_UI.profileName, data.ProfileName);
   FillNameField(data.ProfileName);
   const int avatar = data.SelectedAvatar;
   if (avatar >= 0 && avatar < static_cast<int>(playerAvatars.size()))
@@ -139,6 +140,7 @@ void Zarn_MainMenu::FillNameField(const std::string& name) {
     field->setText(name);
   else
     label->text = name;
+  label->translated = false;
   nameShown_ = label->text;
 }
 
@@ -237,7 +239,7 @@ void Zarn_MainMenu::CreateProfile() {
   // An untouched field keeps the stored name as it is (changing only the avatar).
   FillNameField(data.ProfileName);
   data.ProfileCreated = true;
-  setText(menu_UI.profileName, data.ProfileName);
+  setPlainText(menu_UI.profileName, data.ProfileName);
   setActive(menu_UI.menuPanel, true);
   setActive(menu_UI.profilePanel, false);
   Zarn_SaveLoad::SaveProgress();

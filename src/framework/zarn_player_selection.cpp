@@ -73,7 +73,7 @@ void Zarn_PlayerSelection::start() {
   PlayerSelectionSettings();
   GetPlayerInfo();
   SaveData& data = SaveData::Instance();
-  eng::refs::setText(uIElements.profileName, data.ProfileName);
+  eng::refs::setPlainText(uIElements.profileName, data.ProfileName);
   if (eng::Image* img = uIElements.profileImg.get()) {
     if (data.SelectedAvatar >= 0 && data.SelectedAvatar < static_cast<int>(playerAvatars.size()))
       img->sprite = playerAvatars[data.SelectedAvatar];
