@@ -93,6 +93,7 @@ class SdlBackend final : public Backend {
 
   std::string name() const override { return windowMode_ ? "window" : "offscreen"; }
   void prepareScene(const std::string& scene) override { canvas_->textures().prepareScene(scene); }
+  size_t picturesRasterised() const override { return canvas_ ? canvas_->textures().rasterised() : 0; }
   bool hasDisplay() const override { return windowMode_; }
   bool draws() const override { return true; }
 

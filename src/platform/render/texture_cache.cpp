@@ -105,22 +105,54 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::useStore(const std::filesystem::path& folder, int workers, const std::filesystem::path& prebuilt) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // A page without threads rasterises each picture when it is first drawn, as without a store.
-  (void)folder, (void)workers, (void)prebuilt;
-  return;
-#endif
   if (store_) return;
   store_ = std::make_unique<RasterStore>(folder);
-  float megabytes = Settings::number("rasterCache.budgetMegabytes", static_cast<float>(RasterStore::kDefaultBudget >> 20));
+#if defined(__EMSCRIPTEN__)
+  // The page's storage is held in memory while the page runs: packed, with a budget of its own.
+  store_->setPacking(true);
+  const char* budgetKey = "rasterCache.pageBudgetMegabytes";
+#else
+  const char* budgetKey = "rasterCache.budgetMegabytes";
+#endif
+  float megabytes = Settings::number(budgetKey, static_cast<float>(RasterStore::kDefaultBudget >> 20));
   if (megabytes >= 0 && megabytes < 1e6f) store_->setBudget(static_cast<std::uint64_t>(megabytes * (1 << 20)));
   if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt, false);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  workers = 0;  // a page without threads
+#endif
+  if (workers <= 0) {
+    store_->trim();
+    return;
+  }
   // The first worker reads the folder (and clears what an earlier run left) before anything else.
-  for (int i = 0; i < std::max(1, workers); ++i)
+  for (int i = 0; i < workers; ++i)
     workers_.emplace_back([this, first = i == 0] {
       if (first) store_->trim();
       work();
     });
+}
+
+bool TextureCache::runQueued(std::unique_lock<std::mutex>& lock, const std::string& key) {
+  if (!workers_.empty()) {
+    done_.wait(lock);
+    return true;
+  }
+  auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == key; });
+  if (it == jobs_.end()) return false;
+  if (it != jobs_.begin()) {
+    Job job = std::move(*it);
+    jobs_.erase(it);
+    jobs_.push_front(std::move(job));
+  }
+  runNext(lock);
+  return true;
+}
+
+void TextureCache::runQueuedFor(std::chrono::steady_clock::duration slice) {
+  if (!workers_.empty()) return;
+  const auto end = std::chrono::steady_clock::now() + slice;
+  std::unique_lock lock(mutex_);
+  while (!jobs_.empty() && !paused_ && std::chrono::steady_clock::now() < end) runNext(lock);
 }
 
 std::optional<RasterImage> TextureCache::stored(const std::string& content, int width, int height) const {
@@ -175,6 +207,7 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
         RasterImage img;
         // A frame waits for an urgent one: a large one is cut into bands for more threads.
         if (rasteriseSvg(*bytes, job.width, job.height, img, job.urgent ? frameThreads() : 1)) {
+          ++rasterised_;
           if (job.keep) kept = store_->save(hash, img);
           made = std::move(img);
         }
@@ -222,6 +255,10 @@ bool TextureCache::makeGathered() {
     if (!jobs_.empty() && !jobs_.front().save && inFlight_.count(jobs_.front().key) &&
         std::find(gathered_.begin(), gathered_.end(), jobs_.front().key) != gathered_.end())
       runNext(lock);
+    else if (workers_.empty())
+      for (const auto& key : gathered_) {
+        if (inFlight_.count(key) && !runQueued(lock, key)) inFlight_.erase(key);  // nothing left to make it
+      }
     else
       done_.wait(lock);
   }
@@ -245,6 +282,7 @@ void TextureCache::pausePreparing(bool paused) {
 
 void TextureCache::finishPreparing() {
   std::unique_lock lock(mutex_);
+  while (workers_.empty() && !jobs_.empty()) runNext(lock);
   done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
@@ -349,7 +387,8 @@ const RasterImage* TextureCache::takePrepared(const std::string& key, bool wait)
   RasterImage img;
   {
     std::unique_lock lock(mutex_);
-    if (wait) done_.wait(lock, [&] { return !inFlight_.count(key); });
+    while (wait && inFlight_.count(key))
+      if (!runQueued(lock, key)) inFlight_.erase(key);  // nothing left to make it
     auto it = prepared_.find(key);
     if (it == prepared_.end()) return nullptr;
     img = std::move(it->second);
@@ -492,6 +531,7 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
     }
   RasterImage img;
   bool ok = svg ? rasterise(path, width, height, img, frameThreads()) : decode(path, img);
+  if (ok && svg) ++rasterised_;
   if (!ok) {
     failed_.insert(path);
     ENG_WARN("texture cache", "picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
@@ -508,6 +548,8 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
 
 void TextureCache::beginFrame() {
   ++frame_;
+  // Without workers, what was queued ahead is done in a slice of each frame.
+  if (store_) runQueuedFor(kFrameSlice);
   // Pictures the workers finished join the cache (and its budget).
   if (store_) {
     std::unordered_map<std::string, RasterImage> ready;

@@ -27,6 +27,8 @@
 // a picture's first still size is made on the frame that needs it.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -88,7 +90,8 @@ class TextureCache {
   // The raster scale step used while a size changes: the smallest step >= scale.
   static float scaleStep(float scale);
 
-  // Keeps SVG rasters in `folder` between runs and prepares pictures on `workers` threads.
+  // Keeps SVG rasters in `folder` between runs and prepares pictures on `workers` threads
+  // (0: on this thread, see runQueuedFor).
   // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
   void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
@@ -116,8 +119,14 @@ class TextureCache {
   void finishPreparing();
   // Holds queued work back while paused (tests of pictures not ready yet).
   void pausePreparing(bool paused);
-  // Number of rasters read back from the store so far.
+  // Number of rasters read back from the store so far, and of SVG rasterisations (on any
+  // thread, ahead of need or for a frame).
   size_t storeReads() const { return storeReads_; }
+  size_t rasterised() const { return rasterised_; }
+  // Without worker threads (a page without threads), the queued work is done here: at the
+  // start of each frame for up to kFrameSlice, and whenever a frame waits for a picture.
+  static constexpr std::chrono::milliseconds kFrameSlice{6};
+  void runQueuedFor(std::chrono::steady_clock::duration slice);
   // While gathering (with a store), a picture seen for the first time is queued ahead of the
   // rest and left out (nullptr). makeGathered then makes the queued ones on the workers and
   // this thread at once, and says whether any were: the frame is then resolved again.
@@ -151,6 +160,9 @@ class TextureCache {
   void work();
   // Runs the front job on this thread (the lock is held on entry and on return).
   void runNext(std::unique_lock<std::mutex>& lock);
+  // Without workers, runs the queued job for `key` on this thread (false: none is queued);
+  // with workers, waits for one of them to finish a job.
+  bool runQueued(std::unique_lock<std::mutex>& lock, const std::string& key);
   void queue(Job job, bool urgent = false);
   const RasterImage* takePrepared(const std::string& key, bool wait);
   const RasterImage* standIn(const std::string& path, int width);
@@ -184,6 +196,7 @@ class TextureCache {
   bool gathering_ = false;
   std::vector<std::string> gathered_;  // keys queued while gathering this frame
   size_t storeReads_ = 0;
+  std::atomic<size_t> rasterised_{0};
   std::unordered_map<std::string, std::string> contentKeys_;  // path -> hash of its bytes
   std::string scene_;
   std::function<void(const std::string&)> prepareHook_;
