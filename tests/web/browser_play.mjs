@@ -428,6 +428,17 @@ async function resultsToMenu() {
 await resultsToMenu();
 const saved = { coins: await value("@SaveData.Coins"), name: await value("@SaveData.ProfileName") };
 check("flushed to the page's storage", (await flush()) === "");
+// What the first visit keeps of its pictures (packed, in the page's storage).
+figures.keptPictures = await page.evaluate(() => {
+  const kept = { files: 0, bytes: 0 };
+  const walk = (dir) => FS.readdir(dir).filter((n) => n !== "." && n !== "..").forEach((n) => {
+    const path = dir + "/" + n, st = FS.stat(path);
+    if (FS.isDir(st.mode)) walk(path);
+    else kept.files++, kept.bytes += st.size;
+  });
+  if (FS.analyzePath("/cache/rasters").exists) walk("/cache/rasters");
+  return kept;
+});
 check("the kept pictures stored", (await page.evaluate(() => new Promise((r) => Module.dressupKeepCache((e) => r(String(e || "")))))) === "");
 await page.reload();
 await firstFrame();

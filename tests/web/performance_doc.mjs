@@ -34,6 +34,7 @@ function section(f, when, cores) {
     `| bytes received before the first frame (as sent, compressed) | ${mb(f.bytesBeforeFirstFrame)} |`,
     `| the whole site, brotli where the site has a copy | ${mb(f.downloadBrotliBytes)} |`,
     `| navigation to the first drawn frame | ${f.firstFrameMs} ms |`,
+    `| pictures kept by the first visit (packed, in the page's storage) | ${f.keptPictures ? `${f.keptPictures.files} files, ${mb(f.keptPictures.bytes)}` : "-"} |`,
     `| pictures rasterised on a second visit up to the menu | ${f.secondVisitPicturesRasterised ?? "-"} |`,
     `| page memory: the game's linear memory / script heap | ${f.wasmMemoryMB} MB / ${f.jsHeapMB} MB |`,
     END,
