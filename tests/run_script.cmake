@@ -8,6 +8,15 @@ if(first MATCHES "^# args: (.*)$")
   string(REPLACE "\${FIXTURES}" "${FIXTURES}" argline "${CMAKE_MATCH_1}")
   separate_arguments(extra UNIX_COMMAND "${argline}")
 endif()
+# "# data-file: NAME FIXTURE" lines: the fixture is copied into the fresh data folder as NAME.
+file(STRINGS ${SCRIPT} data_files REGEX "^# data-file: ")
+foreach(line ${data_files})
+  if(NOT line MATCHES "^# data-file: ([A-Za-z0-9_.-]+) ([A-Za-z0-9_./-]+)$")
+    message(FATAL_ERROR "script ${SCRIPT}: malformed line '${line}'")
+  endif()
+  file(MAKE_DIRECTORY ${WORK}/data)
+  configure_file(${FIXTURES}/${CMAKE_MATCH_2} ${WORK}/data/${CMAKE_MATCH_1} COPYONLY)
+endforeach()
 execute_process(
   COMMAND ${DRESSUP} --headless --data-dir ${WORK}/data --seed 1 ${extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK}

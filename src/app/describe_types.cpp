@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/type_info.h"
+#include "platform/io/language.h"
 #include "shows/item_tags.h"
 #include "shows/show_description.h"
 
@@ -22,6 +23,9 @@ eng::Json describeTypes() {
   }
   eng::Json out = {{"types", std::move(list)}, {"shows", game::describeShows()}};
   out["itemTags"] = game::describeItemTags();
+  eng::Json languages = eng::Json::array();
+  for (const auto& l : eng::Language::all()) languages.push_back(l.code);
+  out["languages"] = std::move(languages);
   return out;
 }
 

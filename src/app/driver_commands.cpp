@@ -228,7 +228,7 @@ static std::vector<CommandSpec> closingCommands() {
 const std::vector<CommandSpec>& commandTable() {
   static const std::vector<CommandSpec> table = [] {
     std::vector<CommandSpec> all;
-    for (auto part : {coreCommands, renderCommands, adCommands, keyCommands, monkeyCommands, closingCommands})
+    for (auto part : {coreCommands, renderCommands, adCommands, languageCommands, keyCommands, monkeyCommands, closingCommands})
       for (CommandSpec& c : part()) all.push_back(std::move(c));
     return all;
   }();

@@ -27,6 +27,7 @@ struct CommandSpec {
 std::vector<CommandSpec> coreCommands();
 std::vector<CommandSpec> renderCommands();
 std::vector<CommandSpec> adCommands();
+std::vector<CommandSpec> languageCommands();
 std::vector<CommandSpec> keyCommands();
 std::vector<CommandSpec> monkeyCommands();
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/translate.h"
 #include "platform/core/utf8.h"
 #include "platform/io/assets.h"
 #include "platform/io/notices.h"
@@ -82,11 +83,32 @@ std::vector<std::string> CreditsPanel::wrap(std::string_view text, int columns) 
   return out;
 }
 
+namespace {
+
+// The credits' own paragraphs (split at blank lines) in the chosen language; the licence
+// notices that follow them stay as written.
+std::string translatedParagraphs(const std::string& text) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find("\n\n", pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view p = std::string_view(text).substr(pos, end - pos);
+    while (!p.empty() && p.front() == '\n') p.remove_prefix(1);
+    while (!p.empty() && p.back() == '\n') p.remove_suffix(1);
+    if (!p.empty()) out += eng::tr(p) + "\n\n";
+    pos = end + 2;
+  }
+  return out;
+}
+
+}  // namespace
+
 void CreditsPanel::build() {
   built_ = true;
   std::string text;
   if (auto credits = eng::Assets::readText(creditsFile)) {
-    text = *credits;
+    text = translatedParagraphs(*credits);
   } else {
     ENG_WARN(this, "credits: '" + creditsFile + "' is missing from the assets");
   }
@@ -145,7 +167,10 @@ void CreditsPanel::placeLines() {
     g->setActive(inText);
     if (!inText) continue;
     g->transform().localPosition.y = -lineHeight * static_cast<float>(k);
-    if (auto* t = g->getComponent<eng::Text>()) t->text = lines_[k];
+    if (auto* t = g->getComponent<eng::Text>()) {
+      t->translated = false;  // a piece of a paragraph looked up before it was cut into lines
+      t->text = lines_[k];
+    }
   }
 }
 

@@ -1,10 +1,13 @@
 #include "screens/register_types.h"
 
+#include "screens/challenge_list.h"
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
+#include "screens/language_panel.h"
 #include "screens/links.h"
 #include "screens/main_menu.h"
+#include "screens/main_menu_daily.h"
 #include "screens/privacy_choices.h"
 #include "screens/scroller_manager.h"
 #include "screens/selection_level.h"
@@ -21,12 +24,15 @@ void registerTypes() {
   add(ScrollerManager::staticType());
   add(SelectionLevel::staticType());
   add(MainMenu::staticType());
+  add(DailyChallengeCard::staticType());
   add(Cp::staticType());
   add(GameTutorial::staticType());
   add(TutorialTrigger::staticType());
   add(CreditsPanel::staticType());
   add(PrivacyChoices::staticType());
   add(VersionLabel::staticType());
+  add(LanguagePanel::staticType());
+  add(ChallengeList::staticType());
 }
 
 }  // namespace game::screens

@@ -11,6 +11,7 @@
 #include "platform/ui/particle_system.h"
 #include "platform/core/warn.h"
 #include "services/ga_manager.h"
+#include "shows/challenge_round.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -60,14 +61,14 @@ void SelectionLevel::onDestroy() {
 void SelectionLevel::onEnable() {
   if (auto* ads = MyAdsManager::Instance()) {
     eng::Ref<SelectionLevel> self(this);
-    ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
+    rewardDone_ = ads->onRewardedVideoAdCompletedEvent.connect([self] {
       if (auto* s = self.get()) s->OnRewardedVideoComplete();
     });
   }
 }
 
 void SelectionLevel::onDisable() {
-  if (auto* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  rewardDone_.disconnect();
 }
 
 void SelectionLevel::start() {
@@ -166,6 +167,8 @@ void SelectionLevel::SelectMode(int index) {
   eng::refs::play(partical);
   play(itemSelectSFX);
   GameManager& run = GameManager::Instance();
+  // Both modes are played without a challenge.
+  leaveChallenge();
   if (index == 1) {
     run.selectedmode = 1;
     int& next = SaveData::Instance().levelSelected;

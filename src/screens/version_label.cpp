@@ -1,5 +1,6 @@
 #include "screens/version_label.h"
 
+#include "platform/core/translate.h"
 #include "platform/core/version.h"
 #include "platform/ui/graphic.h"
 
@@ -9,7 +10,7 @@ ENG_REGISTER_COMPONENT(VersionLabel)
 void VersionLabel::reflect(eng::Reflect<VersionLabel>&) {}
 
 void VersionLabel::awake() {
-  if (auto* t = gameObject().getComponent<eng::Text>()) t->text = std::string("Version ") + eng::gameVersion();
+  if (auto* t = gameObject().getComponent<eng::Text>()) t->text = eng::trf("Version {0}", {eng::gameVersion()});
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   };
   auto result = std::make_shared<Result>();
   eng::Ref<CaptureScreenshotMgr> self(this);
-  eng::Engine::current().jobs.start(
+  eng::Engine::current().jobs.submit(
       [image = std::move(image), folder = GalleryFolder(), name, result] {
         result->path = WriteToGallery(image, folder, name, &result->error);
       },

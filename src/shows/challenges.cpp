@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/translate.h"
 #include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
@@ -143,7 +144,6 @@ int wornCount(const WornLook& look, const ShowTags& tags, F counts) {
   return n;
 }
 
-std::string pieces(int n) { return std::to_string(n) + (n == 1 ? " piece" : " pieces"); }
 
 }  // namespace
 
@@ -207,23 +207,17 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
         const bool worn =
             r.category >= 0 && r.category < static_cast<int>(look.size()) && look[static_cast<std::size_t>(r.category)].item >= 0;
         row.count = worn ? 1 : 0;
-        row.reason = r.label + (worn ? ": worn" : ": not worn");
+        row.reason = worn ? eng::trf("{0}: worn", {eng::tr(r.label)}) : eng::trf("{0}: not worn", {eng::tr(r.label)});
         break;
       }
       case RequirementKind::tagCount: {
-        const bool colour = isColourFamily(r.tag);
-        row.count = wornCount(look, tags, [&](int c, const WornPiece& p) {
-          if (colour && p.colour > 0 && p.colour < kSwatchCount)
-            return colourFamilyOf(swatchColours()[static_cast<std::size_t>(p.colour)]) == r.tag;
-          const ItemTags* t = tags.item(c, p.item);
-          return t && t->has(r.tag);
-        });
-        row.reason = r.label + ": " + pieces(row.count);
+        row.count = wornCount(look, tags, [&](int c, const WornPiece& p) { return pieceCarries(tags, c, p, r.tag); });
+        row.reason = eng::trn("{0}: {n} piece", "{0}: {n} pieces", row.count, {eng::tr(r.label)});
         break;
       }
       case RequirementKind::swatch:
         row.count = wornCount(look, tags, [&](int, const WornPiece& p) { return p.colour == r.swatch; });
-        row.reason = r.label + ": " + pieces(row.count);
+        row.reason = eng::trn("{0}: {n} piece", "{0}: {n} pieces", row.count, {eng::tr(r.label)});
         break;
     }
     row.needed = r.kind == RequirementKind::wearCategory ? 1 : r.atLeast;
@@ -231,6 +225,13 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+bool pieceCarries(const ShowTags& tags, int category, const WornPiece& piece, std::string_view tag) {
+  if (isColourFamily(tag) && piece.colour > 0 && piece.colour < kSwatchCount)
+    return colourFamilyOf(swatchColours()[static_cast<std::size_t>(piece.colour)]) == tag;
+  const ItemTags* t = tags.item(category, piece.item);
+  return t && t->has(tag);
 }
 
 bool dressCodeMet(const std::vector<RequirementResult>& rows) {

@@ -21,9 +21,11 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 #include "shows/judging_record.h"
+#include "shows/show_refs.h"
 #include "shows/show_tables.h"
 #include "shows/wardrobe_model.h"
 
@@ -40,6 +42,8 @@ namespace game {
 class ItemInfo;
 class MRS_Manager;
 class CoinsAdder;
+class ChallengeRound;
+struct RivalWardrobe;
 
 template <class Table>
 class DressUpShow : public eng::Component, public JudgedShow, public WardrobeModel {
@@ -188,6 +192,8 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
 
   // --- the wardrobe tools' view (WardrobeModel) ---
   std::string showName() const override { return typeName(); }
+  // The wardrobe lives as long as this component, so Refs to it read null with it.
+  const std::shared_ptr<eng::LifeToken>& lifeToken() const override { return eng::Component::lifeToken(); }
   int categoryCount() const override { return kCount; }
   std::string categoryName(int category) const override;
   std::string layerName(int category) const override;
@@ -203,6 +209,7 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   void dress(const WornLook& look) override;
 
  private:
+  eng::Connection rewardDone_;  // the ad manager's rewarded video, while enabled
   static bool isCategory(int index) { return index >= 0 && index < kCount; }
   static size_t at(Category c) { return static_cast<size_t>(c); }
   size_t current() const { return static_cast<size_t>(selectedItem); }
@@ -212,11 +219,18 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   // In free play, dresses the model as it was when the player last left this show.
   void restoreLookInProgress();
   float opponentStepWait(size_t step) const;
-  // The player's side of the versus and judging panels shows the chosen avatar.
+  // The player's side of the versus and judging panels shows the chosen avatar and name.
   void showPlayerAvatar();
+  // The rival's name, drawn once a rival is found, on the search, versus and judging panels.
+  void showRivalName();
+  std::string rivalName_;
   // A label of the scene found by object name below `root` (inactive ones included).
   static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
   JudgingRecord judged_;
+  // A challenge played on this screen (shows/impl/challenge.h): its round, nullptr otherwise.
+  ChallengeRound* challengeRound() const;
+  RivalWardrobe rivalWardrobe() const;
+  void dressOpponentTo(const WornLook& look);
   void applyColour(size_t category);
   // The swatch the player chose for an item of a garment category this visit (0: none chosen);
   // the item's button shows it.

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/translate.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/own_folder.h"
 #include "platform/render/image_codec.h"
@@ -22,11 +23,6 @@ WardrobeModel* findWardrobe(const eng::GameObject* object) {
   for (const auto& c : object->components())
     if (auto* w = dynamic_cast<WardrobeModel*>(c.get())) return w;
   return nullptr;
-}
-
-WardrobeRef::WardrobeRef(const eng::GameObject* object) : model_(findWardrobe(object)) {
-  alive_ = dynamic_cast<eng::Component*>(model_);
-  if (!alive_) model_ = nullptr;
 }
 
 ENG_REGISTER_COMPONENT(LookBook)
@@ -183,7 +179,7 @@ bool LookBook::sameLook(const KeptLook& a, const KeptLook& b) {
 }
 
 void LookBook::start() {
-  wardrobe_ = WardrobeRef(show.get());
+  wardrobe_ = findWardrobe(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
     ENG_WARN(this, "LookBook: no show screen on " + (show ? show->name : std::string("(none)")) +
@@ -192,10 +188,10 @@ void LookBook::start() {
   }
   file_.load();
   removeOrphans();
-  w->changed.add(this, [this](const WornLook&, const WornLook& after) {
+  changed_ = w->changed.connect([this](const WornLook&, const WornLook& after) {
     if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, after);
   });
-  w->restored.add(this, [this](const WornLook& look) {
+  restored_ = w->restored.connect([this](const WornLook& look) {
     if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, look);
   });
   eng::refs::setActive(replacePanel, false);
@@ -206,11 +202,6 @@ void LookBook::start() {
 
 void LookBook::onDestroy() {
   forgetDeleted();
-  // The show may be gone already when the scene closes.
-  if (WardrobeModel* w = wardrobe_.get()) {
-    w->changed.remove(this);
-    w->restored.remove(this);
-  }
 }
 
 int LookBook::fileIndex(int index) const {
@@ -230,7 +221,7 @@ bool LookBook::SaveLook() {
   const KeptLook now = keep(*w, w->worn());
   for (const auto& l : looks)
     if (sameLook(l, now)) {
-      say("This look is already kept");
+      say(eng::tr("This look is already kept"));
       eng::refs::setActive(panel, true);
       return false;
     }
@@ -312,7 +303,7 @@ bool LookBook::WearLook(int index) {
   for (const auto& x : u.unknown) ENG_WARN(this, "LookBook: the kept look's " + x + " is not in this wardrobe");
   if (u.usable == 0) {
     ENG_WARN(this, "LookBook: nothing of kept look " + std::to_string(index) + " can be worn now");
-    say("Nothing of this look can be worn now");
+    say(eng::tr("Nothing of this look can be worn now"));
     return false;
   }
   w->dress(u.look);
@@ -320,8 +311,9 @@ bool LookBook::WearLook(int index) {
   refreshWearing();
   std::string notice;
   if (!u.locked.empty()) {
-    notice = "Locked now: ";
-    for (size_t i = 0; i < u.locked.size(); ++i) notice += (i ? ", " : "") + u.locked[i];
+    std::string names;
+    for (size_t i = 0; i < u.locked.size(); ++i) names += (i ? ", " : "") + eng::tr(u.locked[i]);
+    notice = eng::trf("Locked now: {0}", {names});
     eng::PlayerNotice::show(notice);
   }
   eng::refs::setText(noticeText, notice);
@@ -387,8 +379,8 @@ bool LookBook::folderUsable() {
     folderRefused_ = true;
     ENG_WARN(this, "The looks' picture folder " + folder.string() + " cannot be used (" + why +
                       "); looks are kept without pictures and nothing in it is touched");
-    eng::PlayerNotice::show("Look pictures cannot be kept: the folder " + folder.string() + " is not a plain folder (" +
-                            why + ")");
+    eng::PlayerNotice::show(
+        eng::trf("Look pictures cannot be kept: the folder {0} is not a plain folder ({1})", {folder.string(), why}));
   }
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/translate.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
 #include "platform/ui/notice.h"
@@ -181,7 +182,7 @@ void LooksFile::load() {
 
 bool LooksFile::save() {
   if (refused()) {
-    eng::PlayerNotice::show("Looks cannot be kept: " + refusal_);
+    eng::PlayerNotice::show(eng::trf("Looks cannot be kept: {0}", {refusal_}));
     return false;
   }
   std::string error;
@@ -190,12 +191,12 @@ bool LooksFile::save() {
     case eng::GuardedWrite::NotOwner:
       refusal_ = error;
       ENG_WARN("looks file", "Looks not kept: " + error);
-      eng::PlayerNotice::show("Looks cannot be kept: " + error);
+      eng::PlayerNotice::show(eng::trf("Looks cannot be kept: {0}", {error}));
       return false;
     case eng::GuardedWrite::Failed: break;
   }
   ENG_WARN("looks file", "Looks not kept (the previous looks file is kept): " + error);
-  eng::PlayerNotice::show("Looks cannot be kept: " + eng::failureCause(error));
+  eng::PlayerNotice::show(eng::trf("Looks cannot be kept: {0}", {eng::failureCause(error)}));
   return false;
 }
 

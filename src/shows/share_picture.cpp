@@ -20,6 +20,10 @@ std::string ShareCurrentFrame() {
     ENG_WARN("share picture", "nothing shared: the screen could not be read");
     return {};
   }
+  return SharePicture(std::move(image));
+}
+
+std::string SharePicture(eng::RgbImage image) {
   const std::string path = eng::Paths::join(eng::Paths::temporaryCachePath().string(), kSharedImageName);
   // Encoding and writing take far longer than a frame: they run off it, and the share sheet
   // opens once the file is complete.
@@ -28,7 +32,7 @@ std::string ShareCurrentFrame() {
     std::string error;
   };
   auto result = std::make_shared<Result>();
-  eng::Engine::current().jobs.start(
+  eng::Engine::current().jobs.submit(
       [image = std::move(image), path, result] {
         std::vector<uint8_t> png;
         if (!eng::encodePng(image, png)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every driver script of tests/scripts and tests/menus/scripts twice, with the native
 # game and with the WebAssembly build under node, the way the script tests run them (fresh
-# data folder, seed 1, the script's own "# args:" line), and compares the answers line by line.
+# data folder, seed 1, the script's own "# args:" and "# data-file:" lines), and compares the
+# answers line by line.
 #   tests/web/compare_scripts.sh NATIVE_EXE NODE_JS WORKDIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,6 +22,11 @@ run() {  # run WHO SCRIPT ANSWERS
     read -r -a extra <<<"${BASH_REMATCH[1]//\$\{FIXTURES\}/$fixtures}"
   fi
   rm -rf "$work/run" && mkdir -p "$work/run"
+  # "# data-file: NAME FIXTURE" lines: the fixture starts in the data folder as NAME.
+  local name fixture
+  while read -r _ _ name fixture; do
+    mkdir -p "$work/run/data" && cp "$fixtures/$fixture" "$work/run/data/$name"
+  done < <(grep -E '^# data-file: [A-Za-z0-9_.-]+ [A-Za-z0-9_./-]+$' "$script" || true)
   local cmd=("$native")
   [[ $who == wasm ]] && cmd=(node "$wasm")
   (cd "$work/run" && "${cmd[@]}" --headless --data-dir "$work/run/data" --seed 1 "${extra[@]}" --script "$script") \

@@ -67,6 +67,10 @@ def text(value, size=44, color=WHITE, font="sans-bold", align="MiddleCenter", ou
          "raycastTarget": False}
     if outline:
         c["outline"] = True
+    # A written label shrinks to fit its box, so a longer translation never runs out of it;
+    # labels the code fills (numbers, names, the caret) keep their size.
+    if value:
+        c["bestFit"] = True
     c.update(extra)
     return c
 

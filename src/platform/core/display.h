@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/input.h"
 
@@ -30,6 +31,12 @@ class Display {
   // Text entry starts (with the field's text) or ends: a window turns the platform's text
   // input on or off (on a phone, its on-screen keyboard).
   virtual void setTextInput(bool /*on*/, const std::string& /*current*/) {}
+  // Puts text on the system's clipboard; false where there is none (no window).
+  virtual bool setClipboardText(const std::string& /*text*/) { return false; }
+
+  // The languages the player's system prefers, best first ("fr-CA", "pt_BR"); empty when
+  // the platform does not say.
+  virtual std::vector<std::string> preferredLocales() const { return {}; }
 
   // Facts about the machine and the graphics device, for diagnostics.
   virtual std::string graphicsDeviceName() const { return "none"; }

@@ -49,6 +49,7 @@ Context& context() {
 
 void Engine::setBackend(std::unique_ptr<Backend> b) {
   backend_ = b ? std::move(b) : std::make_unique<LogicOnlyBackend>();
+  backend_->useJobs(jobs);
 }
 
 void Engine::guarded(const std::string& what, const std::function<void()>& fn) {
@@ -91,7 +92,7 @@ void Engine::frame(float unscaledDelta) {
   // 7. end of frame
   scheduler.tickEndOfFrame();
   // 8. finished background work, deferred destroys, then a pending scene load
-  if (jobs.pending()) guarded("background work", [&] { jobs.reportFinished(); });
+  guarded("background work", [&] { jobs.reportFinished(); });
   flushDestroys();
   scenes.flushPending();
   input.endFrame();

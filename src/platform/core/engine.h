@@ -10,8 +10,9 @@
 //   5. tweens     every tween advances
 //   6. render     the backend draws the frame
 //   7. end of frame  sequences waiting for the end of the frame resume
-//   8. flush      background work that ended reports back, deferred destroys, then a
-//                 pending scene load; then the frame is presented
+//   8. flush      the `done` of background work that ended (the job pool's
+//                 reportFinished), deferred destroys, then a pending scene load; then the
+//                 frame is presented
 // An exception escaping a component callback or a sequence is logged with the component's
 // type and the game goes on.
 #pragma once
@@ -24,9 +25,9 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/context.h"
-#include "platform/core/background_jobs.h"
 #include "platform/core/frame_times.h"
 #include "platform/core/input.h"
+#include "platform/core/job_pool.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 
@@ -70,8 +71,12 @@ class Engine {
   Scheduler& scheduler;  // platform/routine/scheduler.h
   tween::Runner& tweens;  // platform/tween/tween.h
   FrameTimes frameTimes;  // every frame's logic and drawing time, for measuring
-  BackgroundJobs jobs;    // work off the frame (picture encoding); reports back in step 8
+  // The worker threads (job_pool.h): every part of the engine that works off the frame or
+  // splits a frame into bands uses these; `done`s run in step 8. Declared before the
+  // backend, whose renderer queues work here, so that it outlives it.
+  JobPool jobs;
 
+  // The backend is given the job pool (FrameRenderer::useJobs).
   void setBackend(std::unique_ptr<Backend> b);
   Backend& backend() { return *backend_; }
   void setInteraction(std::unique_ptr<InteractionSystem> s) { interaction_ = std::move(s); }

@@ -24,6 +24,8 @@ struct RgbImage {
   std::vector<uint8_t> pixels;  // width * height * 3 bytes
 };
 
+class JobPool;
+
 class FrameRenderer {
  public:
   virtual ~FrameRenderer() = default;
@@ -50,6 +52,9 @@ class FrameRenderer {
   // True when the font of `family` draws `codePoint` as itself, not as a box. A backend
   // that draws nothing has nothing to tell by and says true.
   virtual bool fontDraws(const std::string& /*family*/, bool /*bold*/, char32_t /*codePoint*/) { return true; }
+  // The engine's worker threads, for preparing pictures and drawing in bands; given when the
+  // backend is set, and outliving it.
+  virtual void useJobs(JobPool&) {}
 };
 
 }  // namespace eng

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace eng {
+
+struct Catalog;
 
 // `msgid` in the chosen language (the English text itself when there is no translation).
 std::string tr(std::string_view msgid);
@@ -18,6 +21,12 @@ std::string trf(std::string_view msgid, std::initializer_list<std::string_view> 
 // stands for `n` itself.
 std::string trn(std::string_view singular, std::string_view plural, long n,
                 std::initializer_list<std::string_view> args = {});
+// The catalog texts are looked up in; null for English. Each change counts a generation, so
+// whoever keeps a looked-up text (a label) knows to look it up again.
+void useCatalog(std::shared_ptr<const Catalog> catalog);
+std::shared_ptr<const Catalog> currentCatalog();
+// Starts at 1 and grows with every useCatalog().
+unsigned long catalogGeneration();
 // Fills numbered places ("{0}") and "{n}" without looking anything up.
 std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> args, long n = 0);
 

@@ -1,21 +1,24 @@
 #include "platform/io/scene_file.h"
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <system_error>
 
 #include "platform/core/context.h"
 #include "platform/core/engine.h"
+#include "platform/core/job_pool.h"
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
 
 namespace eng::SceneFile {
 namespace {
+
+// =============================================================================================
+// Limits of a scene file
+// =============================================================================================
 
 constexpr int kMaxTemplateDepth = 16;
 // Objects one file may have, its templates expanded (the largest scene has about 1400): a
@@ -24,6 +27,10 @@ constexpr int kMaxTemplateDepth = 16;
 constexpr size_t kMaxObjects = 100000;
 // Deeper object trees are refused: no scene needs them, and building walks them recursively.
 constexpr int kMaxNesting = 64;
+
+// =============================================================================================
+// Building: templates expanded, objects made, then their fields set
+// =============================================================================================
 
 struct PendingFields {
   Component* component;
@@ -301,6 +308,10 @@ class Builder {
   size_t objects_ = 0;
 };
 
+// =============================================================================================
+// Reference paths and the template store
+// =============================================================================================
+
 // Resolves reference paths inside the scene being built (and the loaded scenes).
 GameObject* resolvePath(Scene& scene, const GameObject* self, std::string_view path) {
   if (path.starts_with("template:")) return templateObject(std::string(path.substr(9)));
@@ -327,6 +338,10 @@ TemplateStore& store() {
 
 }  // namespace
 
+// =============================================================================================
+// Locations in a file
+// =============================================================================================
+
 std::string lineColumn(std::string_view text, size_t offset) {
   size_t line = 1, col = 1;
   for (size_t i = 0; i < offset && i < text.size(); ++i) {
@@ -341,6 +356,10 @@ std::string lineColumn(std::string_view text, size_t offset) {
 }
 
 namespace {
+
+// =============================================================================================
+// Reading a file: parsed and expanded, then built
+// =============================================================================================
 
 // A scene file's text parsed, checked and expanded through its templates: the part of a load
 // that needs no engine, so that it can run on another thread ahead of the load.
@@ -437,52 +456,58 @@ Expanded readAndExpandWithSprites(const std::string& sceneName, const std::files
   return out;
 }
 
-// The scene file read ahead of its load (one at a time: a loading bar's next scene).
+// =============================================================================================
+// Reading ahead of a load, on the job pool
+// =============================================================================================
+
+// The scene file read ahead of its load (one at a time: a loading bar's next scene), on the
+// job pool; without one it is read when loaded.
 struct PreparedScene {
   std::string name;
   std::filesystem::path root;
-  std::future<Expanded> expanded;
-  std::future<void> freeing;  // the last one's document, let go of on another thread
+  JobPool* jobs = nullptr;
+  JobPool::Handle handle = 0;
+  std::shared_ptr<std::optional<Expanded>> expanded;  // filled by the work
 };
 
-template <class Work>
-auto onAnotherThread(Work work) {
-  auto shared = std::make_shared<Work>(std::move(work));  // kept for the fallback if no thread starts
-  auto run = [shared] { return (*shared)(); };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return std::async(std::launch::deferred, run);  // no threads: done when asked for
-#else
-  try {
-    return std::async(std::launch::async, run);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, run);
-  }
-#endif
-}
-
 }  // namespace
+
+// =============================================================================================
+// Loading scenes and templates
+// =============================================================================================
 
 bool loadFromText(std::string_view text, const std::string& label, Scene& into, std::string& error) {
   return buildExpanded(expandText(text, label, Assets::root()), label, into, error);
 }
 
-void prepare(const std::string& sceneName) {
+void prepare(const std::string& sceneName, JobPool* jobs) {
+  if (!jobs && Engine::exists()) jobs = &Engine::current().jobs;
   auto& prepared = context().get<PreparedScene>();
-  if (prepared.expanded.valid() && prepared.name == sceneName && prepared.root == Assets::root()) return;
+  if (prepared.expanded && prepared.name == sceneName && prepared.root == Assets::root()) return;
   prepared.name = sceneName;
   prepared.root = Assets::root();
-  prepared.expanded = onAnotherThread([sceneName, root = prepared.root] { return readAndExpandWithSprites(sceneName, root); });
+  prepared.jobs = jobs;
+  prepared.expanded = std::make_shared<std::optional<Expanded>>();
+  prepared.handle = 0;
+  if (jobs)
+    // At the frame's priority: the load that follows waits for it (ahead of the pictures
+    // being prepared for the same scene).
+    prepared.handle = jobs->submit([slot = prepared.expanded, sceneName, root = prepared.root] {
+      *slot = readAndExpandWithSprites(sceneName, root);
+    }, {}, JobPool::Priority::Frame);
 }
 
 bool load(const std::string& sceneName, Scene& into, std::string& error) {
   auto& prepared = context().get<PreparedScene>();
-  if (prepared.expanded.valid() && prepared.name == sceneName && prepared.root == Assets::root()) {
-    Expanded expanded = prepared.expanded.get();
+  if (prepared.expanded && prepared.name == sceneName && prepared.root == Assets::root()) {
+    if (prepared.jobs) prepared.jobs->waitFor(prepared.handle);  // not started yet: read here
+    auto slot = std::move(prepared.expanded);
+    Expanded expanded = *slot ? std::move(**slot) : readAndExpandWithSprites(sceneName, prepared.root);
     prepared.name.clear();
     Assets::adoptSprites(expanded.sprites);
     bool ok = buildExpanded(expanded, fileOf(sceneName), into, error);
     // A large document takes milliseconds to free: not on the frame that shows the scene.
-    prepared.freeing = onAnotherThread([doc = std::move(expanded.doc)]() mutable { Json().swap(doc); });
+    if (prepared.jobs) prepared.jobs->submit([doc = std::move(expanded.doc)]() mutable { Json().swap(doc); });
     return ok;
   }
   return buildExpanded(readAndExpand(sceneName, Assets::root()), fileOf(sceneName), into, error);

@@ -27,15 +27,20 @@
 #include "platform/core/scene.h"
 #include "platform/io/reflection.h"
 
+namespace eng {
+class JobPool;
+}
+
 namespace eng::SceneFile {
 
 // Builds a scene from JSON text; `label` names the file in messages.
 bool loadFromText(std::string_view text, const std::string& label, Scene& into, std::string& error);
 // Reads assets/scenes/<sceneName>.json (or takes what `prepare` read of it).
 bool load(const std::string& sceneName, Scene& into, std::string& error);
-// Reads, parses and expands that file on another thread, ahead of its load (while a loading
-// bar fills); the next load of it builds from the result. One scene is prepared at a time.
-void prepare(const std::string& sceneName);
+// Reads, parses and expands that file on `jobs` (by default the current engine's), ahead of
+// its load (while a loading bar fills); the next load of it builds from the result. One
+// scene is prepared at a time.
+void prepare(const std::string& sceneName, JobPool* jobs = nullptr);
 // Reads assets/scenes/build.json: {"scenes": ["First", "Second", ...]}.
 bool readBuildList(std::vector<std::string>& names, std::string& error);
 // The template object of that name (built once per engine, never active); nullptr with a

@@ -1,8 +1,11 @@
 #include "platform/render/canvas_renderer.h"
 
+#include <thread>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/render/damage_rects.h"
 #include "platform/render/letterbox.h"
@@ -71,7 +74,15 @@ size_t CanvasRenderer::TurnedHash::operator()(const TurnedKey& k) const {
   return h;
 }
 
-CanvasRenderer::CanvasRenderer() : text_(textures_) {}
+CanvasRenderer::CanvasRenderer()
+    : text_(textures_), paintThreads_(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4)) {}
+
+void CanvasRenderer::useJobs(JobPool& jobs) {
+  if (pool_) return;
+  pool_ = &jobs;
+  textures_.useJobs(jobs);
+  text_.useJobs(jobs);
+}
 
 void CanvasRenderer::draw(const DrawCommandList& list, FrameBuffer& frame) {
   frame_ = &frame;
@@ -373,9 +384,12 @@ void CanvasRenderer::paint(const PixelRect& area) {
   // is worked out on its own, so a band gives the same pixels as the whole area drawn at once.
   int bands = static_cast<int>(std::clamp<long>(static_cast<long>(area.w) * area.h / kPixelsPerBand, 1, paintThreads_));
   if (bands > 1 && area.h >= 2 * bands && !frame_->recording()) {
-    if (!team_ || team_->size() != paintThreads_) team_ = std::make_unique<ThreadTeam>(paintThreads_);
+    if (!pool_) {
+      ownPool_ = std::make_unique<JobPool>(paintThreads_ - 1, "dressup-band");
+      useJobs(*ownPool_);
+    }
     int rows = (area.h + bands - 1) / bands;
-    team_->run(bands, [&](int i) {
+    pool_->parallelFor(bands, [&](int i) {
       FrameBuffer band = FrameBuffer::viewOf(*frame_);
       int y = area.y + i * rows;
       paintInto(band, {area.x, y, area.w, std::min(rows, area.y + area.h - y)});

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "platform/core/draw_commands.h"
+#include "platform/core/job_pool.h"
 #include "platform/render/raster.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
-#include "platform/render/thread_team.h"
 
 namespace eng {
 
@@ -46,9 +46,13 @@ class CanvasRenderer {
   void invalidate() { valid_ = false; }
   TextureCache& textures() { return textures_; }
   TextRenderer& text() { return text_; }
+  // Prepares pictures and labels and draws bands on `jobs` (the engine's); without it, the
+  // renderer makes a pool of its own when it first needs one.
+  void useJobs(JobPool& jobs);
   // Labels made on this thread so far.
   size_t labelsMade() const { return text_.made(); }
-  // Threads a large damaged area is drawn with, in bands of rows (1: this thread alone).
+  // Threads a large damaged area is drawn with, in bands of rows (1: this thread alone); at
+  // most the job pool's workers and this thread.
   void setPaintThreads(int threads) { paintThreads_ = std::max(1, threads); }
   // True when the last draw left the frame as it was because its new pictures were still
   // being made (a window, with stand-ins: it shows its last frame meanwhile).
@@ -103,6 +107,9 @@ class CanvasRenderer {
   void paintInto(FrameBuffer& frame, const PixelRect& area) const;
   static void execute(FrameBuffer& frame, const Op& op, const PixelRect& area);
 
+  // Before the cache and the text renderer, which queue work on it: it outlives them.
+  std::unique_ptr<JobPool> ownPool_;
+  JobPool* pool_ = nullptr;
   TextureCache textures_;
   TextRenderer text_;
   FrameBuffer* frame_ = nullptr;
@@ -122,10 +129,9 @@ class CanvasRenderer {
   size_t turnedBytes_ = 0;
   unsigned long frameNo_ = 0;
   uint64_t nextTurnedId_ = 0;
-  int paintThreads_ = ThreadTeam::forDrawing();
+  int paintThreads_;
   bool held_ = false, mayHold_ = true, lastKept_ = false;
   std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame held back
-  std::unique_ptr<ThreadTeam> team_;  // made when a frame is first drawn in bands
 };
 
 }  // namespace eng

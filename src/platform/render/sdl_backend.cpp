@@ -69,8 +69,7 @@ class SdlBackend final : public Backend {
     canvas_ = std::make_unique<CanvasRenderer>();
     canvas_->setFullRedraw(o.fullRedraw);
     if (!o.rasterStore.empty()) {
-      canvas_->textures().useStore(o.rasterStore, std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3),
-                                   o.prebuiltRasters);
+      canvas_->textures().useStore(o.rasterStore, JobPool::defaultWorkers(), o.prebuiltRasters);
       canvas_->textures().allowStandIns(o.window || o.standIns);
     }
     return true;
@@ -95,6 +94,18 @@ class SdlBackend final : public Backend {
   void prepareScene(const std::string& scene) override { canvas_->textures().prepareScene(scene); }
   size_t picturesRasterised() const override { return canvas_ ? canvas_->textures().rasterised() : 0; }
   bool hasDisplay() const override { return windowMode_; }
+  // Off-screen runs keep to English unless told otherwise, so a script answers the same on
+  // every machine; a window (the browser's too: navigator.languages) follows the system.
+  std::vector<std::string> preferredLocales() const override {
+    std::vector<std::string> out;
+    if (!windowMode_) return out;
+    if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+      for (SDL_Locale* l = list; l->language && out.size() < 16; ++l)
+        out.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : std::string()));
+      SDL_free(list);
+    }
+    return out;
+  }
   bool draws() const override { return true; }
 
   int screenWidth() const override { return outputSize().first; }
@@ -210,6 +221,9 @@ class SdlBackend final : public Backend {
   }
 
   void setFullRedraw(bool always) override { canvas_->setFullRedraw(always); }
+  void useJobs(JobPool& jobs) override {
+    if (canvas_) canvas_->useJobs(jobs);
+  }
   bool frameHeld() const override { return canvas_ && canvas_->held(); }
   bool fontDraws(const std::string& family, bool bold, char32_t codePoint) override {
     return !canvas_ || canvas_->text().provides(family, bold, codePoint);
@@ -267,6 +281,15 @@ class SdlBackend final : public Backend {
       SDL_StartTextInput();
     else
       SDL_StopTextInput();
+#endif
+  }
+
+  bool setClipboardText(const std::string& text) override {
+#ifdef __EMSCRIPTEN__
+    (void)text;
+    return false;  // the page shares through the browser bridge
+#else
+    return windowMode_ && SDL_SetClipboardText(text.c_str()) == 0;
 #endif
   }
 

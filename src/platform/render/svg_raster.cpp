@@ -10,11 +10,11 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <vector>
 
+#include "platform/core/job_pool.h"
 #include "platform/core/parse_number.h"
-#include "platform/render/sdl_surface.h"
+#include "platform/render/sdl/sdl_surface.h"
 
 namespace eng {
 namespace {
@@ -188,17 +188,14 @@ std::string svgBand(std::string_view doc, int width, int height, int top, int bo
   return out;
 }
 
-bool rasteriseSvg(std::string_view doc, int width, int height, RasterImage& out, int threads) {
+bool rasteriseSvg(std::string_view doc, int width, int height, RasterImage& out, int maxBands, JobPool* jobs) {
   if (width <= 0 || height <= 0) {
     SDL_SetError("the picture has no size");
     return false;
   }
   if (svgBand(doc, width, height, 0, height).empty()) return readSized(doc, width, height, out);
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  threads = 1;
-#endif
   long pixels = static_cast<long>(width) * height;
-  int bands = static_cast<int>(std::clamp<long>(pixels / kPixelsPerBand, 1, std::max(1, threads)));
+  int bands = static_cast<int>(std::clamp<long>(pixels / kPixelsPerBand, 1, std::max(1, maxBands)));
   bands = std::min(bands, height);
   RasterImage whole;
   whole.width = width;
@@ -216,14 +213,11 @@ bool rasteriseSvg(std::string_view doc, int width, int height, RasterImage& out,
     }
     std::memcpy(whole.pixels.data() + static_cast<size_t>(top) * width, part.pixels.data(), part.bytes());
   };
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < bands; ++i) try {
-      helpers.emplace_back(band, i);
-    } catch (const std::system_error&) {
-      band(i);  // no thread to spare: this one does it
-    }
-  band(0);
-  for (auto& t : helpers) t.join();
+  if (jobs) {
+    jobs->parallelFor(bands, band);
+  } else {
+    for (int i = 0; i < bands; ++i) band(i);
+  }
   for (const auto& e : errors)
     if (!e.empty()) {
       SDL_SetError("%s", e.c_str());

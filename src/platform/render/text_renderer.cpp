@@ -11,56 +11,24 @@
 #include "platform/core/log.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
-#include "platform/render/sdl_surface.h"
+#include "platform/render/sdl/ttf_fonts.h"
 #include "platform/render/texture_cache.h"
 #include "platform/core/warn.h"
 
 namespace eng {
 namespace {
 
-constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kMaxPixels = 400;
-constexpr size_t kMaxOpenFonts = 48;
-constexpr size_t kMaxWidths = 4096;  // remembered widths per face
-constexpr int kMaxSide = 4096;
+constexpr size_t kMaxListed = 256;                      // labels in a scene's list
+constexpr size_t kMaxPreparedBytes = size_t{48} << 20;  // labels made ahead, waiting
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-int alignColumn(int alignment) { return alignment % 3; }  // 0 left, 1 centre, 2 right
+uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 std::string hexColor(const Color& c) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
   return buf;
 }
-
-// The label's surface (ARGB8888, as made above) as a premultiplied picture, copied row by
-// row without a format conversion.
-bool labelImage(SDL_Surface* surface, RasterImage& out) {
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return surfaceToImage(surface, out);
-  if (SDL_LockSurface(surface) != 0) return false;
-  out.width = surface->w;
-  out.height = surface->h;
-  out.pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
-  const auto* rows = static_cast<const uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y)
-    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w), rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
-                static_cast<size_t>(surface->w) * 4);
-  SDL_UnlockSurface(surface);
-  premultiply(out.pixels);
-  return true;
-}
-
-// FreeType's library is shared by every font of the process: fonts are opened and closed
-// (and SDL_ttf started and stopped) under one lock, so the worker's fonts and the
-// renderer's may be opened at the same time. Each font is used by one thread only.
-std::mutex& freetypeLock() {
-  static std::mutex m;
-  return m;
-}
-
-constexpr size_t kMaxListed = 256;                   // labels in a scene's list
-constexpr size_t kMaxPreparedBytes = size_t{48} << 20;  // labels made ahead, waiting
 
 std::string escaped(const std::string& s) {
   std::string out;
@@ -89,13 +57,11 @@ std::string unescaped(const std::string& s) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(TextureCache& cache) : cache_(cache) {
-  {
-    std::lock_guard lock(freetypeLock());
-    ttfReady_ = TTF_Init() == 0;
-  }
-  if (!ttfReady_) ENG_WARN("text renderer", std::string("text cannot be drawn: ") + TTF_GetError());
-  fonts_.ready = ttfReady_;
+TextRenderer::TextRenderer(TextureCache& cache) : cache_(cache), fonts_(std::make_unique<TtfFonts>()) {
+  std::string error;
+  ttfReady_ = TtfFonts::start(error);
+  if (!ttfReady_) ENG_WARN("text renderer", "text cannot be drawn: " + error);
+  fonts_->ready = ttfReady_;
   cache_.onPrepareScene([this](const std::string& scene) { prepareScene(scene); });
 }
 
@@ -105,25 +71,15 @@ TextRenderer::~TextRenderer() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (pool_) pool_->cancel(poolKey_);  // a drain not started is dropped, a running one ends
+  drainFonts_.reset();
   saveList();
-  for (auto& [key, f] : fonts_.faces) {
-    std::lock_guard lock(freetypeLock());
-    TTF_CloseFont(f.font);
-  }
-  fonts_.faces.clear();
-  if (ttfReady_) {
-    std::lock_guard lock(freetypeLock());
-    TTF_Quit();
-  }
+  fonts_.reset();  // its fonts close before SDL_ttf stops
+  if (ttfReady_) TtfFonts::stop();
 }
 
 bool TextRenderer::provides(const std::string& family, bool bold, char32_t codePoint) {
-  TTF_Font* f = fonts_.font(family, bold, 24);
-  if (!f) return true;
-  std::lock_guard lock(freetypeLock());
-  return TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
+  return fonts_->provides(family, bold, codePoint);
 }
 
 std::string TextRenderer::fontFile(const std::string& family, bool bold) {
@@ -132,101 +88,6 @@ std::string TextRenderer::fontFile(const std::string& family, bool bold) {
   if (family == "serif") return bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf";
   if (family == "mono") return bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf";
   return {};
-}
-
-// ------------------------------------------------------------------ fonts
-
-TextRenderer::Fonts::~Fonts() {
-  for (auto& [key, f] : faces) {
-    std::lock_guard lock(freetypeLock());
-    TTF_CloseFont(f.font);
-  }
-}
-
-void TextRenderer::Fonts::warn(const std::string& text) const {
-  if (!quiet) ENG_WARN("text renderer", text);
-}
-
-const std::string* TextRenderer::Fonts::data(const std::string& family, const std::string& file) {
-  if (auto it = files.find(file); it != files.end()) return &it->second;
-  if (missing.count(file)) return nullptr;
-  std::filesystem::path path = Assets::resolve("fonts/" + file);
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(kSystemFonts) / file;
-  std::string bytes = readWholeFile(path).value_or(std::string());
-  if (bytes.size() > INT32_MAX) bytes.clear();  // more than SDL reads from memory
-  if (bytes.empty()) {
-    missing.insert(file);
-    warn("font '" + family + "' (" + file + ") is missing; a placeholder is drawn");
-    return nullptr;
-  }
-  return &files.emplace(file, std::move(bytes)).first->second;
-}
-
-TextRenderer::Face* TextRenderer::Fonts::face(const std::string& family, bool bold, int pixels, int outline) {
-  std::string file = fontFile(family, bold);
-  if (file.empty() || !ready) return nullptr;
-  std::string key = file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
-  if (auto it = faces.find(key); it != faces.end()) {
-    it->second.lastUse = labelNo;
-    return &it->second;
-  }
-  if (missing.count(file)) return nullptr;
-  const std::string* bytes = data(family, file);
-  if (!bytes) return nullptr;
-  TTF_Font* f = nullptr;
-  {
-    // Opened from the bytes in memory: FreeType's reads are copies, not file reads.
-    std::lock_guard lock(freetypeLock());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
-  }
-  if (!f) {
-    missing.insert(file);
-    warn("font '" + family + "' (" + file + ") is missing; a placeholder is drawn");
-    return nullptr;
-  }
-  if (faces.size() >= kMaxOpenFonts) {
-    auto oldest = faces.end();
-    for (auto it = faces.begin(); it != faces.end(); ++it)
-      if (it->second.lastUse < labelNo && (oldest == faces.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
-    if (oldest != faces.end()) {
-      {
-        std::lock_guard lock(freetypeLock());
-        TTF_CloseFont(oldest->second.font);
-      }
-      faces.erase(oldest);
-    }
-  }
-  Face& made = faces[key];
-  made.font = f;
-  made.lastUse = labelNo;
-  return &made;
-}
-
-TTF_Font* TextRenderer::Fonts::font(const std::string& family, bool bold, int pixels, int outline) {
-  Face* f = face(family, bold, pixels, outline);
-  return f ? f->font : nullptr;
-}
-
-bool TextRenderer::Fonts::available(const std::string& family, bool bold, int pixels) {
-  if (fontFile(family, bold).empty()) {
-    if (missing.insert("family:" + family).second)
-      warn("font '" + family + "' is missing (known: sans, sans-bold, serif, mono); a placeholder is drawn");
-    return false;
-  }
-  return font(family, bold, pixels) != nullptr;
-}
-
-int TextRenderer::Fonts::width(Face& f, std::string_view s) {
-  std::string text(s);
-  if (auto it = f.widths.find(text); it != f.widths.end()) return it->second;
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(f.font, text.c_str(), &w, &h) != 0) w = 0;
-  if (f.widths.size() >= kMaxWidths) f.widths.clear();
-  f.widths.emplace(std::move(text), w);
-  return w;
 }
 
 // ------------------------------------------------------------------ making a label
@@ -248,121 +109,6 @@ std::string TextRenderer::keyOf(const LabelRun& text, const std::string& content
   return "text|" + family + "|" + std::to_string(z.pixels) + "|" + std::to_string(z.wrapPx) + "|" +
          (text.bestFit ? std::to_string(z.rectHPx) : "-") + "|" + std::to_string(text.alignment) + "|" + hexColor(text.color) + "|" +
          (text.outline ? "o" : "-") + (text.richText ? "r" : "-") + (text.bold ? "b" : "-") + "|" + content;
-}
-
-TextRenderer::Made TextRenderer::make(Fonts& fonts, const LabelRun& text, const std::string& content, const std::string& family,
-                                      const Sizes& z) {
-  Made out;
-  const int pixels = z.pixels, wrapPx = z.wrapPx, rectHPx = z.rectHPx, outline = z.outline;
-  const Color base = text.color;
-  ++fonts.labelNo;
-  auto runs = parseRichText(content, text.richText, text.bold);
-  bool needBold = false, needRegular = false;
-  for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
-  if ((needRegular && !fonts.available(family, false, pixels)) ||
-      (needBold && !fonts.available(family, true, pixels))) {
-    out.placeholder = true;
-    return out;
-  }
-  // The layout at a font size; returns the lines and the line height.
-  auto layoutAt = [&](int px, int& lineSkip) {
-    Face* regular = fonts.face(family, false, px, 0);
-    Face* boldFace = nullptr;
-    lineSkip = regular ? TTF_FontLineSkip(regular->font) : px;
-    MeasureText measure = [&](std::string_view s, const TextStyle& st) -> float {
-      Face* f = regular;
-      if (st.bold) f = boldFace ? boldFace : (boldFace = fonts.face(family, true, px, 0));
-      return f ? static_cast<float>(fonts.width(*f, s)) : 0;
-    };
-    return layoutText(runs, static_cast<float>(wrapPx), measure);
-  };
-
-  int used = pixels, lineSkip = pixels;
-  std::vector<TextLine> lines;
-  lines = layoutAt(used, lineSkip);
-  if (text.bestFit) {
-    auto fits = [&](const std::vector<TextLine>& ls, int skip) {
-      float widest = 0;
-      for (auto& l : ls) widest = std::max(widest, l.width);
-      return widest <= static_cast<float>(wrapPx) + 0.5f && static_cast<int>(ls.size()) * skip <= rectHPx;
-    };
-    if (!fits(lines, lineSkip)) {
-      // The largest size from half the size up that fits, by halving; the lines of the
-      // best trial are kept rather than laid out again.
-      int lo = std::max(1, pixels / 2), hi = pixels - 1, best = lo, bestSkip = 0;
-      std::vector<TextLine> bestLines;
-      bool laidOut = false;
-      while (lo <= hi) {
-        int mid = (lo + hi) / 2, skip = 0;
-        auto trial = layoutAt(mid, skip);
-        if (fits(trial, skip)) {
-          best = mid;
-          bestLines = std::move(trial);
-          bestSkip = skip;
-          laidOut = true;
-          lo = mid + 1;
-        } else {
-          if (mid == best) {
-            bestLines = std::move(trial);
-            bestSkip = skip;
-            laidOut = true;
-          }
-          hi = mid - 1;
-        }
-      }
-      used = best;
-      if (laidOut) {
-        lines = std::move(bestLines);
-        lineSkip = bestSkip;
-      } else {
-        lines = layoutAt(used, lineSkip);
-      }
-    }
-  }
-  if (lines.empty()) return out;
-  if (static_cast<int>(lines.size()) * lineSkip > kMaxSide) lines.resize(static_cast<size_t>(std::max(1, kMaxSide / std::max(lineSkip, 1))));
-
-  int height = static_cast<int>(lines.size()) * lineSkip;
-  int width = wrapPx;
-  for (auto& l : lines) width = std::max(width, static_cast<int>(std::ceil(l.width)));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return out;  // new surfaces start clear
-  int column = alignColumn(text.alignment);
-  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-    for (size_t li = 0; li < lines.size(); ++li) {
-      const TextLine& line = lines[li];
-      float x0 = column == 0 ? 0 : column == 1 ? (static_cast<float>(width) - line.width) / 2 : static_cast<float>(width) - line.width;
-      int y = static_cast<int>(li) * lineSkip;
-      for (const LinePiece& piece : line.pieces) {
-        if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        TTF_Font* f = fonts.font(family, piece.style.bold, used, pass == 0 ? outline : 0);
-        if (!f) continue;
-        Color c = piece.style.hasColor ? piece.style.color : Color{base.r, base.g, base.b, 1};
-        SDL_Color fg{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-        if (pass == 0) fg = {0, 0, 0, static_cast<Uint8>(200 * std::clamp(c.a, 0.0f, 1.0f))};
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.text.c_str(), fg);
-        if (!glyphs) continue;
-        // Without an outline the pieces land on a clear surface: copy them as they are so
-        // their edges keep their own colour; over an outline they blend.
-        SDL_SetSurfaceBlendMode(glyphs, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        // An outlined glyph surface is `outline` larger on every side than the plain one.
-        int x = static_cast<int>(std::lround(x0 + piece.x));
-        SDL_Rect dst{pass == 0 ? x : x + outline, pass == 0 ? y : y + outline, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, surface, &dst);
-        SDL_FreeSurface(glyphs);
-      }
-    }
-  }
-  RasterImage image;
-  bool ok = labelImage(surface, image);
-  SDL_FreeSurface(surface);
-  if (!ok) return out;
-  out.image = std::move(image);
-  out.pad = static_cast<float>(outline);
-  out.width = static_cast<float>(width);
-  out.height = static_cast<float>(height);
-  out.made = true;
-  return out;
 }
 
 bool TextRenderer::KeyMemo::matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h,
@@ -422,7 +168,7 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
     if (cache_.standInsAllowed() && madeInFrame_ >= kLabelsPerFrame) return block;  // a later frame makes it
     ++madeInFrame_;
     ++made_;
-    m = make(fonts_, text, content, family, z);
+    m = fonts_->make(text, content, family, z);
   }
   if (m.placeholder) {
     block.image = cache_.placeholder();
@@ -562,20 +308,28 @@ void TextRenderer::prepareScene(const std::string& scene) {
     for (const Request& q : queue_) queued.insert(q.key);
     for (Request& r : wanted)
       if (r.key != running_ && queued.insert(r.key).second) queue_.push_back(std::move(r));
-    if (queue_.empty()) return;
-    if (!worker_.joinable()) {
-      try {
-        worker_ = std::thread([this] { work(); });
-      } catch (const std::system_error&) {
-        queue_.clear();  // no thread to be had: labels are made when drawn, as without a store
-        return;
-      }
-    }
+    if (queue_.empty() || drain_) return;
   }
-  wake_.notify_all();
+  if (!pool_) {
+    ownPool_ = std::make_unique<JobPool>(1, "dressup-label");
+    pool_ = ownPool_.get();
+  }
+  if (!poolKey_) poolKey_ = pool_->newKey();
+  std::lock_guard lock(mutex_);
+  drain_ = pool_->submit([this] { drain(); }, {}, JobPool::Priority::Background, poolKey_);
+}
+
+void TextRenderer::useJobs(JobPool& jobs) {
+  if (!pool_) pool_ = &jobs;
 }
 
 void TextRenderer::finishPreparing() {
+  JobPool::Handle drain;
+  {
+    std::lock_guard lock(mutex_);
+    drain = drain_;
+  }
+  if (drain) pool_->waitFor(drain);  // not started yet: drained here
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return queue_.empty() && running_.empty(); });
 }
@@ -600,14 +354,14 @@ bool TextRenderer::takePrepared(const std::string& key, Made& out) {
   return false;
 }
 
-void TextRenderer::work() {
-  Fonts fonts;
-  fonts.quiet = true;
-  fonts.ready = true;
+void TextRenderer::drain() {
+  if (!drainFonts_) {
+    drainFonts_ = std::make_unique<TtfFonts>();
+    drainFonts_->quiet = true;
+    drainFonts_->ready = true;
+  }
   std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) break;
+  while (!stopping_ && !queue_.empty()) {
     Request r = std::move(queue_.front());
     queue_.pop_front();
     running_ = r.key;
@@ -616,7 +370,7 @@ void TextRenderer::work() {
     r.run.font = &r.family;
     Made m;
     Sizes z;
-    if (sizesOf(r.run, r.rectW, r.rectH, r.pixelScale, z)) m = make(fonts, r.run, r.text, r.family, z);
+    if (sizesOf(r.run, r.rectW, r.rectH, r.pixelScale, z)) m = drainFonts_->make(r.run, r.text, r.family, z);
     lock.lock();
     running_.clear();
     // A label whose font is missing is left to the renderer, which reports it.
@@ -627,6 +381,8 @@ void TextRenderer::work() {
     }
     done_.notify_all();
   }
+  drain_ = 0;
+  done_.notify_all();
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// Labels as textures: DejaVu fonts through SDL2_ttf (from assets/fonts first, then the
+// Labels as textures: DejaVu fonts through SDL2_ttf (render/sdl/ttf_fonts.h; from assets/fonts first, then the
 // system's fonts-dejavu-core folder), rich-text runs, word wrap inside the label's width,
 // alignment, best fit (down to half the size) and an optional dark outline. A label is
 // rasterised once per content, size, colour and font and then kept in the texture cache.
@@ -7,21 +7,20 @@
 // A font that cannot be opened draws the placeholder and is reported once.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <unordered_map>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/core/draw_commands.h"
+#include "platform/core/job_pool.h"
 #include "platform/render/raster.h"
 #include "platform/render/raster_store.h"
 #include "platform/render/text_layout.h"
@@ -29,9 +28,12 @@
 namespace eng {
 
 class TextureCache;
+class TtfFonts;
 
 class TextRenderer {
  public:
+  // The largest side of a label's picture, in pixels.
+  static constexpr int kMaxSide = 4096;
   explicit TextRenderer(TextureCache& cache);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
@@ -59,11 +61,13 @@ class TextRenderer {
   // With the texture cache's store: the labels each scene draws are listed in the store's
   // folder (labels/<scene>.txt, kept across runs; the build's store gives the list when
   // there is none yet), and preparing a scene (the texture
-  // cache's prepareScene calls this) makes the labels of its list on a worker thread, so
+  // cache's prepareScene calls this) makes the labels of its list on the job pool, so
   // that its first frame finds them made. A label asked for while still queued is made on
   // the calling thread instead; one being made is waited for.
   void prepareScene(const std::string& scene);
-  // Blocks until the worker has made every queued label (tests, benchmarks).
+  // Labels are made ahead on `jobs` (the engine's); without it, on a worker of its own.
+  void useJobs(JobPool& jobs);
+  // Blocks until every queued label is made (tests, benchmarks).
   void finishPreparing();
   // Labels the worker made that label() has handed out so far.
   size_t preparedTaken() const { return taken_; }
@@ -90,37 +94,7 @@ class TextRenderer {
   static bool parseLine(const std::string& line, Request& out);
 
  private:
-  // An open font at one size, with or without an outline (a font of its own, so that
-  // switching between the outline and the glyphs does not throw away either's glyphs), and
-  // the widths of the strings measured with it.
-  struct Face {
-    TTF_Font* font = nullptr;
-    unsigned long lastUse = 0;
-    std::unordered_map<std::string, int> widths;
-  };
-  // The fonts of one thread (the renderer's, the worker's): font files read once, faces
-  // kept open up to a limit (least recently used closed first, never one the label being
-  // made uses).
-  struct Fonts {
-    bool quiet = false;  // no log lines: the renderer reports what it meets itself
-    bool ready = false;  // SDL_ttf started
-    unsigned long labelNo = 0;
-    std::map<std::string, Face> faces;
-    std::map<std::string, std::string> files;
-    std::set<std::string> missing;
-    Fonts() = default;
-    Fonts(const Fonts&) = delete;
-    Fonts& operator=(const Fonts&) = delete;
-    ~Fonts();
-    Face* face(const std::string& family, bool bold, int pixels, int outline);
-    TTF_Font* font(const std::string& family, bool bold, int pixels, int outline = 0);
-    bool available(const std::string& family, bool bold, int pixels);
-    // The width of `s` in pixels with the face (0 when it cannot be measured).
-    int width(Face& face, std::string_view s);
-    // The bytes of a font file; null when the file is missing (reported once).
-    const std::string* data(const std::string& family, const std::string& file);
-    void warn(const std::string& text) const;
-  };
+  friend class TtfFonts;  // draws labels of these sizes into Made
   // A label's pixel sizes, from its run and rectangle.
   struct Sizes {
     int pixels = 0, wrapPx = 0, rectHPx = 0, outline = 0;
@@ -133,7 +107,6 @@ class TextRenderer {
     bool made = false, placeholder = false;
     unsigned long generation = 0;  // the preparation that made it
   };
-  static Made make(Fonts& fonts, const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
 
   // Follows the texture cache's scene: a change writes the last scene's list.
   void followScene();
@@ -142,7 +115,8 @@ class TextRenderer {
   // A label the worker made (or was making: waited for); false when it is not there, and
   // a queued one is taken off the queue to be made by the caller.
   bool takePrepared(const std::string& key, Made& out);
-  void work();
+  // Makes the queued labels one after another, on the pool (one drain at a time).
+  void drain();
 
   // The cache key of a label by what it was made from, so a label drawn again finds its
   // picture without the key being formatted again.
@@ -160,7 +134,7 @@ class TextRenderer {
 
   TextureCache& cache_;
   bool ttfReady_ = false;
-  Fonts fonts_;
+  std::unique_ptr<TtfFonts> fonts_;  // the drawing thread's
   // The scene being drawn and the labels it drew (with what earlier runs listed).
   std::string scene_;
   unsigned long sceneNo_ = 1;
@@ -171,16 +145,22 @@ class TextRenderer {
   size_t made_ = 0;
   size_t madeInFrame_ = 0;
   unsigned long madeFrame_ = 0;
-  // Shared with the worker, under mutex_.
+  // Before the fonts and the queue the pool's work uses: outlives them.
+  std::unique_ptr<JobPool> ownPool_;
+  JobPool* pool_ = nullptr;
+  JobPool::Key poolKey_ = 0;
+  // The drain's fonts (one drain runs at a time), kept from one drain to the next.
+  std::unique_ptr<TtfFonts> drainFonts_;
+  // Shared with the drain, under mutex_.
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
+  std::condition_variable done_;
   std::deque<Request> queue_;
   std::string running_;
   std::unordered_map<std::string, Made> prepared_;
   size_t preparedBytes_ = 0;
   unsigned long prepareNo_ = 0;
   bool stopping_ = false;
-  std::thread worker_;
+  JobPool::Handle drain_ = 0;  // the queued or running drain, 0 when none
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -13,12 +14,16 @@
 #include "platform/render/picture_header.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/settings.h"
-#include "platform/render/sdl_surface.h"
+#include "platform/render/sdl/sdl_surface.h"
 #include "platform/render/svg_raster.h"
 #include "platform/core/warn.h"
 
 namespace eng {
 namespace {
+
+// =============================================================================================
+// Reading pictures (any thread)
+// =============================================================================================
 
 constexpr int kMaxSide = 4096;
 constexpr float kStepsPerOctave = 8;
@@ -31,6 +36,13 @@ bool endsWithSvg(const std::string& path) {
   std::string ext = path.substr(path.size() - 4);
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext == ".svg";
+}
+
+// Bands a picture a frame waits for is cut into: up to four, whether or not a pool shares
+// them out (the cut alone decides the pixels), one where the pool has no threads.
+int frameBands(const JobPool* jobs) {
+  static const int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  return jobs && !jobs->threaded() ? 1 : n;
 }
 
 int side(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide); }
@@ -57,10 +69,10 @@ std::string hashOfAsset(const std::string& path) {
   return bytes ? RasterStore::contentKey(*bytes) : "";
 }
 
-// The SVG at path rasterised at exactly width x height on `threads` threads. Any thread.
-bool rasterise(const std::string& path, int width, int height, RasterImage& img, int threads) {
+// The SVG at path rasterised at exactly width x height, in bands on `jobs`. Any thread.
+bool rasterise(const std::string& path, int width, int height, RasterImage& img, JobPool* jobs) {
   auto bytes = assetBytes(path);
-  return bytes && rasteriseSvg(*bytes, width, height, img, threads);
+  return bytes && rasteriseSvg(*bytes, width, height, img, frameBands(jobs), jobs);
 }
 
 // A PNG, JPEG or other bitmap at its own size, refused before decoding when its header
@@ -83,13 +95,11 @@ bool decode(const std::string& path, RasterImage& img) {
   return ok;
 }
 
-// Threads a picture drawn for the frame is rasterised on: the frame waits for it.
-int frameThreads() {
-  static const int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  return n;
-}
-
 }  // namespace
+
+// =============================================================================================
+// Lifetime
+// =============================================================================================
 
 TextureCache::~TextureCache() {
   if (store_) {
@@ -100,12 +110,63 @@ TextureCache::~TextureCache() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_all();
-  for (auto& t : workers_) t.join();
+  // Turns not taken yet are dropped; those running end first (they use this cache).
+  if (pool_ && jobKey_) pool_->cancel(jobKey_);
 }
+
+// =============================================================================================
+// Preparing on the job pool
+// =============================================================================================
+
+void TextureCache::useJobs(JobPool& jobs) {
+  if (!pool_) pool_ = &jobs;
+}
+
+JobPool& TextureCache::usePool() {
+  if (!pool_) {
+    ownPool_ = std::make_unique<JobPool>(ownWorkers_, "dressup-raster");
+    pool_ = ownPool_.get();
+  }
+  if (!jobKey_) jobKey_ = pool_->newKey();
+  return *pool_;
+}
+
+void TextureCache::submitTurn(bool urgent) {
+  JobPool& jobs = usePool();
+  // Without threads the cache does its queued work itself, a slice of each frame.
+  if (!jobs.threaded()) return;
+  // The folder is read (and what an earlier run left is cleared) before anything else.
+  if (!trimmed_) {
+    trimmed_ = true;
+    jobs.submit([this] { store_->trim(); }, {}, JobPool::Priority::Frame, jobKey_);
+  }
+  jobs.submit([this] { runQueued(); }, {}, urgent ? JobPool::Priority::Frame : JobPool::Priority::Background, jobKey_);
+}
+
+void TextureCache::runQueued() {
+  std::unique_lock lock(mutex_);
+  if (!stopping_ && !paused_ && !jobs_.empty()) runNext(lock);
+}
+
+bool TextureCache::threaded() const {
+  if (pool_) return pool_->threaded();
+  return (ownWorkers_ == JobPool::kDefaultWorkers ? JobPool::defaultWorkers() : ownWorkers_) > 0;
+}
+
+void TextureCache::runQueuedFor(std::chrono::steady_clock::duration slice) {
+  if (!store_ || threaded()) return;
+  const auto end = std::chrono::steady_clock::now() + slice;
+  std::unique_lock lock(mutex_);
+  while (!stopping_ && !paused_ && !jobs_.empty() && std::chrono::steady_clock::now() < end) runNext(lock);
+}
+
+// =============================================================================================
+// The raster store
+// =============================================================================================
 
 void TextureCache::useStore(const std::filesystem::path& folder, int workers, const std::filesystem::path& prebuilt) {
   if (store_) return;
+  ownWorkers_ = workers;
   store_ = std::make_unique<RasterStore>(folder);
 #if defined(__EMSCRIPTEN__)
   // The page's storage is held in memory while the page runs: packed, with a budget of its own.
@@ -117,42 +178,11 @@ void TextureCache::useStore(const std::filesystem::path& folder, int workers, co
   float megabytes = Settings::number(budgetKey, static_cast<float>(RasterStore::kDefaultBudget >> 20));
   if (megabytes >= 0 && megabytes < 1e6f) store_->setBudget(static_cast<std::uint64_t>(megabytes * (1 << 20)));
   if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt, false);
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  workers = 0;  // a page without threads
-#endif
-  if (workers <= 0) {
+  // Without threads the folder is read here, before anything is prepared.
+  if (!threaded()) {
+    trimmed_ = true;
     store_->trim();
-    return;
   }
-  // The first worker reads the folder (and clears what an earlier run left) before anything else.
-  for (int i = 0; i < workers; ++i)
-    workers_.emplace_back([this, first = i == 0] {
-      if (first) store_->trim();
-      work();
-    });
-}
-
-bool TextureCache::runQueued(std::unique_lock<std::mutex>& lock, const std::string& key) {
-  if (!workers_.empty()) {
-    done_.wait(lock);
-    return true;
-  }
-  auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == key; });
-  if (it == jobs_.end()) return false;
-  if (it != jobs_.begin()) {
-    Job job = std::move(*it);
-    jobs_.erase(it);
-    jobs_.push_front(std::move(job));
-  }
-  runNext(lock);
-  return true;
-}
-
-void TextureCache::runQueuedFor(std::chrono::steady_clock::duration slice) {
-  if (!workers_.empty()) return;
-  const auto end = std::chrono::steady_clock::now() + slice;
-  std::unique_lock lock(mutex_);
-  while (!jobs_.empty() && !paused_ && std::chrono::steady_clock::now() < end) runNext(lock);
 }
 
 std::optional<RasterImage> TextureCache::stored(const std::string& content, int width, int height) const {
@@ -167,26 +197,30 @@ const std::string& TextureCache::contentKeyOf(const std::string& path) {
   return it->second;
 }
 
+// =============================================================================================
+// The work queue: jobs, turns, waiting
+// =============================================================================================
+
 void TextureCache::queue(Job job, bool urgent) {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) return;
     if (!job.save && !inFlight_.insert(job.key).second) {
       // Already queued: an urgent one moves ahead of the rest (unless a worker has it).
-      if (urgent)
-        if (auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == job.key; });
-            it != jobs_.end()) {
-          Job queued = std::move(*it);
-          queued.urgent = true;
-          jobs_.erase(it);
-          jobs_.push_front(std::move(queued));
-        }
-      return;
+      auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == job.key; });
+      if (!urgent || it == jobs_.end()) return;
+      Job queued = std::move(*it);
+      queued.urgent = true;
+      jobs_.erase(it);
+      jobs_.push_front(std::move(queued));
+    } else {
+      job.urgent = urgent;
+      if (urgent) jobs_.push_front(std::move(job));
+      else jobs_.push_back(std::move(job));
     }
-    job.urgent = urgent;
-    if (urgent) jobs_.push_front(std::move(job));
-    else jobs_.push_back(std::move(job));
   }
-  wake_.notify_one();
+  // Every queued job has a turn of its own (a job made urgent gets one at the frame's priority).
+  submitTurn(urgent);
 }
 
 void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
@@ -206,7 +240,8 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
       if (!made) {
         RasterImage img;
         // A frame waits for an urgent one: a large one is cut into bands for more threads.
-        if (rasteriseSvg(*bytes, job.width, job.height, img, job.urgent ? frameThreads() : 1)) {
+        if (job.urgent ? rasteriseSvg(*bytes, job.width, job.height, img, frameBands(pool_), pool_)
+                       : rasteriseSvg(*bytes, job.width, job.height, img)) {
           ++rasterised_;
           if (job.keep) kept = store_->save(hash, img);
           made = std::move(img);
@@ -232,13 +267,20 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
   done_.notify_all();
 }
 
-void TextureCache::work() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && !paused_); });
-    if (stopping_) return;
-    runNext(lock);
+void TextureCache::makeOrWait(const std::string& key, std::unique_lock<std::mutex>& lock) {
+  auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == key; });
+  if (it == jobs_.end()) {
+    if (busy_ == 0) {
+      inFlight_.erase(key);  // nothing is making it: the frame makes it itself
+      return;
+    }
+    done_.wait(lock);  // being made elsewhere
+    return;
   }
+  Job job = std::move(*it);
+  jobs_.erase(it);
+  jobs_.push_front(std::move(job));
+  runNext(lock);
 }
 
 bool TextureCache::makeGathered() {
@@ -255,9 +297,9 @@ bool TextureCache::makeGathered() {
     if (!jobs_.empty() && !jobs_.front().save && inFlight_.count(jobs_.front().key) &&
         std::find(gathered_.begin(), gathered_.end(), jobs_.front().key) != gathered_.end())
       runNext(lock);
-    else if (workers_.empty())
-      for (const auto& key : gathered_) {
-        if (inFlight_.count(key) && !runQueued(lock, key)) inFlight_.erase(key);  // nothing left to make it
+    else if (busy_ == 0)
+      for (const auto& key : gathered_) {  // without threads, or nobody has it: made here
+        if (inFlight_.count(key)) makeOrWait(key, lock);
       }
     else
       done_.wait(lock);
@@ -273,18 +315,27 @@ bool TextureCache::gatheredPending() {
 }
 
 void TextureCache::pausePreparing(bool paused) {
+  size_t held;
   {
     std::lock_guard lock(mutex_);
     paused_ = paused;
+    held = paused ? 0 : jobs_.size();
   }
-  wake_.notify_all();
+  // Turns taken while paused found nothing to do: the jobs held back get turns again.
+  for (size_t i = 0; i < held; ++i) submitTurn(false);
 }
 
 void TextureCache::finishPreparing() {
   std::unique_lock lock(mutex_);
-  while (workers_.empty() && !jobs_.empty()) runNext(lock);
-  done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+  while (!jobs_.empty() || busy_ > 0) {
+    if (!jobs_.empty() && !paused_) runNext(lock);  // this thread helps
+    else done_.wait(lock);
+  }
 }
+
+// =============================================================================================
+// Scenes: preparing ahead, lists of what was drawn, sizes that held still
+// =============================================================================================
 
 void TextureCache::prepare(const std::string& path, int width, int height, bool keep) {
   if (!store_ || !endsWithSvg(path) || failed_.count(path) || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
@@ -383,12 +434,16 @@ void TextureCache::settleCurrent(bool now) {
   settling_.clear();
 }
 
+// =============================================================================================
+// Pictures by size: prepared, stand-ins, steps, made on the frame
+// =============================================================================================
+
 const RasterImage* TextureCache::takePrepared(const std::string& key, bool wait) {
   RasterImage img;
   {
     std::unique_lock lock(mutex_);
-    while (wait && inFlight_.count(key))
-      if (!runQueued(lock, key)) inFlight_.erase(key);  // nothing left to make it
+    if (wait)
+      while (inFlight_.count(key)) makeOrWait(key, lock);
     auto it = prepared_.find(key);
     if (it == prepared_.end()) return nullptr;
     img = std::move(it->second);
@@ -530,7 +585,7 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
       return put(key, std::move(*stored));
     }
   RasterImage img;
-  bool ok = svg ? rasterise(path, width, height, img, frameThreads()) : decode(path, img);
+  bool ok = svg ? rasterise(path, width, height, img, store_ ? &usePool() : pool_) : decode(path, img);
   if (ok && svg) ++rasterised_;
   if (!ok) {
     failed_.insert(path);
@@ -546,10 +601,14 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
   return put(key, std::move(img));
 }
 
+// =============================================================================================
+// Frames, the budget and the built-in pictures
+// =============================================================================================
+
 void TextureCache::beginFrame() {
   ++frame_;
-  // Without workers, what was queued ahead is done in a slice of each frame.
-  if (store_) runQueuedFor(kFrameSlice);
+  // Without threads, what was queued ahead is done in a slice of each frame.
+  runQueuedFor(kFrameSlice);
   // Pictures the workers finished join the cache (and its budget).
   if (store_) {
     std::unordered_map<std::string, RasterImage> ready;

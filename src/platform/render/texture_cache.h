@@ -11,8 +11,8 @@
 // Least recently used pictures go first once the budget is exceeded; those used in the
 // current frame always stay.
 //
-// With a raster store (useStore), SVG rasters are also kept on disk between runs, and worker
-// threads prepare pictures ahead of need. Only sizes that held still are kept on disk and
+// With a raster store (useStore), SVG rasters are also kept on disk between runs, and the job
+// pool's workers prepare pictures ahead of need. Only sizes that held still are kept on disk and
 // listed: while the output keeps its size, at once; within kSettleFrames frames of a change
 // of the output's size (a window being resized), only a size drawn in kSettleFrames frames,
 // or still drawn when its scene is left or the game ends. So the sizes a window passes
@@ -39,10 +39,10 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/job_pool.h"
 #include "platform/render/raster.h"
 #include "platform/render/raster_store.h"
 
@@ -90,9 +90,15 @@ class TextureCache {
   // The raster scale step used while a size changes: the smallest step >= scale.
   static float scaleStep(float scale);
 
-  // Keeps SVG rasters in `folder` between runs and prepares pictures on `workers` threads
-  // (0: on this thread, see runQueuedFor).
-  // `prebuilt` is a read-only store made at build time, read when `folder` has no raster.
+  // Prepares pictures on `jobs` (the engine's), given before the first picture is prepared.
+  void useJobs(JobPool& jobs);
+  // The pool pictures are prepared on (no store yet: none).
+  JobPool* jobPool() const { return pool_; }
+  // Keeps SVG rasters in `folder` between runs and prepares pictures on the job pool: the
+  // engine's, or without one a pool of `workers` threads of the cache's own. `prebuilt` is a
+  // read-only store made at build time, read when `folder` has no raster. Where the pool has
+  // no threads (`workers` 0, a page without threads) the work is done on this thread
+  // (runQueuedFor).
   void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
   const RasterStore* prebuiltStore() const { return prebuilt_.get(); }
@@ -119,12 +125,13 @@ class TextureCache {
   void finishPreparing();
   // Holds queued work back while paused (tests of pictures not ready yet).
   void pausePreparing(bool paused);
-  // Number of rasters read back from the store so far, and of SVG rasterisations (on any
-  // thread, ahead of need or for a frame).
+  // Number of rasters read back from the store so far.
   size_t storeReads() const { return storeReads_; }
+  // SVG rasterisations so far (on any thread, ahead of need or for a frame).
   size_t rasterised() const { return rasterised_; }
-  // Without worker threads (a page without threads), the queued work is done here: at the
-  // start of each frame for up to kFrameSlice, and whenever a frame waits for a picture.
+  // Without threads (a page built without them, or a pool of none), the queued work is done
+  // on this thread: at the start of each frame for up to kFrameSlice, and whenever a frame
+  // waits for a picture.
   static constexpr std::chrono::milliseconds kFrameSlice{6};
   void runQueuedFor(std::chrono::steady_clock::duration slice);
   // While gathering (with a store), a picture seen for the first time is queued ahead of the
@@ -157,12 +164,18 @@ class TextureCache {
     bool urgent = false;                // a frame waits for it
     bool keep = false;                  // written to the store once made
   };
-  void work();
+  // A turn of the pool at the queue: runs the front job unless paused or stopping.
+  void runQueued();
+  // Asks the pool for a turn at the queue (the lock is not held).
+  void submitTurn(bool urgent);
+  JobPool& usePool();
+  // Whether the pool pictures are prepared on (or will be) has threads.
+  bool threaded() const;
   // Runs the front job on this thread (the lock is held on entry and on return).
   void runNext(std::unique_lock<std::mutex>& lock);
-  // Without workers, runs the queued job for `key` on this thread (false: none is queued);
-  // with workers, waits for one of them to finish a job.
-  bool runQueued(std::unique_lock<std::mutex>& lock, const std::string& key);
+  // Runs the queued job of `key` on this thread, or waits while another thread makes it
+  // (the lock is held).
+  void makeOrWait(const std::string& key, std::unique_lock<std::mutex>& lock);
   void queue(Job job, bool urgent = false);
   const RasterImage* takePrepared(const std::string& key, bool wait);
   const RasterImage* standIn(const std::string& path, int width);
@@ -212,16 +225,20 @@ class TextureCache {
   int outW_ = 0, outH_ = 0;
   unsigned long outputChanged_ = 0;  // the frame the output last changed size
   std::unordered_map<std::string, Settling> settling_;  // exact sizes drawn, not listed yet
+  JobPool* pool_ = nullptr;
+  std::unique_ptr<JobPool> ownPool_;  // made without the engine's (tests, tools)
+  int ownWorkers_ = 2;
+  JobPool::Key jobKey_ = 0;
+  bool trimmed_ = false;
   // Shared with the workers, under mutex_.
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
+  std::condition_variable done_;
   std::deque<Job> jobs_;
   std::set<std::string> inFlight_;  // keys queued or being made
   std::set<std::string> onDisk_;    // exact keys read from or written to the store
   std::unordered_map<std::string, RasterImage> prepared_;
   size_t busy_ = 0;
   bool stopping_ = false, paused_ = false;
-  std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

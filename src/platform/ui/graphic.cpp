@@ -1,5 +1,7 @@
 #include "platform/ui/graphic.h"
 
+#include "platform/core/translate.h"
+
 namespace eng {
 
 ENG_REGISTER_COMPONENT(Graphic)
@@ -31,6 +33,17 @@ void Text::reflect(Reflect<Text>& r) {
   r.field("bold", &Text::bold);
   r.field("bestFit", &Text::bestFit);
   r.field("outline", &Text::outline);
+}
+
+const std::string& Text::shown() const {
+  if (!translated) return text;
+  const unsigned long generation = catalogGeneration();
+  if (shownGeneration_ != generation || shownFrom_ != text) {
+    shown_ = tr(text);
+    shownFrom_ = text;
+    shownGeneration_ = generation;
+  }
+  return shown_;
 }
 
 }  // namespace eng

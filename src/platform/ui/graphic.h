@@ -57,6 +57,17 @@ class Text : public Graphic {
   bool bestFit = false;
   // Draws a thin dark outline around the glyphs (for labels over busy pictures).
   bool outline = false;
+  // Whether `text` is English to look up in the chosen language's catalog; off for what the
+  // player typed (a name), which shows as it is.
+  bool translated = true;
+
+  // What the label shows: `text` in the chosen language. Looked up again when `text` or the
+  // language changes (the catalog's generation), so labels follow a change of language.
+  const std::string& shown() const;
+
+ private:
+  mutable std::string shown_, shownFrom_;
+  mutable unsigned long shownGeneration_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/core/translate.h"
 #include "platform/core/utf8.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/notice.h"
@@ -67,7 +68,7 @@ void InputField::add(const std::string& utf8, bool typed) {
     }
     buffer_ += cp;
   }
-  if (!refused.empty()) PlayerNotice::show("The game's letters have no " + refused + "; those characters were left out");
+  if (!refused.empty()) PlayerNotice::show(trf("The game's letters have no {0}; those characters were left out", {refused}));
   if (auto* t = textComponent.get()) t->text = buffer_;
   if (auto* p = placeholder.get()) p->gameObject().setActive(buffer_.empty());
 }
@@ -82,7 +83,12 @@ void InputField::backspace() {
 }
 
 void InputField::awake() {
-  if (auto* t = textComponent.get()) buffer_ = t->text;
+  // What the player types is shown as typed, never looked up in a catalog.
+  if (auto* t = textComponent.get()) {
+    buffer_ = t->text;
+    t->translated = false;
+  }
+  if (auto* bar = caret.get()) bar->translated = false;
 }
 
 void InputField::onPointerClick(const PointerEvent&) {

@@ -126,7 +126,7 @@ void addText(const DrawItem& item, std::vector<DrawCommand>& out) {
   DrawCommand c = base(item);
   c.op = DrawOp::Text;
   c.tint = shadeOf(item.button);
-  c.text.text = &text.text;
+  c.text.text = &text.shown();
   c.text.font = &text.font;
   c.text.fontSize = text.fontSize;
   c.text.color = text.color;

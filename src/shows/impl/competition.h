@@ -12,8 +12,11 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/optional_refs.h"
+#include "shows/challenge_round.h"
 #include "shows/dress_up_show.h"
+#include "shows/impl/duel.h"
 #include "shows/item_info.h"
+#include "shows/rival_face.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 
@@ -30,6 +33,12 @@ inline constexpr int kNumberMin = 10000, kNumberMax = 999998;
 template <class Table>
 eng::Routine DressUpShow<Table>::FindOponent() {
   namespace s = show_search;
+  if (Duels::Instance().current()) {
+    // The rival is known: the panel names the friend once the screen has set up.
+    co_await eng::nextFrame();
+    if (const DuelRecord* still = Duels::Instance().current()) ShowFriendLook(*this, *still);
+    co_return;
+  }
   auto showRandom = [](const eng::Ref<eng::Image>& image, const SpriteList& list) {
     if (list.empty()) return;
     eng::refs::setSprite(image, list[static_cast<size_t>(eng::Random::range(0, static_cast<int>(list.size()) - 1))]);
@@ -58,6 +67,9 @@ eng::Routine DressUpShow<Table>::FindOponent() {
   if (eng::Text* title = labelNamed(oppElements.comparePanel, "Title")) title->text = "Rival found!";
   if (auto* shown = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.botImageInAnim, shown->sprite);
   if (auto* number = oppElements.IdTextvspanel.get()) eng::refs::setText(oppElements.BotIdTextAnim, number->text);
+  const eng::Text* drawn = oppElements.IdTextvspanel.get();
+  rivalName_ = rivalNameFor(drawn ? drawn->text : "");
+  showRivalName();
 }
 
 template <class Table>
@@ -81,6 +93,8 @@ eng::Routine DressUpShow<Table>::EnableAnim(float _Delay, eng::Ref<eng::Animator
 
 template <class Table>
 void DressUpShow<Table>::Ready() {
+  // A challenge's dress code must be met first (until its clock runs out).
+  if (ChallengeRound* round = challengeRound(); round && !round->allowReady()) return;
   switch (GameManager::Instance().selectedmode) {
     case 0: SheIsReady(); break;
     case 1: Submit(); break;
@@ -117,7 +131,8 @@ template <class Table>
 void DressUpShow<Table>::Submit() {
   ShowInterStitial();
   if (auto* cam = eng::Camera::main()) cam->orthographic = true;
-  eng::refs::setSprite(uIElements.layer[at(Category::BackGround)], SubmitBGSprites);
+  // A challenge is judged on its own backdrop.
+  if (!challengeRound()) eng::refs::setSprite(uIElements.layer[at(Category::BackGround)], SubmitBGSprites);
   eng::refs::setActive(uIElements.aLLScrollers, false);
   eng::refs::setActive(uIElements.sheIsReady, false);
   if (auto* picture = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.BotInJudge, picture->sprite);
@@ -131,6 +146,15 @@ void DressUpShow<Table>::Submit() {
 
 template <class Table>
 void DressUpShow<Table>::DressUpOpponent() {
+  // A duel's rival wears the friend's look; the competition's stage stays where it was.
+  if (const DuelRecord* duel = Duels::Instance().current()) {
+    DressRivalAsFriend(*this, *duel);
+    return;
+  }
+  if (ChallengeRound* round = challengeRound()) {
+    dressOpponentTo(round->rivalLook(rivalWardrobe()));
+    return;
+  }
   SaveData& save = SaveData::Instance();
   const int stage = save.LevelsUnlocked < INT_MAX ? save.LevelsUnlocked + 1 : INT_MAX;
   save.LevelsUnlocked = stage;

@@ -394,3 +394,9 @@ def i_edit(svg):
 
 
 SILVER_DARK = '#c4bcd8'
+
+
+@icon('language')
+def i_language(svg):
+  glyph_line(svg, [circle_path(64, 64, 46), ellipse_path(64, 64, 20, 46), 'M18 64 H110', 'M28 40 H100', 'M28 88 H100'],
+             w=9, o=5)

@@ -23,11 +23,13 @@ import sys
 import re
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, ROOT, SOFT, UI, WHITE, button, call, first_sound,
-                       have_template, image, label, node, sound, text, write_json)  # noqa: E402
+                       game_description, have_template, image, label, node, sound, text, write_json)  # noqa: E402
 
 SRC = os.path.join(ROOT, "src")
 
 
+
+import challenge_list  # noqa: E402
 
 C = "/Canvas"
 
@@ -230,6 +232,29 @@ def side_button(name, x, caption, method, icon):
     ])
 
 
+def daily_card(pos):
+    """The "Daily challenge" card: the day's challenge, its show, the first-win bonus, the
+    stars earned and the streak, with the button that starts it. DailyChallengeCard fills it."""
+    stars = [node("Star%d" % (i + 1), (218 + 60 * i, 62), (46, 46), [image(UI + "icons/rate.svg", raycast=False)])
+             for i in range(3)]
+    card = node("DailyCard", pos, (960, 200), [image(UI + "toast.svg", raycast=False)], [
+        label("Heading", "Daily challenge", (-170, 62), (560, 42), 30, PINK, align="MiddleLeft"),
+        label("Title", "", (-170, 18), (560, 56), 42, PLUM, align="MiddleLeft", richText=False, bestFit=True),
+        label("Show", "", (-170, -26), (560, 36), 28, SOFT, font="sans", align="MiddleLeft", bestFit=True),
+        node("Coin", (-425, -64), (40, 40), [image(UI + "icons/coin.svg", raycast=False)]),
+        label("Reward", "", (-170, -64), (460, 38), 28, PLUM, font="sans", align="MiddleLeft", bestFit=True),
+        label("Streak", "", (278, -64), (300, 38), 26, SOFT, font="sans", bestFit=True),
+        text_button("Go", (278, -4), "Play", [call(C + "/MenuPanel/DailyCard", "DailyChallengeCard", "Play"),
+                                             call("/Sounds/Play", "AudioSource", "Play")],
+                    "button_green.svg", (240, 84), 40),
+    ] + stars)
+    card["components"].append({
+        "type": "DailyChallengeCard", "title": "Title", "show": "Show", "reward": "Reward", "streakText": "Streak",
+        "stars": ["Star%d" % (i + 1) for i in range(3)], "playButton": "Go", "menu": M,
+        "showTitles": [show["title"] for show in SHOWS]})
+    return card
+
+
 def main_menu_scene():
     links = have("Links")
     cp = have("Cp")
@@ -295,12 +320,13 @@ def main_menu_scene():
 
     menu_panel = node("MenuPanel", None, None, [], [
         node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], top),
-        node("Logo", (0, 540), (540, 360), [image(UI + "logo.svg", raycast=False, preserve=True)]),
-        label("Title", GAME_TITLE, (0, 300), (980, 130), 100, PLUM),
-        label("Subtitle", "Style it. Show it. Win it.", (0, 205), (900, 70), 46, SOFT, font="sans"),
-        text_button("Play", (0, 40), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
+        node("Logo", (0, 635), (450, 300), [image(UI + "logo.svg", raycast=False, preserve=True)]),
+        label("Title", GAME_TITLE, (0, 440), (660, 110), 80, PLUM, bestFit=True),
+        label("Subtitle", "Style it. Show it. Win it.", (0, 346), (900, 64), 44, SOFT, font="sans"),
+        text_button("Play", (0, 215), "PLAY", [call(M, "MainMenu", "Play", "ShowSelection"),
                                                call("/Sounds/Play", "AudioSource", "Play")],
-                    "button_pink.svg", (560, 180), 84),
+                    "button_pink.svg", (520, 160), 76),
+        daily_card((0, 0)),
         round_button("Settings", (-360, -175), "settings.svg", [switch(C + "/SettingsPanel", "Show"),
                                                                 call("/Sounds/Click", "AudioSource", "Play")],
                      "button_round_purple.svg", caption="Settings"),
@@ -344,6 +370,9 @@ def main_menu_scene():
             label("Title", "Settings", (0, 560), (760, 90), 60, WHITE, outline=True),
             round_button("Close", (380, 560), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
+            round_button("Language", (-380, 560), "language.svg", [switch(C + "/LanguagePanel", "Show"),
+                                                                   call("/Sounds/Click", "AudioSource", "Play")],
+                         "button_round_white.svg", (110, 110)),
             toggle_row("Sound", 365, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
             toggle_row("Music", 225, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
             toggle_row("Vibration", 85, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
@@ -383,6 +412,22 @@ def main_menu_scene():
                                         "lineTemplate": "Card/Text/Content/LineTemplate",
                                         "lineHeight": CREDITS_LINE, "columns": CREDITS_COLUMNS})
 
+    # The languages, each named in its own language (the panel writes the names and the tick).
+    languages = game_description()["languages"]
+    language_rows = [node(code, (0, 300 - 125 * i), (560, 110), [image(UI + "button_purple.svg"),
+                                                               button(call(C + "/LanguagePanel", "LanguagePanel",
+                                                                           "Choose", i),
+                                                                      switch(C + "/LanguagePanel", "Hide"))], [
+        label("Label", "", (30, 6), (420, 76), 44, WHITE, outline=True, bestFit=True, richText=False),
+        node("Tick", (-225, 4), (70, 70), [image(UI + "icons/check.svg", raycast=False)], active=False),
+    ]) for i, code in enumerate(languages)]
+    language_panel = dialog("LanguagePanel", "Language", "", [
+        round_button("Close", (380, 450), "close.svg", [switch(C + "/LanguagePanel", "Hide")],
+                     "button_round_white.svg", (100, 100)),
+        node("Rows", (0, -90), (560, 760), [], language_rows),
+    ], card_size=(900, 1040))
+    language_panel["components"].append({"type": "LanguagePanel", "rows": "Card/Rows"})
+
     # The consent screen's question again, with its two answers, and the choice that holds now.
     privacy_panel = dialog("PrivacyPanel", "Privacy choices",
                            "We use data from your device to show ads and to make the game better. "
@@ -402,11 +447,12 @@ def main_menu_scene():
     privacy_panel["components"].append({"type": "PrivacyChoices", "status": "Card/Status"})
 
     help_screen = dialog("HelpScreen", "How to play",
-                         "Pick a show, dress your model from the wardrobe and press Ready. "
-                         "In a competition the judges compare your look with a rival's, category by category. "
-                         "Watch a video for 2000 coins and spend them on new items and shows!", [
-                             back_key(text_button("Ok", (0, -320), "Got it!", [switch(C + "/HelpScreen", "Hide")],
-                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 860))
+                         "Pick a show, dress your model and press Ready: in a competition the judges compare "
+                         "your look with a rival's. Coins: each star of a challenge pays once (harder ones pay "
+                         "more), the daily challenge's first win 50 more, a streak of days 10 a day from the "
+                         "second, and a video 2000. Spend them on new items and shows!", [
+                             back_key(text_button("Ok", (0, -400), "Got it!", [switch(C + "/HelpScreen", "Hide")],
+                                                  "button_pink.svg", (360, 120), 48))], card_size=(900, 1040))
     exit_dialogue = dialog("ExitDialogue", "Leave the game?", "Your progress is saved.", [
         back_key(text_button("No", (-190, -200), "Stay", [switch(C + "/ExitDialogue", "Hide")], "button_pink.svg",
                              (320, 120), 48)),
@@ -426,7 +472,7 @@ def main_menu_scene():
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/menu.svg")], stretch=True),
         menu_panel, profile_panel, settings_panel, credits_panel, privacy_panel, help_screen, exit_dialogue,
-        reset_dialogue,
+        reset_dialogue, language_panel,
     ] + store + [loading_panel("bg/menu.svg")])
 
     s = C + "/SettingsPanel/Card/"
@@ -495,6 +541,25 @@ def show_card(i, show):
     ])
 
 
+def duel_code_entry():
+    """A friend's duel code typed or pasted here plays that show against the friend's look."""
+    e = C + "/ModeSelection/DuelCode"
+    field = node("Field", (-120, 0), (640, 110), [image(UI + "toast.svg"), {
+        "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+        "characterLimit": 200}], [
+        label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
+        label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
+        node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
+    ])
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 110),
+                       44)
+    return node("DuelCode", (0, -620), (980, 110), [{"type": "DuelCodeEntry", "field": "Field",
+                                                     "reasonText": "Reason"}], [
+        field, play,
+        label("Reason", "", (0, -95), (980, 60), 32, WHITE, outline=True, bestFit=True),
+    ])
+
+
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
         back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
@@ -515,6 +580,8 @@ def selection_scene():
             label("Name", "Free Dress-up", (0, -150), (600, 90), 60, WHITE, outline=True),
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
+        duel_code_entry(),
+        challenge_list.entry(text_button, S),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
     content_w = CARD_STEP * (len(SHOWS) - 1) + 420 + 120
@@ -551,7 +618,8 @@ def selection_scene():
                                                     "colors": ["#ffd1e6", "#f7c948", "#ffffff"]}])
     canvas = node("Canvas", components=[{"type": "Canvas"}], children=[
         node("Background", None, None, [image(UI + "bg/selection.svg")], stretch=True),
-        top, modes, shows, video, sparkles, not_enough, no_video, loading_panel("bg/selection.svg"),
+        top, modes, shows, challenge_list.panel(text_button, S, SHOWS), video, sparkles, not_enough, no_video,
+        loading_panel("bg/selection.svg"),
     ])
     selection = node("Selection", components=[
         {"type": "SelectionLevel", "loadingPanel": C + "/LoadingPanel", "notEnoughPanel": C + "/NotEnoughPanel",
@@ -563,6 +631,7 @@ def selection_scene():
         {"type": "CoinsAdder", "coins": C + "/TopBar/Coins/Amount", "coinSound": "/Sounds/Coins"},
         {"type": "SceneLoader", "loadingPanel": C + "/LoadingPanel", "fillBar": C + "/LoadingPanel/Bar/Fill",
          "seconds": 1.5},
+        challenge_list.component(C, SHOWS),
     ])
     sounds = node("Sounds", children=[
         node("Purchase", components=[sound(PURCHASE)]),

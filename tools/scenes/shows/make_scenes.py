@@ -18,6 +18,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
                        node, sound, write_json)
+import duel_tools  # noqa: E402
+import challenge_tools  # noqa: E402
 import results_tools  # noqa: E402
 from portrait_tools import rival_portrait  # noqa: E402
 from wardrobe_tools import add_wardrobe_tools, look_figure, look_figure_template  # noqa: E402
@@ -334,8 +336,11 @@ def build_scene(show, manifest):
     # --- competition
     judge_band = node("JudgeBand", (0, 860), (1080, 200), [], [
         node("PlayerTag", (-430, 0), (130, 130), [image(UI + "avatars/avatar_01.svg", raycast=False)],
-             [label("You", "You", (0, -80), (160, 40), 32, WHITE, outline=True)], active=False),
-        portrait("OpponentTag", (430, 0), 130, active=False),
+             [label("Name", "You", (0, -80), (200, 40), 32, WHITE, outline=True, richText=False, bestFit=True)],
+             active=False),
+        portrait("OpponentTag", (430, 0), 130,
+                 [label("Name", "", (0, -80), (200, 40), 32, WHITE, outline=True, richText=False, bestFit=True)],
+                 active=False),
         node("ScorePanel", (0, 0), (640, 150), [image(UI + "toast.svg", raycast=False)], [
             label("PlayerScore", "0", (-200, 0), (200, 110), 80, PINK),
             node("Vs", (0, 0), (150, 120), [image(UI + "vs.svg", raycast=False, preserve=True)],
@@ -381,15 +386,18 @@ def build_scene(show, manifest):
             {"time": 1.55, "hasPosition": True, "position": [0, 0, 0]},
             {"time": 1.95, "hasPosition": True, "position": [1500, 0, 0]}]}], [
         node("Player", (-250, 150), (320, 320), [image(UI + "avatars/avatar_01.svg", raycast=False)],
-             [label("Name", "You", (0, -200), (300, 60), 48, WHITE, outline=True)]),
+             [label("Name", "You", (0, -200), (300, 60), 48, WHITE, outline=True, richText=False, bestFit=True)]),
         node("Vs", (0, 150), (360, 288), [image(UI + "vs.svg", raycast=False, preserve=True)],
              [label("Label", "VS", (0, 4), (220, 130), 100, WHITE, outline=True)]),
-        portrait("Opponent", (250, 150), 320, [label("Number", "", (0, -200), (320, 60), 44, WHITE, outline=True)]),
+        portrait("Opponent", (250, 150), 320, [
+            label("Name", "", (0, -200), (300, 60), 48, WHITE, outline=True, richText=False, bestFit=True),
+            label("Number", "", (0, -256), (320, 44), 32, WHITE, outline=True)]),
     ])
     search_children = [
         label("Title", "Finding a rival...", (0, 440), (780, 90), 58, PLUM),
         node("Selection", (0, 210), (300, 300), [image(UI + "search/search_01.svg", raycast=False)]),
         node("Rival", (-190, -150), (280, 280), [image(UI + "opponents/opponent_01.svg", raycast=False)]),
+        label("RivalName", "", (-190, -325), (320, 60), 44, PLUM, richText=False, bestFit=True),
         node("Flag", (200, -100), (240, 160), [image(UI + "flags/flag_01.svg", raycast=False)]),
         label("Number", "------", (200, -230), (300, 70), 48, PLUM),
         text_button("LetsGo", (0, -430), "Let's go!", [call(S, comp, "LetsGo")], active=False),
@@ -455,7 +463,12 @@ def build_scene(show, manifest):
     ]
     add_wardrobe_tools(show, wardrobe_ui, canvas_children, dialog, text_button)
     results_tools.add(show, C, S, cats, CATEGORY_LABELS, canvas_children, wardrobe_ui, level_complete)
+    book = next(c for c in wardrobe_ui["children"] if c.get("name") == "LookBook")
+    duel_tools.add(C, show["title"], canvas_children, level_complete,
+                   next(c for c in book["children"] if c.get("name") == "Panel"))
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
+    round_components = []
+    challenge_tools.add(C, level_complete, wardrobe_ui, round_components)
 
     # --- the show component with its references
     ui = {"AdPenl": C + "/AdNotice", "aLLScrollers": C + "/GamePanel/Wardrobe", "sheIsReady": C + "/GamePanel/Ready",
@@ -504,7 +517,7 @@ def build_scene(show, manifest):
         node("Win", components=[sound(SOUND + "win.wav")]),
         node("Lose", components=[sound(SOUND + "lose.wav")]),
     ])
-    show_node = node("Show", None, None, [fields], [sounds])
+    show_node = node("Show", None, None, [fields] + round_components, [sounds])
     camera = node("Main Camera", components=[{"type": "Camera", "orthographic": False,
                                               "backgroundColor": "#2a0d3a"}])
     camera["tag"] = "MainCamera"

@@ -1,4 +1,4 @@
-#include "platform/render/sdl_surface.h"
+#include "platform/render/sdl/sdl_surface.h"
 
 #include <algorithm>
 #include <cstring>
