@@ -34,7 +34,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng {
@@ -66,6 +66,8 @@ class EventSystem final : public InteractionSystem {
   GameObject* pressedObject() const { return receiver_.get(); }
   // The object that would receive a press at a canvas point now, or nullptr.
   static GameObject* receiverAt(SceneManager& scenes, Vec2 point);
+  // The same in a draw list already built with colliders.
+  static GameObject* receiverIn(const DrawList& list, Vec2 point);
   // The button the back key presses now (see above), or nullptr.
   static Button* backTarget(SceneManager& scenes);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_rect.h"
 
+#include "platform/io/reflection.h"
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -102,6 +103,21 @@ void ScrollRect::clampContent() {
   if (cx || cy) moveBy(d);
   if (cx) velocity_.x = 0;
   if (cy) velocity_.y = 0;
+}
+
+void ScrollRect::scrollIntoView(const GameObject& child) {
+  Rect v = canvasQuadOf(view()).bounds();
+  Rect r = canvasQuadOf(child).bounds();
+  auto shift = [](float lo, float hi, float vLo, float vHi) {
+    if (hi - lo > vHi - vLo || lo < vLo) return vLo - lo;
+    if (hi > vHi) return vHi - hi;
+    return 0.0f;
+  };
+  // Vertical strips read from the top: their start is the upper edge.
+  Vec2 d{shift(r.xMin, r.xMax, v.xMin, v.xMax), -shift(-r.yMax, -r.yMin, -v.yMax, -v.yMin)};
+  moveBy(d);
+  clampContent();
+  velocity_ = {};
 }
 
 void ScrollRect::setNormalizedPosition(float t) {
