@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/core/catalog.h"
+#include "platform/core/translate.h"
 #include "platform/io/paths.h"
 #include "platform/io/settings.h"
 #include "platform/render/sdl_backend.h"
@@ -412,6 +414,16 @@ TEST_F(DuelsTest, TheCodeFieldOpensTheDuelOrSaysWhy) {
   frames(3);
   EXPECT_EQ(engine->scenes.activeScene().name(), "BoneFireDressUp");
   EXPECT_TRUE(Duels::Instance().playing);
+}
+
+TEST_F(DuelsTest, ARefusalIsSaidInThePlayersLanguage) {
+  const fs::path po = fs::path(DRESSUP_TEST_FIXTURES).parent_path().parent_path() / "assets" / "locale" / "fr.po";
+  eng::useCatalog(eng::parseCatalog("fr.po", testing_support::readFile(po)));
+  std::string code = codeOf(lastItems("CasualLook", "Ana"));
+  code[2] = code[2] == '7' ? '8' : '7';
+  EXPECT_EQ(Duels::Instance().Take(code), "une lettre du code a été mal tapée (la vérification ne correspond pas)");
+  EXPECT_EQ(Duels::Instance().Take(".x"), "ce n'est pas un code de duel");
+  eng::useCatalog(nullptr);
 }
 
 class ShareCardTest : public ShowFixture<game::FancyDressShow> {
