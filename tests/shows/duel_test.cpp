@@ -321,19 +321,31 @@ TYPED_TEST(DuelSceneTest, BothLooksAreJudgedByOneRule) {
 
 TYPED_TEST(DuelSceneTest, AnAnswerStandsAgainstTheLookItAnswers) {
   SharedLook original = lastItems(this->showName(), "Ana", 2);
+  for (size_t c = 0; c < original.pieces.size(); c += 2) original.pieces[c].item = 0;  // first items are free
   SharedLook answer = lastItems(this->showName(), "Bo", 3);
   for (auto& p : answer.pieces) p.item = p.item > 0 ? p.item - 1 : p.item;
   this->open(codeOf(answer) + "." + codeOf(original));
   auto& s = this->show();
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Title")->text, "Your friend's answer");
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/RivalName")->text, "Bo");
+  // The model wears the look that was sent, of it what this player has unlocked: a link
+  // anyone can write unlocks nothing.
   const game::WornLook worn = s.worn();
+  int locked = 0;
   for (size_t c = 0; c < original.pieces.size(); ++c) {
     SCOPED_TRACE(s.categoryName(static_cast<int>(c)));
-    EXPECT_EQ(worn[c].item, original.pieces[c].item) << "the model wears the look that was sent";
+    const int item = original.pieces[c].item;
+    if (s.itemLocked(static_cast<int>(c), item)) {
+      ++locked;
+      EXPECT_NE(worn[c].item, item);
+    } else {
+      EXPECT_EQ(worn[c].item, item);
+    }
     if (static_cast<int>(c) == s.backdropCategory()) continue;
     EXPECT_EQ(s.oppElements.layer[c]->sprite, s.itemSprite(static_cast<int>(c), answer.pieces[c].item));
   }
+  EXPECT_GT(locked, 0);
+  EXPECT_LT(locked, static_cast<int>(original.pieces.size()));
   // Answering again joins the new look to the answer it stood against, not to the original.
   auto* send = eng::findObjectOfType<game::DuelSend>(true);
   ASSERT_NE(send, nullptr);
