@@ -6,6 +6,7 @@
 #include "platform/core/warn.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/challenge_progress.h"
+#include "shows/challenge_round.h"
 #include "state/game_manager.h"
 #include "state/scene_names.h"
 
@@ -28,15 +29,8 @@ int showIndex(const std::string& show) {
   return it == shows.end() ? -1 : static_cast<int>(it - shows.begin());
 }
 
-ChallengeToPlay& pending() {
-  static ChallengeToPlay p;
-  return p;
-}
-
 }  // namespace
 
-const ChallengeToPlay& pendingChallenge() { return pending(); }
-void setPendingChallenge(ChallengeToPlay challenge) { pending() = std::move(challenge); }
 
 void DailyChallengeCard::update() {
   // The date can change under the menu (midnight, or the driver setting it).
@@ -92,11 +86,11 @@ void DailyChallengeCard::Play() {
   }
   MainMenu* loader = menu.get();
   ENG_FAIL_IF(!loader, this, "the card has no menu to open the show with");
-  setPendingChallenge({pick.show, pick.id});
-  GameManager& run = GameManager::Instance();
-  run.selectedLevel = index;
-  run.selectedmode = 1;
-  loader->Play(SceneName(static_cast<LoadLevel>(index)));
+  // The show plays it as a challenge (shows/challenge_round.h).
+  const std::string scene = startChallenge(pick.show, pick.id);
+  if (scene.empty()) return;
+  GameManager::Instance().selectedLevel = index;
+  loader->Play(scene);
 }
 
 }  // namespace game

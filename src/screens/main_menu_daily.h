@@ -37,13 +37,4 @@ class DailyChallengeCard : public eng::Component {
   int shown_ = -1;  // the day shown, in days from 1970-01-01
 };
 
-// Starts a challenge of a show from outside the show: the show's scene opens with the
-// challenge chosen. Until a challenge has its own entry point in the show, the show opens in
-// competition mode and the challenge is kept for it to read (pendingChallenge()).
-struct ChallengeToPlay {
-  std::string show, id;
-};
-const ChallengeToPlay& pendingChallenge();
-void setPendingChallenge(ChallengeToPlay challenge);
-
 }  // namespace game

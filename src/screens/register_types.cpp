@@ -1,5 +1,7 @@
 #include "screens/register_types.h"
 
+#include "screens/challenge_list.h"
+#include "screens/comfort_settings.h"
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
@@ -31,6 +33,8 @@ void registerTypes() {
   add(PrivacyChoices::staticType());
   add(VersionLabel::staticType());
   add(LanguagePanel::staticType());
+  add(ChallengeList::staticType());
+  add(ComfortSettings::staticType());
 }
 
 }  // namespace game::screens

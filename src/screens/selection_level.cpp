@@ -11,6 +11,7 @@
 #include "platform/ui/particle_system.h"
 #include "platform/core/warn.h"
 #include "services/ga_manager.h"
+#include "shows/challenge_round.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -166,6 +167,8 @@ void SelectionLevel::SelectMode(int index) {
   eng::refs::play(partical);
   play(itemSelectSFX);
   GameManager& run = GameManager::Instance();
+  // Both modes are played without a challenge.
+  leaveChallenge();
   if (index == 1) {
     run.selectedmode = 1;
     int& next = SaveData::Instance().levelSelected;

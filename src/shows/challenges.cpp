@@ -211,13 +211,7 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
         break;
       }
       case RequirementKind::tagCount: {
-        const bool colour = isColourFamily(r.tag);
-        row.count = wornCount(look, tags, [&](int c, const WornPiece& p) {
-          if (colour && p.colour > 0 && p.colour < kSwatchCount)
-            return colourFamilyOf(swatchColours()[static_cast<std::size_t>(p.colour)]) == r.tag;
-          const ItemTags* t = tags.item(c, p.item);
-          return t && t->has(r.tag);
-        });
+        row.count = wornCount(look, tags, [&](int c, const WornPiece& p) { return pieceCarries(tags, c, p, r.tag); });
         row.reason = eng::trn("{0}: {n} piece", "{0}: {n} pieces", row.count, {eng::tr(r.label)});
         break;
       }
@@ -231,6 +225,13 @@ std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, con
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+bool pieceCarries(const ShowTags& tags, int category, const WornPiece& piece, std::string_view tag) {
+  if (isColourFamily(tag) && piece.colour > 0 && piece.colour < kSwatchCount)
+    return colourFamilyOf(swatchColours()[static_cast<std::size_t>(piece.colour)]) == tag;
+  const ItemTags* t = tags.item(category, piece.item);
+  return t && t->has(tag);
 }
 
 bool dressCodeMet(const std::vector<RequirementResult>& rows) {

@@ -75,6 +75,9 @@ struct RequirementResult {
 std::vector<RequirementResult> evaluateChallenge(const Challenge& challenge, const WornLook& look, const ShowTags& tags);
 // True when every row is met.
 bool dressCodeMet(const std::vector<RequirementResult>& rows);
+// True when a worn piece of `category` carries `tag`: a garment tinted with a swatch by the
+// swatch's colour family instead of its own colours, a style by the item's own tags.
+bool pieceCarries(const ShowTags& tags, int category, const WornPiece& piece, std::string_view tag);
 
 
 }  // namespace game

@@ -42,6 +42,8 @@ namespace game {
 class ItemInfo;
 class MRS_Manager;
 class CoinsAdder;
+class ChallengeRound;
+struct RivalWardrobe;
 
 template <class Table>
 class DressUpShow : public eng::Component, public JudgedShow, public WardrobeModel {
@@ -225,6 +227,10 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   // A label of the scene found by object name below `root` (inactive ones included).
   static eng::Text* labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name);
   JudgingRecord judged_;
+  // A challenge played on this screen (shows/impl/challenge.h): its round, nullptr otherwise.
+  ChallengeRound* challengeRound() const;
+  RivalWardrobe rivalWardrobe() const;
+  void dressOpponentTo(const WornLook& look);
   void applyColour(size_t category);
   // The swatch the player chose for an item of a garment category this visit (0: none chosen);
   // the item's button shows it.

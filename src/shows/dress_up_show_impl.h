@@ -1,6 +1,7 @@
 // Every operation of the show screen template, for the files that instantiate it.
 #pragma once
 
+#include "shows/impl/challenge.h"
 #include "shows/impl/competition.h"
 #include "shows/impl/judging.h"
 #include "shows/impl/leaving.h"

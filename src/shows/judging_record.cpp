@@ -7,6 +7,7 @@ namespace game {
 
 void JudgingRecord::begin(std::vector<JudgedCategory> order) {
   rows = std::move(order);
+  challengeRows.clear();
   for (auto& row : rows) {
     row.player = row.opponent = 0;
     row.gainedMost = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shows/challenge_judging.h"
+
 namespace game {
 
 struct JudgedCategory {
@@ -18,6 +20,8 @@ struct JudgedCategory {
 
 struct JudgingRecord {
   std::vector<JudgedCategory> rows;  // in the judging's order
+  // In a challenge, its dress code and theme rows after the categories (in the totals).
+  std::vector<ChallengeScoreRow> challengeRows;
   int playerTotal = 0;
   int opponentTotal = 0;
   bool complete = false;  // both passes are done and the verdict is given

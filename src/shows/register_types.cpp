@@ -2,6 +2,7 @@
 
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/challenge_progress_driver.h"
+#include "shows/challenge_round.h"
 #include "shows/colour_swatches.h"
 #include "shows/duel.h"
 #include "shows/duel_send.h"
@@ -34,6 +35,7 @@ void registerTypes() {
   add(DuelCodeEntry::staticType());
   add(ShareCard::staticType());
   eng::Registry::addSingleton("Duels", Duels::staticType(), [] { return static_cast<void*>(&Duels::Instance()); });
+  add(ChallengeRound::staticType());
   eng::Registry::addSingleton("LookCodes", LookCodes::staticType(), [] { return static_cast<void*>(&LookCodes::Instance()); });
   eng::Registry::addSingleton("DailyChallenges", DailyChallenges::staticType(),
                               [] { return static_cast<void*>(&DailyChallenges::Instance()); });

@@ -15,8 +15,16 @@ void ScoreCard::reflect(eng::Reflect<ScoreCard>& r) {
   r.field("playerTotal", &ScoreCard::playerTotal).field("opponentTotal", &ScoreCard::opponentTotal);
   r.field("verdict", &ScoreCard::verdict);
   r.field("categoryNames", &ScoreCard::categoryNames).field("categoryIcons", &ScoreCard::categoryIcons);
+  r.field("challengeCard", &ScoreCard::challengeCard).field("challengeRows", &ScoreCard::challengeRows);
   r.method("Open", &ScoreCard::Open).method("Close", &ScoreCard::Close);
 }
+
+namespace {
+void setChildText(eng::GameObject& row, const char* child, const std::string& value) {
+  if (eng::GameObject* g = row.find(child))
+    if (auto* t = g->getComponent<eng::Text>()) t->text = value;
+}
+}  // namespace
 
 const JudgingRecord* ScoreCard::record() const {
   eng::GameObject* holder = show.get();
@@ -26,11 +34,14 @@ const JudgingRecord* ScoreCard::record() const {
   return nullptr;
 }
 
+bool ScoreCard::shows(const JudgingRecord* r) const {
+  return r && r->complete && r->challengeRows.empty() != challengeCard;
+}
+
 void ScoreCard::update() {
   eng::GameObject* button = openButton.get();
   if (!button) return;
-  const JudgingRecord* r = record();
-  const bool judged = r && r->complete;
+  const bool judged = shows(record());
   if (button->activeSelf() != judged) button->setActive(judged);
 }
 
@@ -65,10 +76,7 @@ void ScoreCard::fill(const JudgingRecord& r) {
     const JudgedCategory& judged = r.rows[i];
     const size_t c = static_cast<size_t>(judged.category);
     const std::string name = c < categoryNames.size() && !categoryNames[c].empty() ? categoryNames[c] : judged.name;
-    auto text = [&](const char* child, const std::string& value) {
-      if (eng::GameObject* g = row->find(child))
-        if (auto* t = g->getComponent<eng::Text>()) t->text = value;
-    };
+    auto text = [row](const char* child, const std::string& value) { setChildText(*row, child, value); };
     text("Name", name);
     text("Player", std::to_string(judged.player));
     text("Opponent", std::to_string(judged.opponent));
@@ -79,9 +87,30 @@ void ScoreCard::fill(const JudgingRecord& r) {
     row->setActive(true);
     ++shownRows_;
   }
+  fillChallengeRows(r);
   eng::refs::setText(playerTotal, std::to_string(r.playerTotal));
   eng::refs::setText(opponentTotal, std::to_string(r.opponentTotal));
   eng::refs::setText(verdict, r.playerWon ? "You won!" : "Your rival won");
+}
+
+void ScoreCard::fillChallengeRows(const JudgingRecord& r) {
+  if (r.challengeRows.size() > challengeRows.size())
+    ENG_WARN(this, "score card: " + std::to_string(r.challengeRows.size()) + " challenge rows judged but only " +
+                      std::to_string(challengeRows.size()) + " on the card; the last ones are left off");
+  for (size_t i = 0; i < challengeRows.size(); ++i) {
+    eng::GameObject* row = challengeRows[i].get();
+    if (!row) continue;
+    row->setActive(i < r.challengeRows.size());
+    if (i >= r.challengeRows.size()) continue;
+    const ChallengeScoreRow& judged = r.challengeRows[i];
+    auto text = [row](const char* child, const std::string& value) { setChildText(*row, child, value); };
+    text("Name", judged.label);
+    text("Player", std::to_string(judged.player));
+    text("Opponent", std::to_string(judged.opponent));
+    text("PlayerReason", judged.playerReason);
+    text("OpponentReason", judged.opponentReason);
+    ++shownRows_;
+  }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // The score card of a finished competition, opened from the results panel: one row per judged
 // category in the judging's order (its picture and name, the player's and the opponent's
-// points, a mark where the look gained most) and the two totals. Everything on it is read
-// from the show's judging record; the card adds up nothing itself.
+// points, a mark where the look gained most) and the two totals. A challenge's card adds its
+// dress code and theme rows with each look's reason ("Pink: 3 pieces, +10"). Everything on it
+// is read from the show's judging record; the card adds up nothing itself.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,12 @@ class ScoreCard : public eng::Component {
   // Per category value: the name written on the card and its picture.
   std::vector<std::string> categoryNames;
   std::vector<std::shared_ptr<eng::Sprite>> categoryIcons;
+  // The card of a challenge's judging (its button shows only then); the other card shows
+  // the other judgings.
+  bool challengeCard = false;
+  // Challenge row slots after the category rows; each has the children Name, Player,
+  // Opponent, PlayerReason and OpponentReason (Text).
+  std::vector<eng::Ref<eng::GameObject>> challengeRows;
 
   void update() override;
 
@@ -44,12 +51,14 @@ class ScoreCard : public eng::Component {
   void Open();
   void Close();
 
-  // Rows written by the last Open.
+  // Rows written by the last Open (the challenge's rows included).
   int shownRows() const { return shownRows_; }
 
  private:
   const JudgingRecord* record() const;
+  bool shows(const JudgingRecord* r) const;
   void fill(const JudgingRecord& r);
+  void fillChallengeRows(const JudgingRecord& r);
   int shownRows_ = 0;
 };
 

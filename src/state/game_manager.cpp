@@ -15,6 +15,7 @@ void GameManager::reflect(eng::Reflect<GameManager>& r) {
   r.field("SessionAd", &T::SessionAd).field("selectedPlayer", &T::selectedPlayer).field("selectedLevel", &T::selectedLevel);
   r.field("totalKills", &T::totalKills).field("ItemIndex", &T::ItemIndex).field("selectedmode", &T::selectedmode);
   r.field("selectedTexture", &T::selectedTexture).field("stopPlaying", &T::stopPlaying).field("showStats", &T::showStats);
+  r.field("challengeShow", &T::challengeShow).field("challengeId", &T::challengeId);
 }
 
 namespace {

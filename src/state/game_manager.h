@@ -29,6 +29,9 @@ class GameManager {
   int selectedTexture = 0;
   bool stopPlaying = false;
   bool showStats = false;
+  // The challenge played in competition mode (shows/challenge_round.h); empty otherwise.
+  std::string challengeShow;
+  std::string challengeId;
 };
 
 // Loads the progress record once per run: the first screen that starts calls this.

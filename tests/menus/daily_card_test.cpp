@@ -95,8 +95,8 @@ TEST_F(DailyCardTest, ItsButtonOpensTheDaysShowWithTheChallenge) {
   go->getComponent<eng::Button>()->press();
   frames(1);
   const game::DailyPick pick = game::dailyChallenge(kDay0);
-  EXPECT_EQ(game::pendingChallenge().show, pick.show);
-  EXPECT_EQ(game::pendingChallenge().id, pick.id);
+  EXPECT_EQ(game::GameManager::Instance().challengeShow, pick.show);
+  EXPECT_EQ(game::GameManager::Instance().challengeId, pick.id);
   EXPECT_EQ(game::GameManager::Instance().selectedmode, 1);
   seconds(7);
   const auto& shows = game::showComponents();

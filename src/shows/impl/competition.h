@@ -12,6 +12,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/optional_refs.h"
+#include "shows/challenge_round.h"
 #include "shows/dress_up_show.h"
 #include "shows/impl/duel.h"
 #include "shows/item_info.h"
@@ -92,6 +93,8 @@ eng::Routine DressUpShow<Table>::EnableAnim(float _Delay, eng::Ref<eng::Animator
 
 template <class Table>
 void DressUpShow<Table>::Ready() {
+  // A challenge's dress code must be met first (until its clock runs out).
+  if (ChallengeRound* round = challengeRound(); round && !round->allowReady()) return;
   switch (GameManager::Instance().selectedmode) {
     case 0: SheIsReady(); break;
     case 1: Submit(); break;
@@ -128,7 +131,8 @@ template <class Table>
 void DressUpShow<Table>::Submit() {
   ShowInterStitial();
   if (auto* cam = eng::Camera::main()) cam->orthographic = true;
-  eng::refs::setSprite(uIElements.layer[at(Category::BackGround)], SubmitBGSprites);
+  // A challenge is judged on its own backdrop.
+  if (!challengeRound()) eng::refs::setSprite(uIElements.layer[at(Category::BackGround)], SubmitBGSprites);
   eng::refs::setActive(uIElements.aLLScrollers, false);
   eng::refs::setActive(uIElements.sheIsReady, false);
   if (auto* picture = oppElements.botImagevspanel.get()) eng::refs::setSprite(oppElements.BotInJudge, picture->sprite);
@@ -145,6 +149,10 @@ void DressUpShow<Table>::DressUpOpponent() {
   // A duel's rival wears the friend's look; the competition's stage stays where it was.
   if (const DuelRecord* duel = Duels::Instance().current()) {
     DressRivalAsFriend(*this, *duel);
+    return;
+  }
+  if (ChallengeRound* round = challengeRound()) {
+    dressOpponentTo(round->rivalLook(rivalWardrobe()));
     return;
   }
   SaveData& save = SaveData::Instance();

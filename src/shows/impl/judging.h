@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/ui/optional_refs.h"
+#include "shows/challenge_round.h"
 #include "shows/dress_up_show.h"
 
 namespace game {
@@ -19,6 +20,7 @@ inline constexpr float kLoadingTime = 6.0f;    // the loading bar fills in this 
 inline constexpr eng::Vec3 kPlayerOff{-1500, -150, 0};
 inline constexpr eng::Vec3 kOpponentOff{1500, -150, 0};
 inline constexpr float kWinnerScale = 0.9f;
+inline constexpr float kChallengeRowsWait = 1.0f;  // the dress code's points shown before the verdict
 }  // namespace show_judging
 
 template <class Table>
@@ -89,6 +91,15 @@ eng::Routine DressUpShow<Table>::StartComparing() {
     co_await eng::waitSeconds(opponentStepWait(i));
   }
 
+  // A challenge's dress code and theme rows come last, into both scores.
+  if (ChallengeRound* round = challengeRound()) {
+    round->judge(judged_, worn());
+    playerScore = judged_.playerTotal;
+    opponentScore = judged_.opponentTotal;
+    eng::refs::setText(oppElements.playerVoteText, std::to_string(playerScore));
+    eng::refs::setText(oppElements.oppoVoteText, std::to_string(opponentScore));
+    co_await eng::waitSeconds(j::kChallengeRowsWait);
+  }
   eng::refs::setActive(oppoScorePartical, false);
   eng::refs::setActive(playerScorePartical, false);
   eng::refs::setActive(ScorePanel, false);
@@ -118,6 +129,7 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   if (eng::Text* verdict = labelNamed(WinnerPanel, "Label")) verdict->text = playerWins ? "You win!" : "Rival wins!";
   eng::refs::setActive(WinnerPanel, true);
   eng::refs::setActive(Stage, true);
+  if (ChallengeRound* round = challengeRound()) round->finish(judged_);
 }
 
 template <class Table>

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
                        node, sound, write_json)
 import duel_tools  # noqa: E402
+import challenge_tools  # noqa: E402
 import results_tools  # noqa: E402
 from portrait_tools import rival_portrait  # noqa: E402
 from wardrobe_tools import add_wardrobe_tools, look_figure, look_figure_template  # noqa: E402
@@ -466,6 +467,8 @@ def build_scene(show, manifest):
     duel_tools.add(C, show["title"], canvas_children, level_complete,
                    next(c for c in book["children"] if c.get("name") == "Panel"))
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
+    round_components = []
+    challenge_tools.add(C, level_complete, wardrobe_ui, round_components)
 
     # --- the show component with its references
     ui = {"AdPenl": C + "/AdNotice", "aLLScrollers": C + "/GamePanel/Wardrobe", "sheIsReady": C + "/GamePanel/Ready",
@@ -514,7 +517,7 @@ def build_scene(show, manifest):
         node("Win", components=[sound(SOUND + "win.wav")]),
         node("Lose", components=[sound(SOUND + "lose.wav")]),
     ])
-    show_node = node("Show", None, None, [fields], [sounds])
+    show_node = node("Show", None, None, [fields] + round_components, [sounds])
     camera = node("Main Camera", components=[{"type": "Camera", "orthographic": False,
                                               "backgroundColor": "#2a0d3a"}])
     camera["tag"] = "MainCamera"

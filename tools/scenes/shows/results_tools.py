@@ -24,36 +24,54 @@ def round_button(name, pos, icon, calls, caption, frame="button_round_purple.svg
     ], active=active)
 
 
-def score_row(index, rows_top):
+def score_row(index, rows_top, step=ROW_STEP, height=ROW_H):
     """Row slot `index` of the card: highlight and star (Mark), picture, name, the two points."""
     stripe = "#f7ecfb" if index % 2 == 0 else "#ffffff00"
-    return node("Row%02d" % (index + 1), (0, rows_top - index * ROW_STEP), (860, ROW_H), [image(color=stripe, raycast=False)], [
-        node("Mark", (0, 0), (860, ROW_H), [image(UI + "score_row.svg", raycast=False)], [
+    return node("Row%02d" % (index + 1), (0, rows_top - index * step), (860, height), [image(color=stripe, raycast=False)], [
+        node("Mark", (0, 0), (860, height), [image(UI + "score_row.svg", raycast=False)], [
             node("Star", (-398, 0), (50, 50), [image(UI + "icons/star.svg", raycast=False)])], active=False),
-        node("Icon", (-335, 0), (58, 58), [image(raycast=False, preserve=True)]),
-        label("Name", "", (-120, 0), (360, ROW_H - 8), 38, PLUM, align="MiddleLeft", bestFit=True),
-        label("Player", "0", (PLAYER_X, 0), (140, ROW_H - 8), 42, PINK),
-        label("Opponent", "0", (RIVAL_X, 0), (140, ROW_H - 8), 42, PLUM),
+        node("Icon", (-335, 0), (height - 4, height - 4), [image(raycast=False, preserve=True)]),
+        label("Name", "", (-120, 0), (360, height - 8), 38, PLUM, align="MiddleLeft", bestFit=True),
+        label("Player", "0", (PLAYER_X, 0), (140, height - 8), 42, PINK),
+        label("Opponent", "0", (RIVAL_X, 0), (140, height - 8), 42, PLUM),
     ], active=False)
 
 
-def card_height(rows):
-    return FULL_H - (FULL_ROWS - rows) * ROW_STEP
+def challenge_row(index, y, step):
+    """A challenge row slot: each look's reason on two lines at the left, the two points."""
+    height = step - 6
+    return node("Challenge%d" % (index + 1), (0, y), (860, height), [image(color="#fff4d6", raycast=False)], [
+        label("PlayerReason", "", (-150, height / 4), (520, height / 2), 26, PINK, align="MiddleLeft", bestFit=True),
+        label("OpponentReason", "", (-150, -height / 4), (520, height / 2), 24, SOFT, align="MiddleLeft",
+              bestFit=True),
+        label("Player", "0", (PLAYER_X, 0), (140, height - 8), 40, PINK),
+        label("Opponent", "0", (RIVAL_X, 0), (140, height - 8), 40, PLUM),
+    ], active=False)
 
 
-def score_card(show, canvas, show_path, rows, cats, labels):
-    n = len(rows)
-    top = card_height(n) / 2
+def card_height(rows, step=ROW_STEP):
+    return FULL_H - FULL_ROWS * ROW_STEP + rows * step
+
+
+# A challenge's card holds its dress code and theme rows after the categories; with the most
+# categories its rows are closer together so the card still fits above the banner.
+CHALLENGE_ROWS = 4
+CHALLENGE_STEP = 58
+
+
+def score_card(show, canvas, show_path, rows, cats, labels, name="ScoreCard", extra=(), step=ROW_STEP):
+    n = len(rows) + len(extra)
+    top = card_height(n, step) / 2
     rows_top = top - ROWS_FROM_TOP
-    bottom = rows_top - (n - 1) * ROW_STEP - ROW_H / 2
+    bottom = rows_top - (n - 1) * step - ROW_H / 2
     totals_y = bottom - 62
-    card = node("Card", (0, CARD_Y), (CARD_W, card_height(n)), [image(UI + "panel.svg")], [
+    card = node("Card", (0, CARD_Y), (CARD_W, card_height(n, step)), [image(UI + "panel.svg")], [
         label("Title", "Score card", (0, top - 86), (760, 90), 64, PLUM),
         label("Verdict", "", (0, top - 162), (760, 60), 44, WHITE, outline=True),
         label("CategoryHead", "Category", (-210, top - 252), (320, 44), 30, SOFT, align="MiddleLeft"),
         label("PlayerHead", "You", (PLAYER_X, top - 252), (150, 44), 30, SOFT),
         label("OpponentHead", "Rival", (RIVAL_X, top - 252), (150, 44), 30, SOFT),
-        node("Rows", None, None, [], rows, stretch=True),
+        node("Rows", None, None, [], rows + list(extra), stretch=True),
         node("Rule", (0, bottom - 14), (860, 6), [image(color="#d9b8e6", raycast=False)]),
         label("TotalHead", "Total", (-210, totals_y), (320, 70), 46, PLUM, align="MiddleLeft"),
         label("PlayerTotal", "0", (PLAYER_X, totals_y), (160, 80), 58, PINK),
@@ -66,16 +84,29 @@ def score_card(show, canvas, show_path, rows, cats, labels):
             label("Label", "Close", (0, 6), (300, 90), 50, WHITE, outline=True)]),
     ])
     panel = node("Panel", None, None, [image(color=DIM)], [card], active=False, stretch=True)
-    holder = node("ScoreCard", None, None, [], [panel], stretch=True)
+    holder = node(name, None, None, [], [panel], stretch=True)
     holder["components"] = [{
-        "type": "ScoreCard", "show": show_path, "panel": "Panel", "openButton": canvas + "/LevelComplete/ScoreCard",
+        "type": "ScoreCard", "show": show_path, "panel": "Panel", "openButton": canvas + "/LevelComplete/" + name,
         "rows": ["Panel/Card/Rows/" + r["name"] for r in rows],
         "playerTotal": "Panel/Card/PlayerTotal", "opponentTotal": "Panel/Card/OpponentTotal",
         "verdict": "Panel/Card/Verdict",
         "categoryNames": [labels.get(c[0], c[0]) for c in cats],
         "categoryIcons": [UI + "categories/%s.svg" % c[0] for c in cats],
     }]
+    if extra:
+        holder["components"][0].update({"challengeCard": True,
+                                        "challengeRows": ["Panel/Card/Rows/" + r["name"] for r in extra]})
     return holder
+
+
+def challenge_score_card(show, canvas, show_path, judged, cats, labels):
+    n = len(judged) + CHALLENGE_ROWS
+    step = ROW_STEP if n <= FULL_ROWS else CHALLENGE_STEP
+    height = min(ROW_H, step - 6)
+    rows_top = card_height(n, step) / 2 - ROWS_FROM_TOP
+    rows = [score_row(i, rows_top, step, height) for i in range(len(judged))]
+    extra = [challenge_row(i, rows_top - (len(judged) + i) * step, step) for i in range(CHALLENGE_ROWS)]
+    return score_card(show, canvas, show_path, rows, cats, labels, "ChallengeScoreCard", extra, step)
 
 
 def look_photo(canvas, bg_layer):
@@ -107,8 +138,13 @@ def add(show, canvas, show_path, cats, labels, canvas_children, wardrobe_ui, lev
     level_complete["children"].append(round_button("ScoreCard", (-430, 1480), "scores.svg",
                                                    [call(canvas + "/ScoreCard", "ScoreCard", "Open")], "Scores",
                                                    active=False))
+    level_complete["children"].append(round_button("ChallengeScoreCard", (-430, 1480), "scores.svg",
+                                                   [call(canvas + "/ChallengeScoreCard", "ScoreCard", "Open")],
+                                                   "Scores", active=False))
     level_complete["children"].append(round_button("Photo", (430, 1480), "photo.svg", [photo], "Photo"))
     judged = [c for c in cats if c[0] != "BackGround"]
     rows = [score_row(i, card_height(len(judged)) / 2 - ROWS_FROM_TOP) for i in range(len(judged))]
     place = canvas_children.index(level_complete) + 1
-    canvas_children[place:place] = [score_card(show, canvas, show_path, rows, cats, labels), look_photo(canvas, cats[-1][2])]
+    canvas_children[place:place] = [score_card(show, canvas, show_path, rows, cats, labels),
+                                    challenge_score_card(show, canvas, show_path, judged, cats, labels),
+                                    look_photo(canvas, cats[-1][2])]
