@@ -16,6 +16,7 @@
 #include "platform/ui/input_field.h"
 #include "show_fixture.h"
 #include "services/player_profile.h"
+#include "shows/challenge_round.h"
 #include "shows/duel.h"
 #include "shows/duel_rival.h"
 #include "shows/duel_send.h"
@@ -405,6 +406,38 @@ TYPED_TEST(DuelSceneTest, TheResultsSendTheWornLookAndInADuelAnAnswer) {
   EXPECT_EQ(parts->answerTo, friendCode);
   EXPECT_EQ(LookCode::decode(parts->code).look->pieces, this->show().worn());
   eng::Settings::reload();
+}
+
+TYPED_TEST(DuelSceneTest, ADuelCarriesItsChallengeWhenThisGameHasIt) {
+  const auto& known = game::showChallenges(this->showName()).challenges;
+  ASSERT_FALSE(known.empty());
+  struct Case {
+    const char* what;
+    std::optional<int> number;
+    std::string played;  // the challenge id the show plays ("" for the plain competition)
+  } cases[] = {{"the show's last challenge", static_cast<int>(known.size()) - 1, known.back().id},
+               {"a challenge this game does not have", static_cast<int>(known.size()), ""},
+               {"no challenge", std::nullopt, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedLook look = lastItems(this->showName(), "Ana");
+    look.challenge = c.number;
+    this->open(codeOf(look));
+    EXPECT_EQ(game::GameManager::Instance().challengeId, c.played);
+    auto* round = this->show().gameObject().template getComponent<game::ChallengeRound>();
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->active(), !c.played.empty());
+    if (!round->active()) continue;
+    // The dress code judges the friend's look, not a rival drawn to the code.
+    this->show().DressUpOpponent();
+    EXPECT_EQ(round->rivalLook({}), look.pieces);
+    // A duel sent from the round carries the same challenge.
+    auto* send = eng::findObjectOfType<game::DuelSend>(true);
+    ASSERT_NE(send, nullptr);
+    send->ChallengeFriend();
+    EXPECT_EQ(LookCode::decode(send->lastCode, 1 << LookCode::kChallengeBits).look->challenge, c.number);
+  }
+  game::leaveChallenge();
 }
 
 TEST_F(DuelsTest, TheCodeFieldOpensTheDuelOrSaysWhy) {
