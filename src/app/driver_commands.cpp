@@ -1,6 +1,7 @@
 // The driver's core commands (scenes, time, buttons, values), the one table of every command,
 // and dispatch from it.
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 
 #include <algorithm>
 #include <string>

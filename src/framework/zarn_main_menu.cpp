@@ -1,5 +1,6 @@
 #include "framework/zarn_main_menu.h"
 
+#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
@@ -179,7 +180,7 @@ void Zarn_MainMenu::UnmuteAll() {
 }
 
 void Zarn_MainMenu::ShowAds(int id) {
-  Zarn_AdsManager::ShowInterstitial(id, eng::Engine::current().scenes.activeScene().name());
+  Zarn_AdsManager::ShowInterstitial(id, engine().scenes.activeScene().name());
 }
 
 void Zarn_MainMenu::PlayBtn() {
@@ -202,7 +203,7 @@ void Zarn_MainMenu::update() {
   }
   if (loadProgress_ >= 1) {
     loadNow = false;
-    eng::Engine::current().scenes.loadScene(loadScene);
+    engine().scenes.loadScene(loadScene);
   }
 }
 
@@ -280,7 +281,7 @@ void Zarn_MainMenu::ResetSaveData() {
 
 void Zarn_MainMenu::Exit() {
   eng::Log::info("exit requested from the main menu");
-  eng::Engine::current().requestQuit();
+  engine().requestQuit();
 }
 
 // ------------------------------------------------------------------ upper case

@@ -1,5 +1,6 @@
 #include "services/loading_bar.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/ui/graphic.h"

@@ -1,5 +1,6 @@
 #include "shows/look_book.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <charconv>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "shows/score_card.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/log.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"

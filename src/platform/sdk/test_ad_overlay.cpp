@@ -1,4 +1,6 @@
 #include "platform/sdk/test_ad_overlay.h"
+
+#include "platform/io/reflection.h"
 #include "platform/ui/optional_refs.h"
 
 #include <cmath>
