@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"

@@ -35,6 +35,7 @@ class DailyChallengeCard : public eng::Component {
 
  private:
   int shown_ = -1;  // the day shown, in days from 1970-01-01
+  unsigned long shownLanguage_ = 0;  // the catalog generation its texts were made in
 };
 
 }  // namespace game

@@ -36,10 +36,6 @@ void ChallengeRound::reflect(eng::Reflect<ChallengeRound>& r) {
 
 namespace {
 
-// The run's challenges by show, read at first use.
-struct ReadChallenges {
-  std::map<std::string, ShowChallenges, std::less<>> shows;
-};
 // What the player is asked for, shown when Ready is refused for the row.
 std::string hint(const Requirement& r) {
   const std::string label = eng::tr(r.label);
@@ -64,23 +60,10 @@ void showChild(eng::GameObject* parent, const char* name, bool on) {
 
 }  // namespace
 
-const ShowChallenges& showChallenges(std::string_view show) {
-  auto& read = eng::context().get<ReadChallenges>().shows;
-  auto it = read.find(show);
-  if (it == read.end()) it = read.emplace(std::string(show), readChallenges(show)).first;
-  return it->second;
-}
-
-const Challenge* findShowChallenge(std::string_view show, std::string_view id) {
-  const auto& list = showChallenges(show).challenges;
-  auto it = std::find_if(list.begin(), list.end(), [&](const Challenge& c) { return c.id == id; });
-  return it == list.end() ? nullptr : &*it;
-}
-
 std::string startChallenge(std::string_view show, std::string_view id) {
   const auto& shows = showComponents();
   const auto at = std::find(shows.begin(), shows.end(), show);
-  if (at == shows.end() || !findShowChallenge(show, id)) {
+  if (at == shows.end() || !findChallenge(show, id)) {
     ENG_WARN("challenges", "there is no challenge \"" + std::string(id) + "\" in " + std::string(show) + "; nothing is started");
     return {};
   }
@@ -100,7 +83,7 @@ void leaveChallenge() {
 const Challenge* currentChallenge(std::string_view show) {
   const GameManager& run = GameManager::Instance();
   if (run.challengeId.empty() || run.challengeShow != show || run.selectedmode != 1) return nullptr;
-  return findShowChallenge(show, run.challengeId);
+  return findChallenge(show, run.challengeId);
 }
 
 // --- the round

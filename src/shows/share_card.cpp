@@ -38,10 +38,10 @@ const JudgingRecord* judgingOf(const eng::GameObject* holder) {
 void ShareCard::fill() {
   eng::refs::setText(titleText, challengeTitle.empty() ? title : challengeTitle);
   const std::string name = LookCode::cleanName(SaveData::Instance().ProfileName);
-  eng::refs::setText(nameText, name.empty() ? eng::tr("My look") : name);
+  eng::refs::setPlainText(nameText, name.empty() ? eng::tr("My look") : name);
   const JudgingRecord* judged = judgingOf(show.get());
   eng::refs::setText(scoreText, judged && !judged->rows.empty()
-                                    ? eng::trf("{0} points", {std::to_string(judged->playerTotal)})
+                                    ? eng::trn("{n} point", "{n} points", judged->playerTotal)
                                     : std::string());
   std::string code;
   if (WardrobeModel* model = findWardrobe(show.get())) code = CodeOfWornLook(*model, std::nullopt, nullptr).value_or("");

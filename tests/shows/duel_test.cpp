@@ -280,7 +280,9 @@ TYPED_TEST(DuelSceneTest, TheRivalWearsTheFriendsLookWhichStaysTheFriends) {
     SCOPED_TRACE(portrait->gameObject().name);
     EXPECT_EQ(portrait->sprite, game::AvatarSprite(friendLook.avatar));
     EXPECT_EQ(portrait->color.a, 1.0f);
-    if (eng::GameObject* head = portrait->gameObject().find("Head")) EXPECT_FALSE(head->activeSelf());
+    if (eng::GameObject* head = portrait->gameObject().find("Head")) {
+      EXPECT_FALSE(head->activeSelf());
+    }
   }
   // Submitting dresses the rival again; the taker's locks, stage and files stay as they were.
   const int stage = game::SaveData::Instance().LevelsUnlocked;

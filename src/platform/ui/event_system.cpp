@@ -1,4 +1,5 @@
 #include "platform/ui/event_system.h"
+#include "platform/io/reflection.h"
 
 #include <algorithm>
 #include <cmath>
