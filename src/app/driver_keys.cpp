@@ -32,11 +32,11 @@ eng::Json pathOr(eng::GameObject* g) { return g ? eng::Json(g->path()) : eng::Js
 eng::Json focusedNow() { return eng::focus::visible() ? pathOr(eng::focus::focused()) : eng::Json(); }
 
 eng::Json pressKey(Driver& d, eng::NavKey key) {
-  // The pressed object's path is read before the frame: the press may destroy it.
-  const eng::Json pressed = pathOr(eng::focus::visible() ? eng::focus::focused() : nullptr);
+  // The path is taken before the frame: a press may close the panel and free its objects.
+  const eng::Json before = eng::focus::visible() ? pathOr(eng::focus::focused()) : eng::Json();
   d.engine().input.navKeys.push_back(key);
   d.runFrame();
-  if (key == eng::NavKey::Press) return eng::Json{{"pressed", pressed}, {"focused", focusedNow()}};
+  if (key == eng::NavKey::Press) return eng::Json{{"pressed", before}, {"focused", focusedNow()}};
   return eng::Json{{"focused", focusedNow()}};
 }
 
