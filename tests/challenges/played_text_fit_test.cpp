@@ -1,6 +1,7 @@
 // The texts made while playing fit their labels in every language at every text size: the
 // wardrobe's dress code checklist with every shipped challenge's title and requirement labels,
-// and the main menu's daily challenge card with its titles, shows, rewards and streaks.
+// the show selection's list of challenges, and the main menu's daily challenge card with its
+// titles, shows, rewards and streaks.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -94,6 +95,29 @@ TEST_F(PlayedTextFitTest, TheDailyCardHoldsEveryTitleRewardAndStreak) {
               t.emplace_back(title, eng::tr("No daily challenge today"));
               for (long days : {1L, 2L, 5L, 365L}) t.emplace_back(streak, eng::trn("Streak: {n} day", "Streak: {n} days", days));
               t.emplace_back(streak, eng::tr("Play today to start a streak"));
+              return t;
+            }),
+            "");
+}
+
+TEST_F(PlayedTextFitTest, TheChallengeListsRowsHoldEveryChallenge) {
+  ASSERT_TRUE(engine->scenes.loadSceneNow("ShowSelection"));
+  frames(1);
+  const std::string row = "/Canvas/ChallengeSelection/Viewport/Content/RowTemplate";
+  const auto title = box(row + "/Title"), details = box(row + "/Details"), brief = box(row + "/Brief"),
+             reward = box(row + "/Reward");
+  EXPECT_EQ(faultsOf([&] {
+              Texts t;
+              for (const char* s : kShows)
+                for (const auto& c : game::showChallenges(s).challenges) {
+                  t.emplace_back(title, eng::tr(c.title));
+                  t.emplace_back(brief, eng::tr(c.brief));
+                }
+              for (const char* level : {"Easy", "Medium", "Hard"}) {
+                t.emplace_back(details, eng::trf("{0} - no clock", {eng::tr(level)}));
+                for (long minutes : {1L, 5L}) t.emplace_back(details, eng::trn("{0} - {n} minute", "{0} - {n} minutes", minutes, {eng::tr(level)}));
+              }
+              t.emplace_back(reward, eng::trf("Up to {0} coins", {"150"}));
               return t;
             }),
             "");
