@@ -1,6 +1,6 @@
 // The texts made while playing fit their labels in every language at every text size: the
 // wardrobe's dress code checklist with every shipped challenge's title and requirement labels,
-// the show selection's list of challenges, and the main menu's daily challenge card with its
+// the results' stars panel, the show selection's list of challenges, and the main menu's daily challenge card with its
 // titles, shows, rewards and streaks.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ class PlayedTextFitTest : public testing_support::EngineTest {
 
 using Texts = std::vector<std::pair<testing_support::LabelBox, std::string>>;
 
-TEST_F(PlayedTextFitTest, EveryChallengesChecklistFitsInTheWardrobe) {
+TEST_F(PlayedTextFitTest, EveryChallengesChecklistAndResultFitInTheShow) {
   const std::string list = "/Canvas/GamePanel/Wardrobe/DressCode";
   for (const char* show : kShows) {
     const auto& challenges = game::showChallenges(show).challenges;
@@ -64,12 +64,22 @@ TEST_F(PlayedTextFitTest, EveryChallengesChecklistFitsInTheWardrobe) {
     ASSERT_TRUE(engine->scenes.loadSceneNow(game::startChallenge(show, challenges.front().id))) << show;
     frames(1);
     const auto title = box(list + "/Title"), row = box(list + "/Row1/Label");
+    const std::string result = "/Canvas/LevelComplete/ChallengeResult";
+    const auto resultTitle = box(result + "/Title"), margin = box(result + "/Margin"), paid = box(result + "/Paid");
     EXPECT_EQ(faultsOf([&] {
                 Texts t;
                 for (const auto& c : challenges) {
                   t.emplace_back(title, eng::tr(c.title));
+                  t.emplace_back(resultTitle, eng::tr(c.title));
                   for (const auto& r : c.requirements) t.emplace_back(row, eng::tr(r.label));
                 }
+                for (long points : {1L, 2L, 150L}) {
+                  t.emplace_back(margin, eng::trn("Lost by {n} point", "Lost by {n} points", points));
+                  t.emplace_back(margin, eng::trn("Won by {n} point", "Won by {n} points", points));
+                  t.emplace_back(paid, eng::trn("+{n} coin", "+{n} coins", points));
+                }
+                t.emplace_back(paid, eng::tr("Stars kept"));
+                t.emplace_back(paid, eng::tr("No stars"));
                 return t;
               }),
               "")

@@ -59,8 +59,8 @@ def results():
     return node("ChallengeResult", (0, RESULT_Y), (700, 300), [image(UI + "panel.svg", raycast=False)], [
         label("Title", "", (0, 100), (620, 56), 38, PLUM, bestFit=True),
         node("Stars", (0, 18), (380, 110), [], [star(i) for i in range(3)]),
-        label("Margin", "", (-215, -88), (230, 50), 28, SOFT, bestFit=True),
-        label("Paid", "", (-20, -88), (150, 50), 30, PINK, bestFit=True),
+        label("Margin", "", (-215, -88), (230, 56), 28, SOFT, bestFit=True),
+        label("Paid", "", (-15, -88), (160, 56), 30, PINK, bestFit=True),
         node("Coins", (205, -88), (230, 76), [image(UI + "coin_pill.svg", raycast=False),
                                               {"type": "CoinsAdder", "coins": "Amount", "coinSound": "/Show/Sounds/Coins"}], [
             label("Amount", "0", (30, 2), (150, 56), 40, PLUM)]),
