@@ -1,5 +1,6 @@
 #include "screens/main_menu_daily.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/translate.h"

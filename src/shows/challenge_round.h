@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "shows/challenge_judging.h"
 #include "shows/rival_dressing.h"
 #include "shows/wardrobe_model.h"

@@ -1,5 +1,6 @@
 #include "shows/duel.h"
 
+#include "platform/io/reflection.h"
 #include <memory>
 
 #include "platform/core/context.h"

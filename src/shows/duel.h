@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "shows/look_code.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "shows/duel_send.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/log.h"

@@ -1,5 +1,6 @@
 #include "shows/share_card.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
