@@ -31,6 +31,10 @@ class PlayedTextFitTest : public testing_support::EngineTest {
     game::leaveChallenge();
     testing_support::EngineTest::TearDown();
   }
+  void open(const std::string& scene) {
+    ASSERT_TRUE(engine->scenes.loadSceneNow(scene)) << scene;
+    frames(1);
+  }
   testing_support::LabelBox box(const std::string& path) {
     eng::GameObject* g = find(path);
     EXPECT_TRUE(g) << path;
@@ -56,13 +60,18 @@ class PlayedTextFitTest : public testing_support::EngineTest {
 
 using Texts = std::vector<std::pair<testing_support::LabelBox, std::string>>;
 
+template <class Each>
+void forEveryChallenge(const Each& each) {
+  for (const char* s : kShows)
+    for (const auto& c : game::showChallenges(s).challenges) each(c);
+}
+
 TEST_F(PlayedTextFitTest, EveryChallengesChecklistAndResultFitInTheShow) {
   const std::string list = "/Canvas/GamePanel/Wardrobe/DressCode";
   for (const char* show : kShows) {
     const auto& challenges = game::showChallenges(show).challenges;
     ASSERT_FALSE(challenges.empty()) << show;
-    ASSERT_TRUE(engine->scenes.loadSceneNow(game::startChallenge(show, challenges.front().id))) << show;
-    frames(1);
+    open(game::startChallenge(show, challenges.front().id));
     const auto title = box(list + "/Title"), row = box(list + "/Row1/Label");
     const std::string result = "/Canvas/LevelComplete/ChallengeResult";
     const auto resultTitle = box(result + "/Title"), margin = box(result + "/Margin"), paid = box(result + "/Paid");
@@ -88,15 +97,13 @@ TEST_F(PlayedTextFitTest, EveryChallengesChecklistAndResultFitInTheShow) {
 }
 
 TEST_F(PlayedTextFitTest, TheDailyCardHoldsEveryTitleRewardAndStreak) {
-  ASSERT_TRUE(engine->scenes.loadSceneNow("MyMainMenu"));
-  frames(1);
+  open("MyMainMenu");
   const std::string card = "/Canvas/MenuPanel/DailyCard";
   const auto title = box(card + "/Title"), show = box(card + "/Show"), reward = box(card + "/Reward"),
              streak = box(card + "/Streak");
   EXPECT_EQ(faultsOf([&] {
               Texts t;
-              for (const char* s : kShows)
-                for (const auto& c : game::showChallenges(s).challenges) t.emplace_back(title, eng::tr(c.title));
+              forEveryChallenge([&](const game::Challenge& c) { t.emplace_back(title, eng::tr(c.title)); });
               for (const char* s : {"Fancy Dress Ball", "Casual Culture", "Bonfire Night"}) t.emplace_back(show, eng::tr(s));
               // The largest bonus and streak reward the card can name.
               t.emplace_back(reward, eng::trf("First win today: +{0} coins, streak +{1}", {"50", "70"}));
@@ -111,18 +118,16 @@ TEST_F(PlayedTextFitTest, TheDailyCardHoldsEveryTitleRewardAndStreak) {
 }
 
 TEST_F(PlayedTextFitTest, TheChallengeListsRowsHoldEveryChallenge) {
-  ASSERT_TRUE(engine->scenes.loadSceneNow("ShowSelection"));
-  frames(1);
+  open("ShowSelection");
   const std::string row = "/Canvas/ChallengeSelection/Viewport/Content/RowTemplate";
   const auto title = box(row + "/Title"), details = box(row + "/Details"), brief = box(row + "/Brief"),
              reward = box(row + "/Reward");
   EXPECT_EQ(faultsOf([&] {
               Texts t;
-              for (const char* s : kShows)
-                for (const auto& c : game::showChallenges(s).challenges) {
-                  t.emplace_back(title, eng::tr(c.title));
-                  t.emplace_back(brief, eng::tr(c.brief));
-                }
+              forEveryChallenge([&](const game::Challenge& c) {
+                t.emplace_back(title, eng::tr(c.title));
+                t.emplace_back(brief, eng::tr(c.brief));
+              });
               for (const char* level : {"Easy", "Medium", "Hard"}) {
                 t.emplace_back(details, eng::trf("{0} - no clock", {eng::tr(level)}));
                 for (long minutes : {1L, 5L}) t.emplace_back(details, eng::trn("{0} - {n} minute", "{0} - {n} minutes", minutes, {eng::tr(level)}));
