@@ -80,6 +80,7 @@ def add(canvas, level_complete, wardrobe_ui, show_components):
         "type": "ChallengeRound", "checklist": W + "/DressCode", "clock": W + "/Clock", "clockText": W + "/Clock/Time",
         "notice": W + "/DressCodeNotice", "noticeText": W + "/DressCodeNotice/Label",
         "readyButton": canvas + "/GamePanel/Ready", "wardrobe": W, "searchPanel": canvas + "/ComparePanel",
+        "leaveDialog": canvas + "/LeaveShow",
         "results": R, "resultTitle": R + "/Title", "resultMargin": R + "/Margin", "resultPaid": R + "/Paid",
         "coinsAdder": R + "/Coins",
     })
