@@ -7,8 +7,12 @@
 //                   or a closing tag without its opening one, stays as text.
 //   layoutText      breaks runs into lines no wider than a width: at spaces, at "\n", and
 //                   inside a word only when the word alone is wider than the line.
+//                   Arabic and Devanagari letters get pieces of their own (drawn with a
+//                   font of their script), and a line whose text starts right to left is
+//                   placed from the right, runs of the other direction kept in their order.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,10 +22,15 @@
 
 namespace eng {
 
+// The letters a piece is drawn with: the label's own font, or a font of a script it lacks.
+// Arabic-Indic digits read left to right inside Arabic, so they are a piece of their own.
+enum class TextScript : uint8_t { Own, Arabic, ArabicDigits, Devanagari };
+
 struct TextStyle {
   bool bold = false;
   bool hasColor = false;  // false: the label's own colour
   Color color{};
+  TextScript script = TextScript::Own;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -45,6 +54,19 @@ struct TextLine {
   std::vector<LinePiece> pieces;
   float width = 0;  // without trailing spaces
 };
+
+// The script of a letter; Own for a space, a digit, punctuation or another script's letter.
+TextScript scriptOf(char32_t codePoint);
+// True for a space, punctuation or a joiner: it takes the script of the letters around it.
+bool isNeutral(char32_t codePoint);
+// True when the first letter of the runs that has a direction reads right to left.
+bool startsRightToLeft(const std::vector<TextRun>& runs);
+// The runs split where the script changes. A neutral between letters of one script (or of
+// one direction) joins them; between the two directions it reads in `rightToLeft`'s.
+std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightToLeft);
+// Places a line's pieces (their x) in the order they are seen: from the right when the
+// label reads right to left, a run of left-to-right pieces inside keeping its own order.
+void orderLine(TextLine& line, bool rightToLeft);
 
 using MeasureText = std::function<float(std::string_view text, const TextStyle& style)>;
 

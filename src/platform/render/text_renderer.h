@@ -1,4 +1,4 @@
-// Labels as textures: DejaVu fonts through SDL2_ttf (render/sdl/ttf_fonts.h; from assets/fonts first, then the
+// Labels as textures: DejaVu fonts (Noto for Arabic and Devanagari, shaped by HarfBuzz) through SDL2_ttf (render/sdl/ttf_fonts.h; from assets/fonts first, then the
 // system's fonts-dejavu-core folder), rich-text runs, word wrap inside the label's width,
 // alignment, best fit (down to half the size) and an optional dark outline. A label is
 // rasterised once per content, size, colour and font and then kept in the texture cache.
@@ -55,8 +55,12 @@ class TextRenderer {
   bool provides(const std::string& family, bool bold, char32_t codePoint);
 
   // The font file of a family ("sans", "sans-bold", "serif", "mono"), regular or bold;
-  // empty for an unknown family.
+  // empty for an unknown family. The Noto fonts of the scripts DejaVu lacks are the
+  // families "arabic" (right to left), "arabic-digits" (its digits, left to right) and
+  // "devanagari".
   static std::string fontFile(const std::string& family, bool bold);
+  // The family a piece of `script` is drawn with in a label of the family `own`.
+  static const std::string& scriptFamily(TextScript script, const std::string& own);
 
   // With the texture cache's store: the labels each scene draws are listed in the store's
   // folder (labels/<scene>.txt, kept across runs; the build's store gives the list when

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/core/utf8.h"
 #include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
@@ -19,6 +20,12 @@ namespace eng {
 namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kNotoFonts = "/usr/share/fonts/truetype/noto/";
+#ifdef DRESSUP_BUILD_FONTS
+constexpr const char* kBuildFonts = DRESSUP_BUILD_FONTS;
+#else
+constexpr const char* kBuildFonts = "";
+#endif
 constexpr size_t kMaxOpenFonts = 48;
 constexpr size_t kMaxWidths = 4096;  // remembered widths per face
 
@@ -49,6 +56,33 @@ bool labelImage(SDL_Surface* surface, RasterImage& out) {
 std::mutex& freetypeLock() {
   static std::mutex m;
   return m;
+}
+
+// The code points of `s` in reverse order, each mark kept after its letter.
+std::string reversedText(const std::string& s) {
+  std::vector<std::string> points;
+  for (size_t i = 0; i < s.size();) {
+    size_t len = std::min(utf8Length(static_cast<unsigned char>(s[i])), s.size() - i);
+    bool mark = len == 2 && ((static_cast<unsigned char>(s[i]) == 0xD9 && static_cast<unsigned char>(s[i + 1]) >= 0x8B &&
+                              static_cast<unsigned char>(s[i + 1]) <= 0x9F) ||
+                             (static_cast<unsigned char>(s[i]) == 0xD9 && static_cast<unsigned char>(s[i + 1]) == 0xB0));
+    if (mark && !points.empty()) points.back().append(s, i, len);
+    else points.emplace_back(s.substr(i, len));
+    i += len;
+  }
+  std::string out;
+  for (auto it = points.rbegin(); it != points.rend(); ++it) out += *it;
+  return out;
+}
+
+// HarfBuzz shapes a whole piece in its script and direction (the pieces are one script
+// each). Without HarfBuzz (SDL_ttf built without it) the calls fail and the pieces are
+// drawn unshaped, an Arabic piece with its letters in reverse so it still reads right to left.
+bool shapeAs(TTF_Font* f, const std::string& family) {
+  if (family == "arabic") return TTF_SetFontScriptName(f, "Arab") == 0 && TTF_SetFontDirection(f, TTF_DIRECTION_RTL) == 0;
+  if (family == "arabic-digits") return TTF_SetFontScriptName(f, "Arab") == 0 && TTF_SetFontDirection(f, TTF_DIRECTION_LTR) == 0;
+  if (family == "devanagari") return TTF_SetFontScriptName(f, "Deva") == 0 && TTF_SetFontDirection(f, TTF_DIRECTION_LTR) == 0;
+  return true;
 }
 
 }  // namespace
@@ -93,7 +127,11 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
   if (missing_.count(file)) return nullptr;
   std::filesystem::path path = Assets::resolve("fonts/" + file);
   std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(kSystemFonts) / file;
+  // Then the build's subset of the Noto fonts, then the system's fonts.
+  for (const char* folder : {kBuildFonts, file.rfind("Noto", 0) == 0 ? kNotoFonts : kSystemFonts}) {
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) break;
+    path = folder[0] ? std::filesystem::path(folder) / file : std::filesystem::path();
+  }
   std::string bytes = readWholeFile(path).value_or(std::string());
   if (bytes.size() > INT32_MAX) bytes.clear();  // more than SDL reads from memory
   if (bytes.empty()) {
@@ -107,7 +145,7 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
 TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels, int outline) {
   std::string file = TextRenderer::fontFile(family, bold);
   if (file.empty() || !ready) return nullptr;
-  std::string key = file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
+  std::string key = family + "|" + file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
   if (auto it = faces_.find(key); it != faces_.end()) {
     it->second.lastUse = labelNo_;
     return &it->second;
@@ -123,6 +161,7 @@ TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels,
     f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
   }
+  bool shapes = f && shapeAs(f, family);
   if (!f) {
     missing_.insert(file);
     warn("font '" + family + "' (" + file + ") is missing_; a placeholder is drawn");
@@ -143,6 +182,7 @@ TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels,
   Face& made = faces_[key];
   made.font = f;
   made.lastUse = labelNo_;
+  made.reversed = !shapes && family == "arabic";
   return &made;
 }
 
@@ -192,8 +232,10 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
     Face* boldFace = nullptr;
     lineSkip = regular ? TTF_FontLineSkip(regular->font) : px;
     MeasureText measure = [&](std::string_view s, const TextStyle& st) -> float {
-      Face* f = regular;
-      if (st.bold) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
+      Face* f = nullptr;
+      if (st.script != TextScript::Own) f = face(TextRenderer::scriptFamily(st.script, family), st.bold, px, 0);
+      if (!f) f = regular;
+      if (st.bold && (!f || f == regular)) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
       return f ? static_cast<float>(width(*f, s)) : 0;
     };
     return layoutText(runs, static_cast<float>(wrapPx), measure);
@@ -257,12 +299,15 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        TTF_Font* f = font(family, piece.style.bold, used, pass == 0 ? outline : 0);
+        Face* f = nullptr;
+        if (piece.style.script != TextScript::Own)
+          f = face(TextRenderer::scriptFamily(piece.style.script, family), piece.style.bold, used, pass == 0 ? outline : 0);
+        if (!f) f = face(family, piece.style.bold, used, pass == 0 ? outline : 0);
         if (!f) continue;
         Color c = piece.style.hasColor ? piece.style.color : Color{base.r, base.g, base.b, 1};
         SDL_Color fg{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
         if (pass == 0) fg = {0, 0, 0, static_cast<Uint8>(200 * std::clamp(c.a, 0.0f, 1.0f))};
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.text.c_str(), fg);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f->font, (f->reversed ? reversedText(piece.text) : piece.text).c_str(), fg);
         if (!glyphs) continue;
         // Without an outline the pieces land on a clear surface: copy them as they are so
         // their edges keep their own colour; over an outline they blend.

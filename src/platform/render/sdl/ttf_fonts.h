@@ -46,6 +46,7 @@ class TtfFonts {
   struct Face {
     TTF_Font* font = nullptr;
     unsigned long lastUse = 0;
+    bool reversed = false;  // right to left without shaping: drawn from its last letter
     std::unordered_map<std::string, int> widths;
   };
   Face* face(const std::string& family, bool bold, int pixels, int outline);
