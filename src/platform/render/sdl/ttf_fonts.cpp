@@ -200,6 +200,28 @@ bool TtfFonts::available(const std::string& family, bool bold, int pixels) {
   return font(family, bold, pixels) != nullptr;
 }
 
+int TtfFonts::lineSpan(const std::vector<TextLine>& lines, const std::string& family, int pixels, int& top) {
+  int above = 0, below = 0;
+  auto take = [&](Face* f) {
+    if (!f) return;
+    above = std::max(above, TTF_FontAscent(f->font));
+    below = std::max(below, -TTF_FontDescent(f->font));
+  };
+  take(face(family, false, pixels, 0));
+  top = above;
+  bool seen[4] = {true, false, false, false}, foreign = false;
+  for (const TextLine& l : lines)
+    for (const LinePiece& p : l.pieces) {
+      auto k = static_cast<size_t>(p.style.script);
+      if (seen[k]) continue;
+      seen[k] = foreign = true;
+      take(face(TextRenderer::scriptFamily(p.style.script, family), false, pixels, 0));
+    }
+  if (!foreign) return 0;  // the font's own line skip
+  top = above;
+  return above + below;
+}
+
 int TtfFonts::width(Face& f, std::string_view s) {
   std::string text(s);
   if (auto it = f.widths.find(text); it != f.widths.end()) return it->second;
@@ -238,7 +260,10 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
       if (st.bold && (!f || f == regular)) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
       return f ? static_cast<float>(width(*f, s)) : 0;
     };
-    return layoutText(runs, static_cast<float>(wrapPx), measure);
+    auto laid = layoutText(runs, static_cast<float>(wrapPx), measure);
+    int top = 0;
+    lineSkip = std::max(lineSkip, lineSpan(laid, family, px, top));
+    return laid;
   };
 
   int used = pixels, lineSkip = pixels;
@@ -292,6 +317,8 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return out;  // new surfaces start clear
   int column = alignColumn(text.alignment);
+  int top = 0;
+  lineSpan(lines, family, used, top);
   for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
     for (size_t li = 0; li < lines.size(); ++li) {
       const TextLine& line = lines[li];
@@ -299,11 +326,11 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        Face* f = nullptr;
-        if (piece.style.script != TextScript::Own)
-          f = face(TextRenderer::scriptFamily(piece.style.script, family), piece.style.bold, used, pass == 0 ? outline : 0);
-        if (!f) f = face(family, piece.style.bold, used, pass == 0 ? outline : 0);
-        if (!f) continue;
+        const std::string* drawn = &TextRenderer::scriptFamily(piece.style.script, family);
+        Face* f = face(*drawn, piece.style.bold, used, pass == 0 ? outline : 0);
+        if (!f) f = face(*(drawn = &family), piece.style.bold, used, pass == 0 ? outline : 0);
+        Face* plain = f ? face(*drawn, piece.style.bold, used, 0) : nullptr;
+        if (!f || !plain) continue;
         Color c = piece.style.hasColor ? piece.style.color : Color{base.r, base.g, base.b, 1};
         SDL_Color fg{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
         if (pass == 0) fg = {0, 0, 0, static_cast<Uint8>(200 * std::clamp(c.a, 0.0f, 1.0f))};
@@ -314,7 +341,9 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
         SDL_SetSurfaceBlendMode(glyphs, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         // An outlined glyph surface is `outline` larger on every side than the plain one.
         int x = static_cast<int>(std::lround(x0 + piece.x));
-        SDL_Rect dst{pass == 0 ? x : x + outline, pass == 0 ? y : y + outline, glyphs->w, glyphs->h};
+        // Pieces of fonts with other heights share the line's baseline.
+        int yb = y + top - TTF_FontAscent(plain->font) + (pass == 0 ? 0 : outline);
+        SDL_Rect dst{pass == 0 ? x : x + outline, yb, glyphs->w, glyphs->h};
         SDL_BlitSurface(glyphs, nullptr, surface, &dst);
         SDL_FreeSurface(glyphs);
       }
