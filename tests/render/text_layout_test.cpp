@@ -122,9 +122,9 @@ const char* scriptName(eng::TextScript s) {
 }
 
 // The pieces of each line in the order they are seen, left to right, with their script.
-std::string seen(const std::string& text, float width = 0) {
+std::string seen(const std::string& text, float width = 0, const eng::FontDraws& draws = {}) {
   std::string out;
-  for (auto& l : eng::layoutText(eng::parseRichText(text, true, false), width, measure)) {
+  for (auto& l : eng::layoutText(eng::parseRichText(text, true, false), width, measure, draws)) {
     out += "|";
     float x = 0;
     for (auto& p : l.pieces) {
@@ -188,4 +188,25 @@ TEST(TextLayout, StylesSplitInsideAScriptAndTheSplitKeepsEveryByte) {
   }
   EXPECT_EQ(all, "مرحبا abc नमस्ते");
   EXPECT_EQ(scripts, "arb own hi ");
+}
+
+TEST(TextLayout, PunctuationAScriptsFontLacksIsLeftToTheLabelsFontAndMirroredRightToLeft) {
+  // An Arabic font without brackets or plus signs.
+  eng::FontDraws draws = [](eng::TextScript, char32_t cp) { return cp != '(' && cp != ')' && cp != '+'; };
+  struct Case {
+    const char* text;
+    const char* seen;
+  };
+  const Case cases[] = {
+      // Brackets around Arabic read with it: each faces the other way, so they still enclose.
+      {"قال (مرحبا)", "|[own:(][ar:مرحبا][own:)][ar:قال ]"},
+      // Around Latin or digits they belong to them and keep their shape.
+      {"النقاط (3/5)", "|[own:(3/5)][ar:النقاط ]"},
+      {"+15 ثانية", "|[ar: ثانية][own:+15]"},
+      // Between two Latin words inside Arabic, punctuation keeps their order and shape.
+      {"اسم Ana + Lima", "|[own:Ana + Lima][ar:اسم ]"},
+      // Left to right, nothing moves.
+      {"Score (مرحبا)", "|[own:Score (][ar:مرحبا][own:)]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(seen(c.text, 0, draws), c.seen) << c.text;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 #include "platform/core/utf8.h"
@@ -251,11 +252,12 @@ bool startsRightToLeft(const std::vector<TextRun>& runs) {
   return false;
 }
 
-std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightToLeft) {
+std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightToLeft, const FontDraws& draws) {
   struct Point {
     size_t run, start, end;
     bool neutral;
     TextScript script;
+    char32_t cp;
   };
   std::vector<Point> points;
   bool foreign = false;
@@ -266,7 +268,7 @@ std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightTo
       bool neutral = isNeutral(cp);
       TextScript s = neutral ? TextScript::Own : scriptOf(cp);
       foreign |= s != TextScript::Own;
-      points.push_back({r, start, i, neutral, s});
+      points.push_back({r, start, i, neutral, s, cp});
     }
   if (!foreign) return runs;
   // Each stretch of neutrals takes a script from the letters on its two sides.
@@ -287,7 +289,7 @@ std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightTo
     } else if (before || after) {
       s = (before ? before : after)->script;
     }
-    for (size_t k = i; k < j; ++k) points[k].script = s;
+    for (size_t k = i; k < j; ++k) points[k].script = s != TextScript::Own && draws && !draws(s, points[k].cp) ? TextScript::Own : s;
     i = j;
   }
   std::vector<TextRun> out;
@@ -311,6 +313,21 @@ void orderLine(TextLine& line, bool rightToLeft) {
   // odd, and left to right inside a right-to-left line sits one above it.
   std::vector<int> levels;
   for (const LinePiece& p : line.pieces) levels.push_back(readsRightToLeft(p.style.script) ? 1 : rightToLeft ? 2 : 0);
+  // Punctuation left to the label's font reads with the line unless left-to-right text is on
+  // both its sides; read right to left, its brackets face the other way.
+  for (size_t i = 0; rightToLeft && i < line.pieces.size(); ++i) {
+    LinePiece& p = line.pieces[i];
+    bool neutral = p.style.script == TextScript::Own;
+    for (size_t k = 0; neutral && k < p.text.size();) neutral = isNeutral(decodeAt(p.text, k));
+    if (!neutral) continue;
+    bool between = i > 0 && i + 1 < levels.size() && levels[i - 1] == 2 && levels[i + 1] == 2;
+    if (between) continue;
+    levels[i] = 1;
+    for (char& c : p.text) {
+      const char* pairs = "()[]{}<>";
+      if (const char* at = std::strchr(pairs, c); at && c) c = pairs[(at - pairs) ^ 1];
+    }
+  }
   std::vector<size_t> order(line.pieces.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   int top = 0;
@@ -336,13 +353,14 @@ void orderLine(TextLine& line, bool rightToLeft) {
   line.pieces = std::move(seen);
 }
 
-std::vector<TextLine> layoutText(const std::vector<TextRun>& styled, float maxWidth, const MeasureText& measure) {
+std::vector<TextLine> layoutText(const std::vector<TextRun>& styled, float maxWidth, const MeasureText& measure,
+                                 const FontDraws& draws) {
   std::vector<TextLine> lines;
   bool any = false;
   for (auto& r : styled) any |= !r.text.empty();
   if (!any) return lines;
   const bool rtl = startsRightToLeft(styled);
-  const std::vector<TextRun> runs = splitScripts(styled, rtl);
+  const std::vector<TextRun> runs = splitScripts(styled, rtl, draws);
 
   // Lines as lists of fragments first; pieces are merged and measured at the end.
   struct Building {

@@ -61,16 +61,21 @@ TextScript scriptOf(char32_t codePoint);
 bool isNeutral(char32_t codePoint);
 // True when the first letter of the runs that has a direction reads right to left.
 bool startsRightToLeft(const std::vector<TextRun>& runs);
+// Whether the font of a script draws a character (a neutral it lacks is left to the label's
+// own font); empty: every font draws everything.
+using FontDraws = std::function<bool(TextScript script, char32_t codePoint)>;
 // The runs split where the script changes. A neutral between letters of one script (or of
 // one direction) joins them; between the two directions it reads in `rightToLeft`'s.
-std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightToLeft);
+std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightToLeft, const FontDraws& draws = {});
 // Places a line's pieces (their x) in the order they are seen: from the right when the
 // label reads right to left, a run of left-to-right pieces inside keeping its own order.
+// Punctuation of its own that reads right to left has its brackets mirrored.
 void orderLine(TextLine& line, bool rightToLeft);
 
 using MeasureText = std::function<float(std::string_view text, const TextStyle& style)>;
 
 // maxWidth <= 0 means no limit. An empty text gives no lines.
-std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure);
+std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
+                                 const FontDraws& draws = {});
 
 }  // namespace eng

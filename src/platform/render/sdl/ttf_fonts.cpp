@@ -14,6 +14,7 @@
 #include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/paths.h"
 #include "platform/render/sdl/sdl_surface.h"
 
 namespace eng {
@@ -21,11 +22,6 @@ namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kNotoFonts = "/usr/share/fonts/truetype/noto/";
-#ifdef DRESSUP_BUILD_FONTS
-constexpr const char* kBuildFonts = DRESSUP_BUILD_FONTS;
-#else
-constexpr const char* kBuildFonts = "";
-#endif
 constexpr size_t kMaxOpenFonts = 48;
 constexpr size_t kMaxWidths = 4096;  // remembered widths per face
 
@@ -127,11 +123,10 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
   if (missing_.count(file)) return nullptr;
   std::filesystem::path path = Assets::resolve("fonts/" + file);
   std::error_code ec;
-  // Then the build's subset of the Noto fonts, then the system's fonts.
-  for (const char* folder : {kBuildFonts, file.rfind("Noto", 0) == 0 ? kNotoFonts : kSystemFonts}) {
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) break;
-    path = folder[0] ? std::filesystem::path(folder) / file : std::filesystem::path();
-  }
+  // Then the build's subsets of the Noto fonts (its fonts folder, beside the game or its
+  // tests), then the system's fonts.
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = Paths::shippedPath({"fonts", "../fonts"}, file) / file;
+  if (!std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(file.rfind("Noto", 0) == 0 ? kNotoFonts : kSystemFonts) / file;
   std::string bytes = readWholeFile(path).value_or(std::string());
   if (bytes.size() > INT32_MAX) bytes.clear();  // more than SDL reads from memory
   if (bytes.empty()) {
@@ -260,7 +255,11 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
       if (st.bold && (!f || f == regular)) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
       return f ? static_cast<float>(width(*f, s)) : 0;
     };
-    auto laid = layoutText(runs, static_cast<float>(wrapPx), measure);
+    FontDraws draws = [&](TextScript script, char32_t cp) {
+      Face* f = face(TextRenderer::scriptFamily(script, family), false, px, 0);
+      return !f || TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(cp)) != 0;
+    };
+    auto laid = layoutText(runs, static_cast<float>(wrapPx), measure, draws);
     int top = 0;
     lineSkip = std::max(lineSkip, lineSpan(laid, family, px, top));
     return laid;
