@@ -15,6 +15,7 @@
 #include "platform/render/text_layout.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
+#include "shows/look_code.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -226,23 +227,18 @@ TEST(ScriptFonts, EveryCharacterOfTheCatalogsAndNamesIsInTheFontThatDrawsIt) {
       for (const std::string& form : forms) check(entry.path().filename().string(), form);
   }
   EXPECT_GE(catalogs, 5u);
-  // The letters of a name: Arabic's (with its marks and digits) and Devanagari's.
-  std::string arabic, devanagari;
-  auto add = [](std::string& s, char32_t from, char32_t to) {
-    for (char32_t cp = from; cp <= to; ++cp) {
-      s += static_cast<char>(0xC0 | (cp >> 6 & 0x1F)) ;
-      if (cp >= 0x800) s.back() = static_cast<char>(0xE0 | (cp >> 12)), s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  };
-  add(arabic, 0x621, 0x63A);
-  add(arabic, 0x641, 0x652);
-  add(arabic, 0x660, 0x669);
-  add(devanagari, 0x905, 0x939);
-  add(devanagari, 0x93E, 0x94D);
-  add(devanagari, 0x966, 0x96F);
-  check("name letters", arabic);
-  check("name letters", devanagari);
+  // Every letter a name may hold in these scripts, one at a time.
+  size_t letters = 0;
+  for (char32_t cp = 0x600; cp < 0x980; ++cp) {
+    std::string one;
+    one += static_cast<char>(cp < 0x800 ? 0xC0 | (cp >> 6) : 0xE0 | (cp >> 12));
+    if (cp >= 0x800) one += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    one += static_cast<char>(0x80 | (cp & 0x3F));
+    if (!game::LookCode::validName(one)) continue;
+    ++letters;
+    check("a name", one);
+  }
+  EXPECT_GT(letters, 200u);
   EXPECT_GT(checked, 1000u);
   std::string list;
   for (const auto& m : missing) list += m + "\n";

@@ -98,7 +98,8 @@ void TtfFonts::stop() {
 }
 
 bool TtfFonts::provides(const std::string& family, bool bold, char32_t codePoint) {
-  TTF_Font* f = font(family, bold, 24);
+  // A letter of a script the family lacks is drawn with that script's font.
+  TTF_Font* f = font(TextRenderer::scriptFamily(scriptOf(codePoint), family), bold, 24);
   if (!f) return true;
   std::lock_guard lock(freetypeLock());
   return TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
