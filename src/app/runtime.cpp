@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "app/register_types.h"
+#include "platform/core/accessibility.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/io/accessibility_prefs.h"
 #include "platform/io/assets.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/language.h"
@@ -13,6 +15,9 @@
 #include "platform/io/asset_loader.h"
 #include "platform/core/player_notice_sink.h"
 #include "platform/core/type_codec.h"
+#include "platform/sdk/browser.h"
+#include "platform/sdk/page_access.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/notice.h"
 #include "platform/ui/scene_drawer.h"
 
@@ -52,6 +57,10 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
     eng::Log::error(busy);
     return nullptr;
   }
+  // The player's comfort options, before any scene makes a label, a tween or a sound.
+  eng::AccessibilityPrefs::load();
+  eng::access::options().systemReducedMotion = eng::page::prefersReducedMotion();
+  if (eng::browser::inBrowser()) eng::focus::setAnnouncer([](const std::string& text) { eng::page::announce(text); });
   std::vector<std::string> names;
   std::string error;
   if (!eng::SceneFile::readBuildList(names, error)) {
@@ -65,6 +74,7 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
   engine->scenes.setPreparer([jobs = &engine->jobs](const std::string& name) { eng::SceneFile::prepare(name, jobs); });
   engine->setBackend(makeBackend(options));
   eng::Language::start(engine->backend().preferredLocales());
+  eng::page::setLanguage(eng::page::languageTag(eng::Language::current()));
   engine->setInteraction(makeInteraction());
   return engine;
 }

@@ -1,5 +1,6 @@
 #include "motion/scale_ping_pong.h"
 
+#include "platform/core/accessibility.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
@@ -30,6 +31,11 @@ void ScalePingPong::onEnable() {
 
 void ScalePingPong::update() {
   eng::Vec3& scale = transform().localScale;
+  // Under reduced motion the pulse holds the object at its own scale.
+  if (eng::access::reducedMotion()) {
+    if (canScale || resting_) scale = InitialScale;
+    return;
+  }
   if (canScale) {
     const eng::Vec3 goal = isUp ? InitialScale : TargetScale;
     scale = eng::Vec3::moveTowards(scale, goal, MoveSpeed * eng::Time::deltaTime());

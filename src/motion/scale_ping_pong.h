@@ -1,5 +1,6 @@
 // A pulse: the object shrinks to 90 % of its own scale and grows back, at a steady speed,
-// optionally resting a while (real time) after each pulse.
+// optionally resting a while (real time) after each pulse. Under reduced motion it holds the
+// object at its own scale.
 #pragma once
 
 #include "platform/core/component.h"

@@ -4,6 +4,7 @@
 
 #include "platform/core/warn.h"
 #include "platform/io/language.h"
+#include "platform/sdk/page_access.h"
 #include "platform/ui/graphic.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void LanguagePanel::Choose(int index) {
   const auto& all = eng::Language::all();
   ENG_FAIL_IF(index < 0 || index >= static_cast<int>(all.size()), this, "no language number " + std::to_string(index));
   eng::Language::choose(all[static_cast<size_t>(index)].code);
+  // The page's lang follows, so a screen reader speaks the page in the game's language.
+  eng::page::setLanguage(eng::page::languageTag(eng::Language::current()));
   showRows();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/register_types.h"
 
 #include "screens/challenge_list.h"
+#include "screens/comfort_settings.h"
 #include "screens/cp.h"
 #include "screens/credits_panel.h"
 #include "screens/game_tutorial.h"
@@ -33,6 +34,7 @@ void registerTypes() {
   add(VersionLabel::staticType());
   add(LanguagePanel::staticType());
   add(ChallengeList::staticType());
+  add(ComfortSettings::staticType());
 }
 
 }  // namespace game::screens

@@ -7,11 +7,9 @@
 namespace game {
 namespace {
 
-std::string requirementReason(const Requirement& r, const RequirementResult& result, int points) {
-  const std::string pts = std::to_string(points);
-  if (r.kind == RequirementKind::wearCategory)
-    return result.met ? eng::trf("{0}: worn, +{1}", {r.label, pts}) : eng::trf("{0}: not worn, +{1}", {r.label, pts});
-  return eng::trn("{0}: {n} piece, +{1}", "{0}: {n} pieces, +{1}", result.count, {r.label, pts});
+// The row's own reason ("Pink: 3 pieces") with the points it scores.
+std::string requirementReason(const RequirementResult& result, int points) {
+  return eng::trf("{0}, +{1}", {result.reason, std::to_string(points)});
 }
 
 int themePieces(const std::vector<std::string>& theme, const WornLook& look, const ShowTags& tags) {
@@ -56,8 +54,8 @@ std::vector<ChallengeScoreRow> judgeChallenge(const Challenge& challenge, const 
     row.label = r.label;
     row.player = mine[i].met ? kRequirementPoints : 0;
     row.opponent = theirs[i].met ? kRequirementPoints : 0;
-    row.playerReason = requirementReason(r, mine[i], row.player);
-    row.opponentReason = requirementReason(r, theirs[i], row.opponent);
+    row.playerReason = requirementReason(mine[i], row.player);
+    row.opponentReason = requirementReason(theirs[i], row.opponent);
     rows.push_back(std::move(row));
   }
   const std::vector<std::string> theme = themeTags(challenge);

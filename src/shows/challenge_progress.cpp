@@ -105,12 +105,9 @@ std::vector<DailyPick> rank(GameDate date, const std::vector<ShowChallenges>& sh
 
 bool same(const DailyPick& a, const DailyPick& b) { return a.show == b.show && a.id == b.id; }
 
-const std::vector<ShowChallenges>& assetChallenges() {
-  static const std::vector<ShowChallenges> all = [] {
-    std::vector<ShowChallenges> v;
-    for (const std::string& show : showComponents()) v.push_back(readChallenges(show));
-    return v;
-  }();
+std::vector<ShowChallenges> assetChallenges() {
+  std::vector<ShowChallenges> all;
+  for (const std::string& show : showComponents()) all.push_back(showChallenges(show));
   return all;
 }
 
@@ -131,15 +128,6 @@ DailyPick pickDaily(GameDate date, const std::vector<ShowChallenges>& shows) {
 }
 
 DailyPick dailyChallenge(GameDate date) { return pickDaily(date, assetChallenges()); }
-
-const Challenge* findChallenge(std::string_view show, std::string_view id) {
-  for (const ShowChallenges& s : assetChallenges()) {
-    if (s.show != show) continue;
-    for (const Challenge& c : s.challenges)
-      if (c.id == id) return &c;
-  }
-  return nullptr;
-}
 
 int streakReward(int streakDays) {
   return streakDays < 2 ? 0 : kStreakRewardPerDay * std::min(streakDays, kStreakRewardDays);

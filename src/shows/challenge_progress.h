@@ -60,8 +60,6 @@ struct DailyPick {
 DailyPick pickDaily(GameDate date, const std::vector<ShowChallenges>& shows);
 // pickDaily over every show's challenges from the assets (read once per run).
 DailyPick dailyChallenge(GameDate date);
-// The challenge a pick names among the assets' challenges (nullptr when there is none).
-const Challenge* findChallenge(std::string_view show, std::string_view id);
 
 // The coins the daily challenge adds to a challenge's own reward.
 inline constexpr int kDailyFirstWinBonus = 50;

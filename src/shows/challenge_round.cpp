@@ -36,21 +36,15 @@ void ChallengeRound::reflect(eng::Reflect<ChallengeRound>& r) {
 
 namespace {
 
-// The run's challenges by show, read at first use.
-struct ReadChallenges {
-  std::map<std::string, ShowChallenges, std::less<>> shows;
-};
 // What the player is asked for, shown when Ready is refused for the row.
 std::string hint(const Requirement& r) {
+  const std::string label = eng::tr(r.label);
   switch (r.kind) {
-    case RequirementKind::wearCategory:
-      return eng::trf("Add {0} to your look first", {r.label});
+    case RequirementKind::wearCategory: return eng::trf("Add {0} to your look first", {label});
     case RequirementKind::tagCount:
-      if (r.atLeast == 1) return eng::trf("Wear something {0} first", {r.tag});
-      return eng::trn("Wear {n} {0} piece first", "Wear {n} {0} pieces first", r.atLeast, {r.tag});
+      return eng::trn("{0}: wear {n} piece first", "{0}: wear {n} pieces first", r.atLeast, {label});
     case RequirementKind::swatch:
-      return eng::trn("Colour {n} piece with swatch {0} first", "Colour {n} pieces with swatch {0} first", r.atLeast,
-                      {std::to_string(r.swatch)});
+      return eng::trn("{0}: colour {n} piece with it first", "{0}: colour {n} pieces with it first", r.atLeast, {label});
   }
   return {};
 }
@@ -66,23 +60,10 @@ void showChild(eng::GameObject* parent, const char* name, bool on) {
 
 }  // namespace
 
-const ShowChallenges& showChallenges(std::string_view show) {
-  auto& read = eng::context().get<ReadChallenges>().shows;
-  auto it = read.find(show);
-  if (it == read.end()) it = read.emplace(std::string(show), readChallenges(show)).first;
-  return it->second;
-}
-
-const Challenge* findShowChallenge(std::string_view show, std::string_view id) {
-  const auto& list = showChallenges(show).challenges;
-  auto it = std::find_if(list.begin(), list.end(), [&](const Challenge& c) { return c.id == id; });
-  return it == list.end() ? nullptr : &*it;
-}
-
 std::string startChallenge(std::string_view show, std::string_view id) {
   const auto& shows = showComponents();
   const auto at = std::find(shows.begin(), shows.end(), show);
-  if (at == shows.end() || !findShowChallenge(show, id)) {
+  if (at == shows.end() || !findChallenge(show, id)) {
     ENG_WARN("challenges", "there is no challenge \"" + std::string(id) + "\" in " + std::string(show) + "; nothing is started");
     return {};
   }
@@ -102,7 +83,7 @@ void leaveChallenge() {
 const Challenge* currentChallenge(std::string_view show) {
   const GameManager& run = GameManager::Instance();
   if (run.challengeId.empty() || run.challengeShow != show || run.selectedmode != 1) return nullptr;
-  return findShowChallenge(show, run.challengeId);
+  return findChallenge(show, run.challengeId);
 }
 
 // --- the round

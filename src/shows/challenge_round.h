@@ -10,8 +10,8 @@
 //                             loaded. The show screen then plays it.
 //   leaveChallenge()          back to the competition and free play (the show list's modes)
 //
-//   showChallenges / findShowChallenge   the assets' challenges, read once per run
-//   ChallengeRound                       the round on the show screen
+//   ChallengeRound            the round on the show screen (the challenges themselves:
+//                             showChallenges / findChallenge in shows/challenges.h)
 //
 // A finished round is recorded in the challenges' progress (shows/challenge_progress.h),
 // which keeps the best stars and pays the daily challenge's bonuses.
@@ -42,8 +42,6 @@ void leaveChallenge();
 // The challenge the run state names for `show` (nullptr when it names none or another show).
 const Challenge* currentChallenge(std::string_view show);
 
-const ShowChallenges& showChallenges(std::string_view show);
-const Challenge* findShowChallenge(std::string_view show, std::string_view id);
 
 class ChallengeRound : public eng::Component {
   ENG_COMPONENT(ChallengeRound)

@@ -1,8 +1,10 @@
 #include "shows/challenges.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "platform/core/context.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
 #include "platform/io/assets.h"
@@ -236,6 +238,27 @@ bool pieceCarries(const ShowTags& tags, int category, const WornPiece& piece, st
 
 bool dressCodeMet(const std::vector<RequirementResult>& rows) {
   return std::all_of(rows.begin(), rows.end(), [](const RequirementResult& r) { return r.met; });
+}
+
+namespace {
+
+struct ReadChallenges {
+  std::map<std::string, ShowChallenges, std::less<>> shows;
+};
+
+}  // namespace
+
+const ShowChallenges& showChallenges(std::string_view show) {
+  auto& read = eng::context().get<ReadChallenges>().shows;
+  auto it = read.find(show);
+  if (it == read.end()) it = read.emplace(std::string(show), readChallenges(show)).first;
+  return it->second;
+}
+
+const Challenge* findChallenge(std::string_view show, std::string_view id) {
+  const auto& list = showChallenges(show).challenges;
+  auto it = std::find_if(list.begin(), list.end(), [&](const Challenge& c) { return c.id == id; });
+  return it == list.end() ? nullptr : &*it;
 }
 
 }  // namespace game

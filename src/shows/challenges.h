@@ -60,6 +60,11 @@ ShowChallenges parseChallenges(std::string_view file, std::string_view text, con
 // The show's challenges from the assets folder (the show's tags read first); an error is
 // logged with the file's name and leaves the show without challenges.
 ShowChallenges readChallenges(std::string_view show);
+// The show's challenges from the assets, read at first use and kept in the engine's context
+// for the run; every screen that lists, starts or picks challenges reads them here.
+const ShowChallenges& showChallenges(std::string_view show);
+// Challenge <show, id> of the assets, or null.
+const Challenge* findChallenge(std::string_view show, std::string_view id);
 
 // One requirement against a worn look.
 struct RequirementResult {

@@ -56,6 +56,7 @@ std::optional<DuelText> SplitDuelText(std::string_view text, std::string* why) {
   DuelText out;
   const auto dot = text.find('.');
   out.code = std::string(trimmed(text.substr(0, dot)));
+  if (out.code.empty()) return refuse(eng::tr("this is not a duel code"));
   if (dot != std::string_view::npos) {
     std::string_view rest = text.substr(dot + 1);
     if (rest.find('.') != std::string_view::npos) return refuse(eng::tr("this is not a duel code"));
@@ -93,13 +94,12 @@ std::string Duels::Take(const std::string& text) {
   DuelRecord duel;
   duel.rival = *rival.look;
   if (DuelSceneOf(duel.rival.show).empty()) return refuse(LookCodeReading{std::nullopt, LookCodeFault::unknownShow}.reason());
-  duel.code = *LookCode::encode(duel.rival);
+  duel.code = LookCode::encode(duel.rival).value_or(parts->code);
   if (!parts->answerTo.empty()) {
     LookCodeReading original = LookCode::decode(parts->answerTo, kAnyChallenge);
     if (!original.look) return refuse(original.reason());
     if (original.look->show != duel.rival.show) return refuse(eng::tr("the answer and its duel are of different shows"));
     duel.mine = *original.look;
-    duel.originalCode = *LookCode::encode(*original.look);
   }
   lastReason.clear();
   pending_ = std::move(duel);

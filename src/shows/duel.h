@@ -35,7 +35,6 @@ struct DuelRecord {
   SharedLook rival;                // the friend's look: the rival wears it
   std::optional<SharedLook> mine;  // opening an answer: the original look, worn by the model
   std::string code;                // the rival's code as read (normal form)
-  std::string originalCode;        // an answer's original code ("" otherwise)
 };
 
 // The scene of the show a look code names ("" for an unknown show).

@@ -65,9 +65,8 @@ void DuelSend::SendAnswer() {
   std::string why;
   auto code = CodeOfWornLook(*model, duel->rival.challenge, &why);
   if (!code) return refuse(why);
-  // An answer to an answer goes back to the look it answered.
-  const std::string& original = duel->mine ? duel->originalCode : duel->code;
-  send(*code + "." + original, eng::tr("Send my answer"), eng::tr("My answer to your duel: see both looks judged:"));
+  // The answer is joined to the look it stood against (also when that look was itself an answer).
+  send(*code + "." + duel->code, eng::tr("Send my answer"), eng::tr("My answer to your duel: see both looks judged:"));
 }
 
 void DuelSend::send(const std::string& duelText, const std::string& title, const std::string& message) {

@@ -165,6 +165,11 @@ TYPED_TEST(ChallengeRoundTest, TheClockWaitsForTheWardrobeAndAtZeroSubmitsTheLoo
   EXPECT_TRUE(this->round().timeUp);
   EXPECT_TRUE(this->submitted()) << "the look goes at zero whether the code is met or not";
   EXPECT_FALSE(this->round().refused);
+  // Back to the wardrobe once the time is up: the look goes again at once.
+  this->show().Back();
+  EXPECT_FALSE(this->submitted());
+  this->frames(2);
+  EXPECT_TRUE(this->submitted());
   this->seconds(40);
   const game::JudgingRecord& record = this->show().judgingRecord();
   ASSERT_TRUE(record.complete);

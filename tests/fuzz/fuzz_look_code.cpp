@@ -1,12 +1,14 @@
 // Any bytes as a look code, and the same bytes as the bits of a code sealed with a good
 // check (so the fields past the check are reached too): reading never crashes, and a code
 // that reads gives a look that makes a code again, with the same digits, that reads back as
-// the same look.
+// the same look. The same bytes as a duel text split into codes that each come from it, or
+// are refused with a reason.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shows/duel.h"
 #include "shows/look_code.h"
 
 namespace {
@@ -29,7 +31,16 @@ void check(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  check(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  check(text);
+  std::string why;
+  if (const auto parts = game::SplitDuelText(text, &why)) {
+    if (parts->code.empty() || text.find(parts->code) == std::string_view::npos) __builtin_trap();
+    if (text.find(parts->answerTo) == std::string_view::npos) __builtin_trap();
+    check(parts->code);
+  } else if (why.empty()) {
+    __builtin_trap();
+  }
   std::vector<bool> bits;
   for (size_t i = 0; i < size && i < 64; ++i)
     for (int b = 7; b >= 0; --b) bits.push_back(((data[i] >> b) & 1) != 0);

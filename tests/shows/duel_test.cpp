@@ -90,6 +90,7 @@ TEST(DuelTextTest, TextsWithoutACodeAreRefusedWithAReason) {
       {"an empty fragment", "https://example.com/#duel=", "type a code first"},
       {"three codes", "11HM0.22ABC.33DEF", "this is not a duel code"},
       {"an answer without its duel", "11HM0.", "this is not a duel code"},
+      {"a duel without its answer", " .11HM0", "this is not a duel code"},
       {"a page of text", std::string(game::kMaxDuelTextLength + 1, 'A'), "the code is too long"},
   };
   for (const auto& c : cases) {
@@ -265,7 +266,7 @@ TYPED_TEST(DuelSceneTest, TheRivalWearsTheFriendsLookWhichStaysTheFriends) {
   // The search names the friend at once, never in a larger font than the player's own name.
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Title")->text, "Your friend's look");
   eng::Text* own = this->label("/Canvas/VsAnim/Player/Name");
-  for (const char* path : {"/Canvas/ComparePanel/Card/Number", "/Canvas/VsAnim/Opponent/Number"}) {
+  for (const char* path : {"/Canvas/ComparePanel/Card/RivalName", "/Canvas/VsAnim/Opponent/Name"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(this->label(path)->text, "Zoë Ana");
     EXPECT_LE(this->label(path)->fontSize, own->fontSize);
@@ -279,7 +280,9 @@ TYPED_TEST(DuelSceneTest, TheRivalWearsTheFriendsLookWhichStaysTheFriends) {
     SCOPED_TRACE(portrait->gameObject().name);
     EXPECT_EQ(portrait->sprite, game::AvatarSprite(friendLook.avatar));
     EXPECT_EQ(portrait->color.a, 1.0f);
-    if (eng::GameObject* head = portrait->gameObject().find("Head")) EXPECT_FALSE(head->activeSelf());
+    if (eng::GameObject* head = portrait->gameObject().find("Head")) {
+      EXPECT_FALSE(head->activeSelf());
+    }
   }
   // Submitting dresses the rival again; the taker's locks, stage and files stay as they were.
   const int stage = game::SaveData::Instance().LevelsUnlocked;
@@ -323,7 +326,7 @@ TYPED_TEST(DuelSceneTest, AnAnswerStandsAgainstTheLookItAnswers) {
   this->open(codeOf(answer) + "." + codeOf(original));
   auto& s = this->show();
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Title")->text, "Your friend's answer");
-  EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Number")->text, "Bo");
+  EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/RivalName")->text, "Bo");
   const game::WornLook worn = s.worn();
   for (size_t c = 0; c < original.pieces.size(); ++c) {
     SCOPED_TRACE(s.categoryName(static_cast<int>(c)));
@@ -331,6 +334,14 @@ TYPED_TEST(DuelSceneTest, AnAnswerStandsAgainstTheLookItAnswers) {
     if (static_cast<int>(c) == s.backdropCategory()) continue;
     EXPECT_EQ(s.oppElements.layer[c]->sprite, s.itemSprite(static_cast<int>(c), answer.pieces[c].item));
   }
+  // Answering again joins the new look to the answer it stood against, not to the original.
+  auto* send = eng::findObjectOfType<game::DuelSend>(true);
+  ASSERT_NE(send, nullptr);
+  send->SendAnswer();
+  std::string why;
+  auto parts = game::SplitDuelText(send->lastCode, &why);
+  ASSERT_TRUE(parts.has_value()) << why;
+  EXPECT_EQ(parts->answerTo, codeOf(answer));
 }
 
 TYPED_TEST(DuelSceneTest, TheResultsSendTheWornLookAndInADuelAnAnswer) {

@@ -109,9 +109,15 @@ TYPED_TEST(LifetimeTest, EveryPartDestroyedInTurnLeavesTheRestPlayingSafely) {
     this->play();
     // The tools answer for a show that is gone instead of reaching it.
     if (!eng::findObjectOfType<TypeParam>()) {
-      if (auto* history = eng::findObjectOfType<game::WardrobeHistory>()) EXPECT_FALSE(history->Undo());
-      if (auto* swatches = eng::findObjectOfType<game::ColourSwatches>()) EXPECT_FALSE(swatches->SetColour(1));
-      if (auto* book = eng::findObjectOfType<game::LookBook>()) EXPECT_FALSE(book->SaveLook());
+      if (auto* history = eng::findObjectOfType<game::WardrobeHistory>()) {
+        EXPECT_FALSE(history->Undo());
+      }
+      if (auto* swatches = eng::findObjectOfType<game::ColourSwatches>()) {
+        EXPECT_FALSE(swatches->SetColour(1));
+      }
+      if (auto* book = eng::findObjectOfType<game::LookBook>()) {
+        EXPECT_FALSE(book->SaveLook());
+      }
     }
     this->frames(2);
   }

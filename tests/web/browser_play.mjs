@@ -465,7 +465,7 @@ await desk.close();
   await firstFrame();
   await waitFor("the friend's look instead of a search", () => active("/Canvas/ComparePanel/Card/LetsGo"), 45);
   const title = (await driver("text /Canvas/ComparePanel/Card/Title")).value;
-  const name = (await driver("text /Canvas/ComparePanel/Card/Number")).value;
+  const name = (await driver("text /Canvas/ComparePanel/Card/RivalName")).value;
   check("a #duel= link opens its show against the friend's look", (await scene()) === "FancyDressShow" &&
         title === "Your friend's look" && name === "Ana", JSON.stringify({ title, name }));
   await sleep(500);

@@ -9,6 +9,11 @@
 
 namespace eng {
 
+// The keys and controller buttons that move the keyboard focus and work what it rests on:
+// Tab and Shift-Tab (next and previous in reading order), the arrows and a controller's
+// D-pad (Up ... Right), Enter, Space and a controller's A (Press).
+enum class NavKey { Next, Previous, Up, Down, Left, Right, Press };
+
 struct Input {
   Vec2 pointer{};
   bool pointerHeld = false;
@@ -19,6 +24,8 @@ struct Input {
   std::string textTyped;          // text entered this frame (UTF-8)
   bool backspace = false;
   bool back = false;  // the back key (Escape; Android's back) went down this frame
+  std::vector<NavKey> navKeys;  // focus keys that went down this frame, in order
+  bool pointerMoved = false;    // the mouse moved or a finger touched this frame
   bool quitRequested = false;
   // Real time at which an overlay drawn over the game (a full-screen ad, a banner, a toast)
   // last went away; kept across frames.
@@ -31,9 +38,10 @@ struct Input {
   }
   // Clears what belongs to one frame only.
   void endFrame() {
-    pointerPressed = pointerReleased = backspace = back = false;
+    pointerPressed = pointerReleased = backspace = back = pointerMoved = false;
     wheel = {};
     keysReleased.clear();
+    navKeys.clear();
     textTyped.clear();
   }
 };

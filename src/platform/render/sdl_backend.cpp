@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,46 @@
 #include "platform/core/warn.h"
 
 namespace eng {
+
+bool keyToInput(int key, int modifiers, bool repeat, bool typing, Input& in) {
+  switch (key) {
+    case SDLK_ESCAPE:
+      if (!repeat) in.back = true;
+      return true;
+    case SDLK_TAB:
+      in.navKeys.push_back((modifiers & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next);
+      return true;
+    case SDLK_UP: in.navKeys.push_back(NavKey::Up); return true;
+    case SDLK_DOWN: in.navKeys.push_back(NavKey::Down); return true;
+    case SDLK_LEFT: in.navKeys.push_back(NavKey::Left); return true;
+    case SDLK_RIGHT: in.navKeys.push_back(NavKey::Right); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!repeat) in.navKeys.push_back(NavKey::Press);
+      return true;
+    case SDLK_SPACE:
+      // While a field takes typed text a space is a character, not a press.
+      if (typing) return false;
+      if (!repeat) in.navKeys.push_back(NavKey::Press);
+      return true;
+    default: return false;
+  }
+}
+
+bool controllerButtonToInput(int button, Input& in) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: in.navKeys.push_back(NavKey::Up); return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: in.navKeys.push_back(NavKey::Down); return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: in.navKeys.push_back(NavKey::Left); return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: in.navKeys.push_back(NavKey::Right); return true;
+    case SDL_CONTROLLER_BUTTON_A: in.navKeys.push_back(NavKey::Press); return true;
+    case SDL_CONTROLLER_BUTTON_B: in.back = true; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: in.navKeys.push_back(NavKey::Previous); return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: in.navKeys.push_back(NavKey::Next); return true;
+    default: return false;
+  }
+}
+
 namespace {
 
 #ifdef __EMSCRIPTEN__
@@ -35,6 +76,8 @@ class SdlBackend final : public Backend {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
@@ -60,6 +103,11 @@ class SdlBackend final : public Backend {
       if (!setUpPresenter()) return fail("cannot draw into the window", SDL_GetError());
       // Text input is on only while a field has the focus (SDL starts it with the video).
       SDL_StopTextInput();
+      // Controllers are optional: without the subsystem the keyboard and pointer still play.
+      if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        controllersStarted_ = true;
+      else
+        Log::info(std::string("no game controller support: ") + SDL_GetError());
       audio_.open();
     } else {
       int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
@@ -122,7 +170,10 @@ class SdlBackend final : public Backend {
           in.quitRequested = true;
           break;
         case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointer = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+          if (e.motion.which != SDL_TOUCH_MOUSEID) {
+            in.pointer = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            in.pointerMoved = true;
+          }
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -137,6 +188,7 @@ class SdlBackend final : public Backend {
           break;
         }
         case SDL_FINGERDOWN:
+          in.pointerMoved = true;
           if (fingerDown_) break;
           fingerDown_ = true;
           finger_ = e.tfinger.fingerId;
@@ -154,8 +206,17 @@ class SdlBackend final : public Backend {
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_BACKSPACE) in.backspace = true;
-          if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-            in.back = true;
+          if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) in.back = true;
+          keyToInput(static_cast<int>(e.key.keysym.sym), e.key.keysym.mod, e.key.repeat != 0, SDL_IsTextInputActive() == SDL_TRUE, in);
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          openController(e.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          closeController(e.cdevice.which);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+          controllerButtonToInput(e.cbutton.button, in);
           break;
         case SDL_KEYUP:
           in.keysReleased.push_back(static_cast<int>(e.key.keysym.sym));
@@ -510,6 +571,31 @@ class SdlBackend final : public Backend {
     auto [w, h] = outputSize();
     return Letterbox::fit(w, h).toCanvas({x * static_cast<float>(w), y * static_cast<float>(h)});
   }
+  void openController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+      ENG_WARN("window", std::string("a game controller cannot be opened: ") + SDL_GetError());
+      return;
+    }
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (controllers_.count(id)) {
+      SDL_GameControllerClose(pad);
+      return;
+    }
+    controllers_[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    Log::info(std::string("game controller connected: ") + (name ? name : "unnamed"));
+  }
+
+  void closeController(SDL_JoystickID id) {
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    Log::info("game controller disconnected");
+  }
+
   static void press(Input& in, bool down) {
     if (down) {
       in.pointerPressed = true;
@@ -523,6 +609,8 @@ class SdlBackend final : public Backend {
   bool windowMode_ = false;
   bool onDemand_ = false;
   SceneManager* pending_ = nullptr;  // scenes to draw before the next read
+  bool controllersStarted_ = false;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   SceneManager* held_ = nullptr;     // scenes whose last frame was held back (drawn before a read)
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;

@@ -12,7 +12,8 @@
 //
 // Depends on: SDL2 (privately), the rasteriser, platform/audio, the scene drawer the user
 // interface sets (core/draw_commands.h).
-// Limits: one window; the frame is drawn in memory and only shown by SDL.
+// Limits: one window; the frame is drawn in memory and only shown by SDL. Game controllers
+// (SDL's GameController) are opened as they connect, in a window only.
 // The header has no SDL types, so callers (the executable, tests) need no SDL headers.
 #pragma once
 
@@ -63,6 +64,14 @@ struct PresenterFacts {
 // A renderer only where it draws on a graphics device: one on the CPU draws the whole window
 // every frame, while the surface is updated only where the frame changed.
 Presenter choosePresenter(const PresenterFacts& facts);
+
+// The frame's input from a key that went down (an SDL key code and modifiers): Escape is the
+// back key, Tab and Shift-Tab, the arrows, Enter and Space are focus keys (platform/ui/focus.h),
+// Space not while a field takes typed text (`typing`). False for any other key.
+bool keyToInput(int key, int modifiers, bool repeat, bool typing, Input& in);
+// The same for a game controller's button (SDL_GameControllerButton): the D-pad moves the
+// focus, A presses, B is the back key, the shoulder buttons are Shift-Tab and Tab.
+bool controllerButtonToInput(int button, Input& in);
 
 // Creates the backend; nullptr (with a logged error) when it cannot be set up.
 std::unique_ptr<Backend> makeSdlBackend(const SdlBackendOptions& options);

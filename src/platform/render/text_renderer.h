@@ -1,7 +1,9 @@
-// Labels as textures: DejaVu fonts (Noto for Arabic and Devanagari, shaped by HarfBuzz) through SDL2_ttf (render/sdl/ttf_fonts.h; from assets/fonts first, then the
-// system's fonts-dejavu-core folder), rich-text runs, word wrap inside the label's width,
-// alignment, best fit (down to half the size) and an optional dark outline. A label is
-// rasterised once per content, size, colour and font and then kept in the texture cache.
+// Labels as textures: DejaVu fonts (Noto for Arabic and Devanagari, shaped by HarfBuzz; from
+// assets/fonts first, then the build's fonts folder, then the system's), rich-text runs, word
+// wrap inside the label's width, alignment, best fit (down to half the size) and an optional
+// dark outline. A label is rasterised once per content, size, colour and font and then kept
+// in the texture cache. The fonts and the drawing are SDL2_ttf's (render/sdl/ttf_fonts.h);
+// this header needs no SDL.
 // Font files are read once; each size of a font stays open with its glyphs and measured
 // widths, so the labels of a new scene mostly reuse what earlier labels loaded.
 // A font that cannot be opened draws the placeholder and is reported once.

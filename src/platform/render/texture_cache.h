@@ -90,8 +90,6 @@ class TextureCache {
 
   // Prepares pictures on `jobs` (the engine's), given before the first picture is prepared.
   void useJobs(JobPool& jobs);
-  // The pool pictures are prepared on (no store yet: none).
-  JobPool* jobPool() const { return pool_; }
   // Keeps SVG rasters in `folder` between runs and prepares pictures on the job pool: the
   // engine's, or without one a pool of `workers` threads of the cache's own. `prebuilt` is a
   // read-only store made at build time, read when `folder` has no raster. Nothing is kept

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -88,6 +89,7 @@ struct Runner::Tween {
   bool named[3] = {false, false, false};  // which axes the request gave
   float goal[3] = {0, 0, 0};
   float extraTurns = 0;     // rotate-to: whole turns added to the path, degrees
+  bool reduced = false;     // asked under reduced motion: no travel (see advance)
 
   int64_t bornFrame = -1;   // frame of the request; the tween first advances in the next one
   bool begun = false;       // the first run has started and the start value is taken
@@ -160,8 +162,22 @@ struct Runner::Tween {
     return Vec3::lerp(pathFrom, to, evaluate(ease, f));
   }
 
-  // Advances by dt seconds of this tween's clock.
-  void advance(GameObject& g, double dt) {
+  // Advances by dt seconds of this tween's clock. Under reduced motion a single run waits
+  // its delay and then puts the object on the target at once (the runner fades it in), and
+  // a repeating one keeps the object still: its motion is only decoration.
+  void advance(GameObject& g, double dt, Runner& runner) {
+    if (reduced) {
+      if (loop != Loop::None) return;
+      if (pauseLeft > dt + kEpsilon) {
+        pauseLeft -= dt;
+        return;
+      }
+      begin(g);
+      write(g, to);
+      done = true;
+      runner.fadeIn(g);
+      return;
+    }
     for (int runs = 0; runs < kMaxRunsPerTick && !done; ++runs) {
       if (waiting) {
         if (pauseLeft > dt + kEpsilon) {
@@ -225,9 +241,29 @@ void Runner::tick(float scaledDelta, float unscaledDelta) {
       continue;
     }
     if (t->done || t->bornFrame == frame) continue;
-    t->advance(*g, t->ignoreTimeScale ? unscaledDelta : scaledDelta);
+    t->advance(*g, t->ignoreTimeScale ? unscaledDelta : scaledDelta, *this);
   }
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->done; }), tweens_.end());
+  for (auto& f : fades_) f.left -= unscaledDelta;
+  fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [](const Fade& f) { return f.left <= 0 || !f.object; }), fades_.end());
+}
+
+void Runner::fadeIn(GameObject& g) {
+  for (auto& f : fades_)
+    if (f.object.get() == &g) {
+      f.left = access::kFadeSeconds;
+      return;
+    }
+  fades_.push_back({Ref<GameObject>(&g), access::kFadeSeconds});
+}
+
+float Runner::fadeOf(const GameObject& g) const {
+  if (fades_.empty()) return 1;
+  float alpha = 1;
+  for (const GameObject* p = &g; p; p = p->parent())
+    for (const auto& f : fades_)
+      if (f.object.get() == p) alpha *= std::clamp(1.0f - static_cast<float>(f.left) / access::kFadeSeconds, 0.0f, 1.0f);
+  return alpha;
 }
 
 void Runner::clear() { tweens_.clear(); }
@@ -292,6 +328,7 @@ std::unique_ptr<Runner::Tween> build(Kind kind, GameObject& target, const Args& 
   t->pauseLeft = t->delay;
   t->isLocal = args.flag("islocal", false);
   t->ignoreTimeScale = args.flag("ignoretimescale", false);
+  t->reduced = access::reducedMotion();
   if (kind == Kind::Rotate) t->extraTurns = std::round(args.number("rotation", 0) / 360.0f) * 360.0f;
   return t;
 }
@@ -350,6 +387,11 @@ void stopAll(const GameObject& target) {
 void stop(uint64_t id) {
   if (Runner* r = runner())
     if (Runner::Tween* t = r->find(id)) t->done = true;
+}
+
+float fadeOf(const GameObject& target) {
+  Runner* r = runner();
+  return r ? r->fadeOf(target) : 1.0f;
 }
 
 bool isRunning(uint64_t id) {

@@ -28,6 +28,9 @@
 // - Tweens on scaled time stop while the time scale is 0; with ignoretimescale they run on
 //   real time. A tween whose object is destroyed ends with it; tweens keep running while
 //   their object is inactive.
+// - Under reduced motion (core/accessibility.h, as it is when the tween is requested) a
+//   single run waits its delay, then puts the object on the target at once and fades it in
+//   over access::kFadeSeconds of real time; a looping or ping-pong tween keeps its object still.
 // - A tween requested in a frame first advances in the next frame's tween step, so a move of
 //   0.5 s requested now arrives 0.5 s of game time later.
 #pragma once
@@ -113,6 +116,9 @@ float delayOf(uint64_t id);
 void stopAll(const GameObject& target);
 void stop(uint64_t id);
 bool isRunning(uint64_t id);
+// How far an object (with its parents) has faded in after a cut made under reduced motion:
+// 1 when nothing fades.
+float fadeOf(const GameObject& target);
 
 // Owned by the engine; advances every tween once per frame.
 class Runner {
@@ -127,9 +133,17 @@ class Runner {
   uint64_t add(std::unique_ptr<Tween> t);
   // The running tween with that id, or nullptr.
   Tween* find(uint64_t id);
+  // Starts (or restarts) the fade-in of an object cut into place.
+  void fadeIn(GameObject& g);
+  float fadeOf(const GameObject& g) const;
 
  private:
+  struct Fade {
+    Ref<GameObject> object;
+    double left = 0;  // seconds of real time
+  };
   std::vector<std::unique_ptr<Tween>> tweens_;
+  std::vector<Fade> fades_;
   uint64_t nextId_ = 1;
 };
 

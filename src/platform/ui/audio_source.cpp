@@ -1,6 +1,8 @@
 #include "platform/ui/audio_source.h"
 
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace eng {
 
@@ -27,7 +29,15 @@ void AudioSource::play() {
   voice_ = 0;
   playing_ = true;
   elapsed_ = 0;
-  if (clip && !clip->missing) voice_ = b.playSound(clip->path, volume, loop);
+  if (clip && !clip->missing) voice_ = b.playSound(clip->path, effectiveVolume(), loop);
+}
+
+float AudioSource::effectiveVolume() const {
+  return volume * (gameObject().tag == "bg" ? access::musicGain() : access::soundGain());
+}
+
+void AudioSource::refreshVolume() {
+  if (voice_ && Engine::exists()) Engine::current().backend().setSoundVolume(voice_, effectiveVolume());
 }
 
 void AudioSource::stop() {
@@ -65,6 +75,9 @@ void setVolume(float v) {
   Engine& e = Engine::current();
   e.audio.volume = v < 0 ? 0 : (v > 1 ? 1 : v);
   e.backend().setMasterVolume(e.audio.volume);
+}
+void applyPlayerVolumes() {
+  for (AudioSource* s : findObjectsOfType<AudioSource>(true)) s->refreshVolume();
 }
 }  // namespace AudioListener
 

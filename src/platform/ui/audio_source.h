@@ -1,6 +1,8 @@
 // A sound source: plays one clip, optionally in a loop. It keeps its own playing state from
 // the clip's length, so the game logic behaves the same with or without a sound device.
-// The global pause and volume (AudioListener) apply to every source.
+// The global pause and volume (AudioListener) apply to every source, and on top of them the
+// player's music volume to the music (a source on an object tagged "bg") and the sound volume
+// to every other source.
 #pragma once
 
 #include <memory>
@@ -26,6 +28,10 @@ class AudioSource : public Component {
   bool isPlaying() const { return playing_; }
   // Seconds since the clip started, while playing.
   float time() const { return elapsed_; }
+  // The source's music (tag "bg") or sound volume times its own: what its voice plays at.
+  float effectiveVolume() const;
+  // Hands a changed music or sound volume to the voice already playing.
+  void refreshVolume();
 
   void onEnable() override;
   void onDisable() override;
@@ -43,6 +49,8 @@ bool pause();
 void setPause(bool paused);
 float volume();
 void setVolume(float v);
+// Applies changed music and sound volumes (core/accessibility.h) to every playing source.
+void applyPlayerVolumes();
 }  // namespace AudioListener
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -119,6 +120,10 @@ namespace {
 GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
   DrawList list;
   list.build(scenes, Camera::main(), true);
+  return receiverIn(list, point);
+}
+
+GameObject* EventSystem::receiverIn(const DrawList& list, Vec2 point) {
   const DrawItem* hit = list.raycast(point);
   return hit ? bubble(hit->object()) : nullptr;
 }
@@ -151,6 +156,7 @@ Button* EventSystem::backTarget(SceneManager& scenes) {
 }
 
 void EventSystem::step(SceneManager& scenes, Input& input) {
+  focus::step(scenes, input);
   if (input.back) {
     if (Button* b = backTarget(scenes)) {
       Log::info("back key: " + b->gameObject().path());

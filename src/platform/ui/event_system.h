@@ -66,6 +66,8 @@ class EventSystem final : public InteractionSystem {
   GameObject* pressedObject() const { return receiver_.get(); }
   // The object that would receive a press at a canvas point now, or nullptr.
   static GameObject* receiverAt(SceneManager& scenes, Vec2 point);
+  // The same in a draw list already built with colliders.
+  static GameObject* receiverIn(const DrawList& list, Vec2 point);
   // The button the back key presses now (see above), or nullptr.
   static Button* backTarget(SceneManager& scenes);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -34,11 +35,14 @@ void ParticleSystem::play() {
 void ParticleSystem::stop() { particles_.clear(); }
 
 void ParticleSystem::emit() {
+  // Confetti and sparkles are decoration: under reduced motion none are made.
+  if (access::reducedMotion()) return;
   int count = std::clamp(burstCount, 0, kMaxBurstCount);
   if (count != burstCount && !warnedBurst_) {
     warnedBurst_ = true;
     ENG_WARN(this, "ParticleSystem on '" + gameObject().path() + "': burstCount " + std::to_string(burstCount) +
-                 " is outside 0.." + std::to_string(kMaxBurstCount) + "; " + std::to_string(count) + " particles are emitted");
+                       " is outside 0.." + std::to_string(kMaxBurstCount) + "; " + std::to_string(count) +
+                       " particles are emitted");
   }
   particles_.reserve(particles_.size() + static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -57,6 +61,7 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::update() {
+  if (access::reducedMotion()) particles_.clear();  // also a burst already flying when it was set
   float dt = Time::deltaTime();
   for (auto& p : particles_) {
     p.age += dt;

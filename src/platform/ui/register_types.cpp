@@ -14,6 +14,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/renderers.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/system_overlay.h"
 #include "platform/io/reflection.h"
 
@@ -28,6 +29,7 @@ void registerTypes() {
   add(MirroredRow::staticType());
   add(ScrollRect::staticType());
   add(Button::staticType());
+  add(Slider::staticType());
   add(AudioSource::staticType());
   add(Animator::staticType());
   add(InputField::staticType());

@@ -1,11 +1,15 @@
 #include "platform/ui/scene_drawer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/scene.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/particle_system.h"
 #include "platform/ui/renderers.h"
@@ -128,12 +132,15 @@ void addText(const DrawItem& item, std::vector<DrawCommand>& out) {
   c.tint = shadeOf(item.button);
   c.text.text = &text.shown();
   c.text.font = &text.font;
-  c.text.fontSize = text.fontSize;
+  // The player's text size grows every label; best fit then keeps the grown text inside its
+  // rectangle, so a label never runs out of its box.
+  const float scale = access::textScale();
+  c.text.fontSize = scale > 1 ? static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)) : text.fontSize;
   c.text.color = text.color;
   c.text.alignment = static_cast<int>(text.alignment);
   c.text.richText = text.richText;
   c.text.bold = text.bold;
-  c.text.bestFit = text.bestFit;
+  c.text.bestFit = text.bestFit || scale > 1;
   c.text.outline = text.outline;
   out.push_back(c);
 }
@@ -162,6 +169,31 @@ void addParticles(const DrawItem& item, std::vector<DrawCommand>& out) {
   }
 }
 
+// The keyboard focus ring: a pink band with a white inner line around the focused thing,
+// drawn over everything (the focus rests only on what is on top).
+void addFocusRing(std::vector<DrawCommand>& out) {
+  Rect r = focus::ringRect();
+  if (r.width() <= 0 || r.height() <= 0) return;
+  constexpr float kBand = 8, kLine = 3;
+  auto frame = [&](Rect outer, float w, Color color) {
+    const Rect sides[4] = {{outer.xMin, outer.yMax - w, outer.xMax, outer.yMax},
+                           {outer.xMin, outer.yMin, outer.xMax, outer.yMin + w},
+                           {outer.xMin, outer.yMin + w, outer.xMin + w, outer.yMax - w},
+                           {outer.xMax - w, outer.yMin + w, outer.xMax, outer.yMax - w}};
+    for (const Rect& side : sides) {
+      DrawCommand c;
+      c.op = DrawOp::Fill;
+      c.rect = c.cullRect = side;
+      c.span = {side.width(), side.height()};
+      c.tint = color;
+      out.push_back(c);
+    }
+  };
+  Rect outer{r.xMin - kBand, r.yMin - kBand, r.xMax + kBand, r.yMax + kBand};
+  frame(outer, kBand, Color{0.878f, 0.271f, 0.482f, 1});
+  frame(r, kLine, Color{1, 1, 1, 1});
+}
+
 }  // namespace
 
 void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList& out, const DrawFilter* filter) {
@@ -171,6 +203,17 @@ void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList&
   DrawList list;
   list.build(scenes, camera, false, filter);
   for (const DrawItem& item : list.items()) {
+    const size_t first = out.commands.size();
+    struct FadeIn {  // what a cut under reduced motion fades in
+      std::vector<DrawCommand>& commands;
+      size_t first;
+      const GameObject& object;
+      ~FadeIn() {
+        if (commands.size() == first) return;
+        if (float a = tween::fadeOf(object); a < 1)
+          for (size_t i = first; i < commands.size(); ++i) commands[i].tint.a *= a;
+      }
+    } fade{out.commands, first, item.object()};
     switch (item.kind) {
       case DrawKind::Image:
         addImage(item, out.commands);
@@ -205,6 +248,8 @@ void drawCommandsOf(SceneManager& scenes, const Camera* camera, DrawCommandList&
         break;
     }
   }
+  // Only the screen as the player sees it shows the ring, never a captured picture.
+  if (!filter) addFocusRing(out.commands);
 }
 
 void drawScenes(SceneManager& scenes, DrawCommandList& out, const DrawFilter* filter) {

@@ -104,6 +104,21 @@ void ScrollRect::clampContent() {
   if (cy) velocity_.y = 0;
 }
 
+void ScrollRect::scrollIntoView(const GameObject& child) {
+  Rect v = canvasQuadOf(view()).bounds();
+  Rect r = canvasQuadOf(child).bounds();
+  auto shift = [](float lo, float hi, float vLo, float vHi) {
+    if (hi - lo > vHi - vLo || lo < vLo) return vLo - lo;
+    if (hi > vHi) return vHi - hi;
+    return 0.0f;
+  };
+  // Vertical strips read from the top: their start is the upper edge.
+  Vec2 d{shift(r.xMin, r.xMax, v.xMin, v.xMax), -shift(-r.yMax, -r.yMin, -v.yMax, -v.yMin)};
+  moveBy(d);
+  clampContent();
+  velocity_ = {};
+}
+
 void ScrollRect::setNormalizedPosition(float t) {
   GameObject* c = content.get();
   if (!c) return;

@@ -40,6 +40,9 @@ class ScrollRect : public Component {
   void clampContent();
   // Scrolls so that the content's start is at the viewport's start (0) or its end (1).
   void setNormalizedPosition(float t);
+  // Scrolls the least that brings an object of the content wholly into view (its start
+  // first when it is larger than the view), without inertia.
+  void scrollIntoView(const GameObject& child);
 
   void update() override;
 

@@ -11,7 +11,7 @@ namespace game {
 
 template <class Table>
 ChallengeRound* DressUpShow<Table>::challengeRound() const {
-  auto* round = gameObject().getComponent<ChallengeRound>();
+  auto* round = gameObject().template getComponent<ChallengeRound>();
   return round && round->active() ? round : nullptr;
 }
 

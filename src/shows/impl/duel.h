@@ -67,14 +67,17 @@ void ShowFriendLook(Show& show, const DuelRecord& duel) {
   }
   if (search)
     if (eng::GameObject* flag = search->find("Card/Flag")) flag->setActive(false);
+  // The friend's name where the computer rival's is written, each label no larger than the one
+  // naming the player beside it; a friend has no number.
   const std::string name = duel.rival.name.empty() ? eng::tr("Your friend") : duel.rival.name;
-  ShowReceivedName(opp.IdTextvspanel.get(), own, name);
-  ShowReceivedName(opp.BotIdTextAnim.get(), own, name);
-  if (eng::GameObject* tag = opp.BotInJudge.get() ? &opp.BotInJudge.get()->gameObject() : nullptr) {
-    const eng::Text* ownTag = nullptr;
-    if (auto* judge = show.palayerBot.get()) ownTag = DuelLabel(judge, "Name");
-    ShowReceivedName(DuelLabel(tag, "Name"), ownTag, name);
-  }
+  ShowReceivedName(DuelLabel(search, "RivalName"), own, name);
+  eng::GameObject* versus = vs ? vs->find("Opponent") : nullptr;
+  ShowReceivedName(DuelLabel(versus, "Name"), own, name);
+  eng::refs::setText(opp.IdTextvspanel, "");
+  eng::refs::setText(opp.BotIdTextAnim, "");
+  if (eng::GameObject* tag = opp.BotInJudge.get() ? &opp.BotInJudge.get()->gameObject() : nullptr)
+    ShowReceivedName(DuelLabel(tag, "Name"), show.palayerBot.get() ? DuelLabel(show.palayerBot.get(), "Name") : nullptr,
+                     name);
   DressRivalAsFriend(show, duel);
   if (duel.mine) show.dress(duel.mine->pieces);
   eng::refs::setActive(opp.LetsStartBtn, true);

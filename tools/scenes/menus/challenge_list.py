@@ -33,8 +33,8 @@ def row_template(text_button, target):
 
 def entry(text_button, target):
     """The mode choice's button that opens the list."""
-    return text_button("Challenges", (0, -600), "Challenges", [call(target, "ChallengeList", "Open")],
-                       "button_gold.svg", (560, 130), 50, icon="trophy.svg")
+    return text_button("Challenges", (0, -560), "Challenges", [call(target, "ChallengeList", "Open")],
+                       "button_gold.svg", (560, 120), 50, icon="trophy.svg")
 
 
 def panel(text_button, target, shows):

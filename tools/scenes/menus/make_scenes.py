@@ -208,16 +208,42 @@ CREDITS_COLUMNS = 52
 AVATARS = [UI + "avatars/avatar_%02d.svg" % i for i in range(1, 9)]
 
 
-def toggle_row(name, y, caption, method, on_icon, off_icon):
-    """A settings row: its caption and a switch whose two indicator children show the state."""
-    return node(name, (0, y), (760, 140), [], [
-        label("Caption", caption, (-170, 0), (420, 80), 52, PLUM, align="MiddleLeft"),
-        node("Switch", (250, 0), (140, 140), [image(color="#00000000"), button(call(M, "Zarn_MainMenu", method))], [
+def toggle_row(name, y, caption, method, on_icon, off_icon, target=(M, "Zarn_MainMenu"), volume=False):
+    """A settings row: its caption and a switch whose two indicator children show the state;
+    with `volume`, a volume slider between them."""
+    caption_node = (label("Caption", caption, (-275, 0), (210, 80), 52, PLUM, align="MiddleLeft", bestFit=True)
+                    if volume else label("Caption", caption, (-170, 0), (420, 80), 52, PLUM, align="MiddleLeft"))
+    children = [
+        caption_node,
+        node("Switch", (250, 0), (140, 140), [image(color="#00000000"), button(call(target[0], target[1], method))], [
             node("On", (0, 0), (140, 140), [image(UI + "button_round_pink.svg", raycast=False)], [
                 node("Icon", (0, 0), (84, 84), [image(UI + "icons/" + on_icon, raycast=False)])]),
             node("Off", (0, 0), (140, 140), [image(UI + "button_round_white.svg", raycast=False)], [
                 node("Icon", (0, 0), (84, 84), [image(UI + "icons/" + off_icon, raycast=False)])], active=False),
         ]),
+    ]
+    if volume:
+        children.insert(1, volume_slider(name + "Volume"))
+    return node(name, (0, y), (760, 140), [], children)
+
+
+def volume_slider(handler):
+    """A 0-100 volume slider: a bar, its pink part up to the value and a round handle."""
+    return node("Volume", (0, 0), (240, 56), [
+        image(UI + "stat_bar_bg.svg"),
+        {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 100, "step": 10, "fill": "Fill",
+         "handle": "Handle", "onValueChanged": [call(C + "/SettingsPanel", "ComfortSettings", handler)]}], [
+        node("Fill", (0, 0), (240, 56), [image(UI + "stat_bar_fill.svg", raycast=False)]),
+        node("Handle", (0, 0), (70, 70), [image(UI + "button_round_white.svg", raycast=False)]),
+    ])
+
+
+def text_size_row(y):
+    """The text size: its caption and a button that steps to the next size."""
+    return node("TextSize", (0, y), (760, 140), [], [
+        label("Caption", "Text size", (-170, 0), (420, 80), 52, PLUM, align="MiddleLeft"),
+        text_button("Size", (250, 0), "100 %", [call(C + "/SettingsPanel", "ComfortSettings", "TextSize")],
+                    "button_pink.svg", (220, 110), 40),
     ])
 
 
@@ -365,31 +391,42 @@ def main_menu_scene():
         ]),
     ], active=False, stretch=True)
 
+    # The comfort rows (volumes, text size, motion) make the card taller than the others.
+    comfort = C + "/SettingsPanel"
     settings_panel = node("SettingsPanel", None, None, [image(color=DIM), {"type": "PanelSwitch"}], [
-        node("Card", (0, 20), (900, 1300), [image(UI + "panel.svg")], [
-            label("Title", "Settings", (0, 560), (760, 90), 60, WHITE, outline=True),
-            round_button("Close", (380, 560), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
+        node("Card", (0, 0), (900, 1520), [image(UI + "panel.svg")], [
+            label("Title", "Settings", (0, 670), (760, 90), 60, WHITE, outline=True),
+            round_button("Close", (380, 670), "close.svg", [switch(C + "/SettingsPanel", "Hide")],
                          "button_round_white.svg", (110, 110)),
-            round_button("Language", (-380, 560), "language.svg", [switch(C + "/LanguagePanel", "Show"),
+            round_button("Language", (-380, 655), "language.svg", [switch(C + "/LanguagePanel", "Show"),
                                                                    call("/Sounds/Click", "AudioSource", "Play")],
                          "button_round_white.svg", (110, 110)),
-            toggle_row("Sound", 365, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg"),
-            toggle_row("Music", 225, "Music", "AdjustMusic", "music_on.svg", "music_off.svg"),
-            toggle_row("Vibration", 85, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
-            label("ControlsCaption", "Controls", (0, -40), (760, 70), 48, PLUM),
-            node("Controls", (0, -135), (760, 120), [], [
+            toggle_row("Sound", 465, "Sound", "AdjustSound", "sound_on.svg", "sound_off.svg", volume=True),
+            toggle_row("Music", 335, "Music", "AdjustMusic", "music_on.svg", "music_off.svg", volume=True),
+            toggle_row("Vibration", 205, "Vibration", "AdjustVibration", "vibration_on.svg", "vibration_off.svg"),
+            text_size_row(75),
+            toggle_row("Motion", -55, "Reduce motion", "ReducedMotion", "check.svg", "close.svg",
+                       target=(comfort, "ComfortSettings")),
+            label("ControlsCaption", "Controls", (0, -170), (760, 70), 48, PLUM),
+            node("Controls", (0, -260), (760, 120), [], [
                 side_button("Left", -170, "Left", "LeftControls", "hand_left.svg"),
                 side_button("Right", 170, "Right", "RightControls", "hand_right.svg"),
             ]),
-            text_button("Reset", (0, -290), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
+            text_button("Reset", (0, -405), "Reset progress", [switch(C + "/ResetDialogue", "Show")],
                         "button_purple.svg", (580, 130), 44, icon="retry.svg"),
-            text_button("Credits", (-190, -435), "Credits", [switch(C + "/CreditsPanel", "Show")],
+            text_button("Credits", (-190, -545), "Credits", [switch(C + "/CreditsPanel", "Show")],
                         "button_pink.svg", (360, 110), 32),
-            text_button("PrivacyChoices", (190, -435), "Privacy choices", [switch(C + "/PrivacyPanel", "Show")],
+            text_button("PrivacyChoices", (190, -545), "Privacy choices", [switch(C + "/PrivacyPanel", "Show")],
                         "button_pink.svg", (360, 110), 32),
-            node("Version", (0, -552), (600, 50), [text("", 30, SOFT, font="sans"), {"type": "VersionLabel"}]),
+            node("Version", (0, -660), (600, 50), [text("", 30, SOFT, font="sans"), {"type": "VersionLabel"}]),
         ]),
     ], active=False, stretch=True)
+    if have("ComfortSettings"):
+        s = comfort + "/Card/"
+        settings_panel["components"].append({
+            "type": "ComfortSettings", "musicSlider": s + "Music/Volume", "soundSlider": s + "Sound/Volume",
+            "textSizeLabel": s + "TextSize/Size/Label", "motionOn": s + "Motion/Switch/On",
+            "motionOff": s + "Motion/Switch/Off"})
 
     # The credits and the notices: a long column of lines, of which only those in view are made.
     credit_line = node("LineTemplate", (0, 0), (CREDITS_W, CREDITS_LINE),
@@ -544,19 +581,19 @@ def show_card(i, show):
 def duel_code_entry():
     """A friend's duel code typed or pasted here plays that show against the friend's look."""
     e = C + "/ModeSelection/DuelCode"
-    field = node("Field", (-120, 0), (640, 110), [image(UI + "toast.svg"), {
+    field = node("Field", (-120, 0), (640, 100), [image(UI + "toast.svg"), {
         "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
         "characterLimit": 200}], [
         label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
         label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
         node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
     ])
-    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 110),
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 100),
                        44)
-    return node("DuelCode", (0, -620), (980, 110), [{"type": "DuelCodeEntry", "field": "Field",
+    return node("DuelCode", (0, -690), (980, 100), [{"type": "DuelCodeEntry", "field": "Field",
                                                      "reasonText": "Reason"}], [
         field, play,
-        label("Reason", "", (0, -95), (980, 60), 32, WHITE, outline=True, bestFit=True),
+        label("Reason", "", (0, -78), (980, 50), 30, WHITE, outline=True, bestFit=True),
     ])
 
 
