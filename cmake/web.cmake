@@ -24,7 +24,7 @@ target_compile_options(dressup_sha256 PRIVATE -O2)
 add_library(dressup_web_libs INTERFACE)
 target_include_directories(dressup_web_libs INTERFACE
   "${DRESSUP_WEB_PREFIX}/include/SDL2" "${DRESSUP_WEB_PREFIX}/include")
-foreach(lib SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype pugixml)
+foreach(lib SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype harfbuzz pugixml)
   if(NOT EXISTS "${DRESSUP_WEB_PREFIX}/lib/lib${lib}.a")
     message(FATAL_ERROR "lib${lib}.a not found in ${DRESSUP_WEB_PREFIX}/lib (run scripts/web/build-libs)")
   endif()
