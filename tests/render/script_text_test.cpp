@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/core/catalog.h"
+#include "platform/core/utf8.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
@@ -24,14 +25,7 @@ const std::filesystem::path kFonts = DRESSUP_BUILD_FONTS;
 
 std::u32string codePoints(const std::string& s) {
   std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out += cp;
-    i += n;
-  }
+  for (size_t i = 0; i < s.size();) out += eng::utf8Decode(s, i);
   return out;
 }
 
@@ -231,9 +225,7 @@ TEST(ScriptFonts, EveryCharacterOfTheCatalogsAndNamesIsInTheFontThatDrawsIt) {
   size_t letters = 0;
   for (char32_t cp = 0x600; cp < 0x980; ++cp) {
     std::string one;
-    one += static_cast<char>(cp < 0x800 ? 0xC0 | (cp >> 6) : 0xE0 | (cp >> 12));
-    if (cp >= 0x800) one += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    one += static_cast<char>(0x80 | (cp & 0x3F));
+    eng::utf8Append(one, cp);
     if (!game::LookCode::validName(one)) continue;
     ++letters;
     check("a name", one);

@@ -206,23 +206,6 @@ std::vector<Token> breakWord(const Token& word, float maxWidth, const MeasureTex
   return out;
 }
 
-// The code point at `i` (moved past it); U+FFFD for a broken sequence.
-char32_t decodeAt(std::string_view s, size_t& i) {
-  auto lead = static_cast<unsigned char>(s[i]);
-  size_t len = std::min(utf8Length(lead), s.size() - i);
-  char32_t cp = len == 1 ? lead : lead & (0x7F >> len);
-  for (size_t k = 1; k < len; ++k) {
-    auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      i += k;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  i += len;
-  return (len == 1 && lead >= 0x80) ? 0xFFFD : cp;
-}
-
 bool readsRightToLeft(TextScript s) { return s == TextScript::Arabic; }
 
 }  // namespace
@@ -244,7 +227,7 @@ bool isNeutral(char32_t cp) {
 bool startsRightToLeft(const std::vector<TextRun>& runs) {
   for (const TextRun& r : runs)
     for (size_t i = 0; i < r.text.size();) {
-      char32_t cp = decodeAt(r.text, i);
+      char32_t cp = utf8Decode(r.text, i);
       if (isNeutral(cp) || (cp >= '0' && cp <= '9')) continue;
       TextScript s = scriptOf(cp);
       if (s != TextScript::ArabicDigits) return readsRightToLeft(s);
@@ -264,7 +247,7 @@ std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightTo
   for (size_t r = 0; r < runs.size(); ++r)
     for (size_t i = 0; i < runs[r].text.size();) {
       size_t start = i;
-      char32_t cp = decodeAt(runs[r].text, i);
+      char32_t cp = utf8Decode(runs[r].text, i);
       bool neutral = isNeutral(cp);
       TextScript s = neutral ? TextScript::Own : scriptOf(cp);
       foreign |= s != TextScript::Own;
@@ -318,7 +301,7 @@ void orderLine(TextLine& line, bool rightToLeft) {
   for (size_t i = 0; rightToLeft && i < line.pieces.size(); ++i) {
     LinePiece& p = line.pieces[i];
     bool neutral = p.style.script == TextScript::Own;
-    for (size_t k = 0; neutral && k < p.text.size();) neutral = isNeutral(decodeAt(p.text, k));
+    for (size_t k = 0; neutral && k < p.text.size();) neutral = isNeutral(utf8Decode(p.text, k));
     if (!neutral) continue;
     bool between = i > 0 && i + 1 < levels.size() && levels[i - 1] == 2 && levels[i + 1] == 2;
     if (between) continue;
