@@ -126,8 +126,10 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
   std::error_code ec;
   // Then the build's subsets of the Noto fonts (its fonts folder, beside the game or its
   // tests), then the system's fonts.
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = Paths::shippedPath({"fonts", "../fonts"}, file) / file;
-  if (!std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(file.rfind("Noto", 0) == 0 ? kNotoFonts : kSystemFonts) / file;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    std::filesystem::path built = Paths::shippedPath({"fonts", "../fonts"}, file);
+    path = built.empty() ? std::filesystem::path(file.rfind("Noto", 0) == 0 ? kNotoFonts : kSystemFonts) / file : built / file;
+  }
   std::string bytes = readWholeFile(path).value_or(std::string());
   if (bytes.size() > INT32_MAX) bytes.clear();  // more than SDL reads from memory
   if (bytes.empty()) {
