@@ -31,10 +31,11 @@ eng::Json pathOr(eng::GameObject* g) { return g ? eng::Json(g->path()) : eng::Js
 eng::Json focusedNow() { return eng::focus::visible() ? pathOr(eng::focus::focused()) : eng::Json(); }
 
 eng::Json pressKey(Driver& d, eng::NavKey key) {
-  eng::GameObject* before = eng::focus::visible() ? eng::focus::focused() : nullptr;
+  // The path is taken before the frame: the press may close the panel and free the object.
+  eng::Json before = pathOr(eng::focus::visible() ? eng::focus::focused() : nullptr);
   d.engine().input.navKeys.push_back(key);
   d.runFrame();
-  if (key == eng::NavKey::Press) return eng::Json{{"pressed", pathOr(before)}, {"focused", focusedNow()}};
+  if (key == eng::NavKey::Press) return eng::Json{{"pressed", before}, {"focused", focusedNow()}};
   return eng::Json{{"focused", focusedNow()}};
 }
 

@@ -203,6 +203,7 @@ TEST(TextLayout, PunctuationAScriptsFontLacksIsLeftToTheLabelsFontAndMirroredRig
       // Around Latin or digits they belong to them and keep their shape.
       {"النقاط (3/5)", "|[own:(3/5)][ar:النقاط ]"},
       {"+15 ثانية", "|[ar: ثانية][own:+15]"},
+      {"أول فوز: +50 عملة", "|[ar: عملة][own:+50][ar:أول فوز: ]"},
       // Between two Latin words inside Arabic, punctuation keeps their order and shape.
       {"اسم Ana + Lima", "|[own:Ana + Lima][ar:اسم ]"},
       // Left to right, nothing moves.
