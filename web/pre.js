@@ -33,7 +33,11 @@
   // A record another script wrote (a number for a timestamp, a missing mode) makes its sync
   // throw inside a callback that never answers, so every record is checked before a sync:
   // what can be mended is mended, what cannot is copied into a database of its own and removed.
+  // The kept pictures (/cache) are a database of their own, read and stored the same way but
+  // apart: their records are only dropped when wrong, and a failure there is never the
+  // player's business (the pictures are made again).
   var STORE = "FILE_DATA", ASIDE_DB = "dressup-set-aside", SYNC_TIMEOUT_MS = 20000;
+  var DATA = "/data", CACHE = "/cache", CACHE_FLUSH_MS = 15000;
 
   function asDate(t) {
     if (t instanceof Date) return isNaN(t.getTime()) ? null : t;
@@ -44,8 +48,8 @@
     return null;
   }
   // "ok", "mend" (the timestamp alone is wrong) or "aside".
-  function judge(key, value) {
-    if (typeof key !== "string" || key.indexOf("/data/") !== 0) return "aside";
+  function judge(mount, key, value) {
+    if (typeof key !== "string" || key.indexOf(mount + "/") !== 0) return "aside";
     if (!value || typeof value !== "object" || typeof value.mode !== "number") return "aside";
     if (FS.isFile(value.mode)) {
       if (!ArrayBuffer.isView(value.contents)) return "aside";
@@ -85,17 +89,17 @@
     });
   }
 
-  // Checks the records of /data: all of them (`whole`), or only those whose timestamp is not
-  // a date (a cheap pass over the timestamp index, before each flush).
-  function checkRecords(whole, done) {
-    IDBFS.getDB("/data", function (err, db) {
+  // Checks the records of a mount: all of them (`whole`), or only those whose timestamp is
+  // not a date (a cheap pass over the timestamp index, before each flush).
+  function checkRecords(mount, whole, done) {
+    IDBFS.getDB(mount, function (err, db) {
       if (err) return done(err);
       var found = [], tx;
       try {
         tx = db.transaction([STORE], "readonly");
         var store = tx.objectStore(STORE);
         var look = function (key, value) {
-          var verdict = judge(key, value);
+          var verdict = judge(mount, key, value);
           if (verdict !== "ok") found.push({ key: key, value: value, verdict: verdict });
         };
         var cursor = whole ? store.openCursor() : store.index("timestamp").openKeyCursor();
@@ -116,13 +120,14 @@
       tx.onerror = function (e) { e.preventDefault(); done(tx.error); };
       tx.oncomplete = function () {
         if (!found.length) return done(null);
-        var bad = found.filter(function (r) { return r.verdict === "aside"; });
+        var bad = found.filter(function (r) { return r.verdict === "aside" && mount === DATA; });
         setAside(bad, function (err) {
           if (err) return done(err);
           var fix = db.transaction([STORE], "readwrite"), s = fix.objectStore(STORE);
           found.forEach(function (r) {
             if (r.verdict === "aside") {
-              console.warn("dressup: a damaged saved record was set aside (" + ASIDE_DB + "):", String(r.key));
+              console.warn(mount === DATA ? "dressup: a damaged saved record was set aside (" + ASIDE_DB + "):"
+                                          : "dressup: a damaged record of the kept pictures was dropped:", String(r.key));
               s.delete(r.key);
             } else {
               console.warn("dressup: a saved record's time was mended:", r.key);
@@ -137,9 +142,9 @@
     });
   }
 
-  // One sync, checked first, that always answers once: an error, a throw or no answer at all
-  // within SYNC_TIMEOUT_MS ends it with an error.
-  function sync(populate, done) {
+  // One sync of one mount, checked first, that always answers once: an error, a throw or no
+  // answer at all within SYNC_TIMEOUT_MS ends it with an error.
+  function sync(mount, populate, done) {
     var ended = false;
     var timer = setTimeout(function () { end(new Error("the page's storage did not answer")); }, SYNC_TIMEOUT_MS);
     function end(err) {
@@ -149,9 +154,12 @@
       done(err || null);
     }
     try {
-      checkRecords(populate, function (err) {
+      checkRecords(mount, populate, function (err) {
         if (err) return end(err);
-        try { FS.syncfs(populate, end); } catch (e) { end(e); }
+        try {
+          var m = FS.lookupPath(mount).node.mount;
+          m.type.syncfs(m, populate, end);
+        } catch (e) { end(e); }
       });
     } catch (e) {
       end(e);
@@ -174,16 +182,43 @@
   }
 
   Module.preRun.push(function () {
-    FS.mkdir("/data");
-    FS.mount(IDBFS, {}, "/data");
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    FS.mkdir(CACHE);
+    FS.mount(IDBFS, {}, CACHE);
     addRunDependency("dressup-data");
-    sync(true, function (err) {
+    sync(DATA, true, function (err) {
       if (err) {
         console.warn("dressup: saved files could not be read:", err);
         tellPlayer(err);
       }
-      removeRunDependency("dressup-data");
+      sync(CACHE, true, function (err) {
+        if (err) console.warn("dressup: the kept pictures could not be read (they are made again):", err);
+        removeRunDependency("dressup-data");
+      });
     });
+  });
+
+  // The kept pictures reach the page's storage after each flush of the player's files and
+  // every CACHE_FLUSH_MS while the page is shown. One store at a time; asked again meanwhile,
+  // one more runs after it (whoever asked hears when that one is done).
+  var keepingCache = false, keepWaiting = null;
+  Module.dressupKeepCache = function (done) {
+    if (keepingCache) { (keepWaiting = keepWaiting || []).push(done || null); return; }
+    keepingCache = true;
+    sync(CACHE, false, function (err) {
+      keepingCache = false;
+      if (err) console.warn("dressup: the kept pictures could not be stored:", err);
+      try { if (done) done(err); } catch (e) { console.warn("dressup:", e); }
+      if (keepWaiting) {
+        var waiting = keepWaiting;
+        keepWaiting = null;
+        Module.dressupKeepCache(function (e) { waiting.forEach(function (d) { if (d) d(e); }); });
+      }
+    });
+  };
+  Module.postRun.push(function () {
+    setInterval(function () { if (document.visibilityState !== "hidden") Module.dressupKeepCache(); }, CACHE_FLUSH_MS);
   });
 
   // One flush at a time; asked again meanwhile, it runs once more when the first is done
@@ -194,8 +229,9 @@
     if (flushing) { again.push(done || null); return; }
     flushing = true;
     if (retryTimer) { clearTimeout(retryTimer); retryTimer = null; }
-    sync(false, function (err) {
+    sync(DATA, false, function (err) {
       flushing = false;
+      Module.dressupKeepCache();
       if (err) {
         console.warn("dressup: saved files could not be stored:", err);
         tellPlayer(err);

@@ -1,5 +1,6 @@
 #include "ads/my_ads_manager.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cstdint>
 

@@ -18,8 +18,16 @@
 namespace app {
 
 namespace {
-// Rasterised pictures are kept between runs in the cache folder.
-std::filesystem::path rasterStore() { return eng::Paths::temporaryCachePath() / "rasters"; }
+// Rasterised pictures are kept between runs in the cache folder, or where the run says. The
+// WebAssembly build under node keeps none (its files would mix with the native build's).
+std::filesystem::path rasterStore(const RuntimeOptions& options) {
+  if (!options.rasterStore.empty()) return options.rasterStore;
+#ifdef __EMSCRIPTEN__
+  return {};
+#else
+  return eng::Paths::temporaryCachePath() / "rasters";
+#endif
+}
 // The build may ship more, read-only: installed beside the assets, or in the build folder
 // where it was made. DRESSUP_NO_PREBUILT_RASTERS=1 leaves it out (measuring a first run without it).
 std::filesystem::path prebuiltRasters() {
@@ -43,7 +51,7 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
     if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight,
-                                      .rasterStore = rasterStore(), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
+                                      .rasterStore = rasterStore(options), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
       return b;
     ENG_WARN("start-up", "no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
@@ -51,7 +59,7 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(),
+  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(options),
                                     .prebuiltRasters = prebuiltRasters(), .standIns = options.standIns}))
     return b;
   ENG_WARN("start-up", "off-screen drawing is not available; running without drawing");

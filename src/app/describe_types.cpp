@@ -1,4 +1,5 @@
 #include "app/describe_types.h"
+#include "platform/io/reflection.h"
 
 #include <algorithm>
 

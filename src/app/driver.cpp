@@ -1,4 +1,5 @@
 #include "app/driver.h"
+#include "platform/io/reflection.h"
 
 #include <cmath>
 #include <sstream>

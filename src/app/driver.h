@@ -28,7 +28,8 @@
 
 #include "app/frame_pacer.h"
 #include "platform/core/engine.h"
-#include "platform/io/reflection.h"
+#include "platform/core/json.h"
+#include "platform/core/type_info.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 #include "platform/sdk/test_ad_network.h"
 
 namespace app {

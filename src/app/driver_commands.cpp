@@ -1,6 +1,7 @@
 // The driver's core commands (scenes, time, buttons, values), the one table of every command,
 // and dispatch from it.
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 
 #include <algorithm>
 #include <string>
@@ -112,7 +113,7 @@ Json text(Driver& d, const Args& a, const std::string&) {
   need(a, 1, "text ADDRESS");
   eng::GameObject& g = d.objectOf(a[0]);
   if (auto* f = g.getComponent<eng::InputField>()) return f->text();
-  if (auto* t = g.getComponent<eng::Text>()) return t->text;
+  if (auto* t = g.getComponent<eng::Text>()) return t->shown();
   throw DriverError("'" + g.path() + "' has no Text");
 }
 
@@ -209,7 +210,7 @@ std::vector<CommandSpec> coreCommands() {
          "run a public operation by name, as a button would: `call @FancyDressShow.SelectedCatagory 5`; the answer carries "
          "its result when it has one"}}},
       {"get", get, {{"get ADDRESS", "a value as JSON (for an object: name, active flags, components and their fields)"}}},
-      {"text", text, {{"text ADDRESS", "a label's text"}}},
+      {"text", text, {{"text ADDRESS", "a label's text as it shows (in the language in use)"}}},
       {"expect", expect,
        {{"expect ADDRESS active|inactive", "the object is (not) active in the hierarchy"},
         {"expect ADDRESS = JSON", "the value equals JSON"}}},

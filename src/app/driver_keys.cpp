@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -31,8 +32,8 @@ eng::Json pathOr(eng::GameObject* g) { return g ? eng::Json(g->path()) : eng::Js
 eng::Json focusedNow() { return eng::focus::visible() ? pathOr(eng::focus::focused()) : eng::Json(); }
 
 eng::Json pressKey(Driver& d, eng::NavKey key) {
-  // The path is taken before the frame: the press may close the panel and free the object.
-  eng::Json before = pathOr(eng::focus::visible() ? eng::focus::focused() : nullptr);
+  // The path is taken before the frame: a press may close the panel and free its objects.
+  const eng::Json before = eng::focus::visible() ? pathOr(eng::focus::focused()) : eng::Json();
   d.engine().input.navKeys.push_back(key);
   d.runFrame();
   if (key == eng::NavKey::Press) return eng::Json{{"pressed", before}, {"focused", focusedNow()}};

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 #include "platform/core/parse_number.h"
 #include "platform/core/random.h"
 #include "platform/io/atomic_file.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/driver_commands.h"
+#include "platform/io/reflection.h"
 #include "platform/io/atomic_file.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/draw_list.h"

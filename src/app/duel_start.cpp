@@ -3,7 +3,6 @@
 #include "platform/core/player_notice_sink.h"
 #include "platform/core/translate.h"
 #include "shows/duel.h"
-#include "state/game_manager.h"
 
 namespace app {
 
@@ -13,8 +12,7 @@ std::string takeDuelAtStart(const std::string& text, std::string& first) {
     eng::noticePlayer(eng::trf("This duel cannot be played: {0}", {why}));
     return why;
   }
-  game::GameManager::Instance().selectedmode = 1;
-  first = duels.pendingScene();
+  first = duels.prepareRun();
   return {};
 }
 

@@ -77,6 +77,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_driver(const char* line) {
   return answer.c_str();
 }
 
+// Pictures rasterised since the page started (none on a visit whose pictures were all kept).
+extern "C" EMSCRIPTEN_KEEPALIVE int dressup_pictures_rasterised() {
+  return run().engine ? static_cast<int>(run().engine->backend().picturesRasterised()) : 0;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_locate(const char* address) {
   static std::string answer;
   WebRun& r = run();
@@ -100,6 +105,7 @@ int main() {
   app::RuntimeOptions options;
   options.assetsDir = "/assets";  // packed with the game
   options.dataDir = "/data";      // the page's persistent storage
+  options.rasterStore = "/cache/rasters";  // kept in a storage of its own (web/pre.js)
   options.backend = "window";     // the page's canvas
   options.quiet = false;
   WebRun& r = run();

@@ -27,6 +27,9 @@ struct RuntimeOptions {
   // Off-screen: draw pictures as a window does, from a ready size while a new one is made
   // (measuring what a player sees; frames then depend on the workers' timing).
   bool standIns = false;
+  // Folder of the kept raster cache, in place of the cache folder's (the browser's page keeps
+  // it in a storage of its own).
+  std::filesystem::path rasterStore;
 };
 
 // Sets up the context of a new, current engine for a run: the assets and data folders, the

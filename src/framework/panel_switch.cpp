@@ -1,5 +1,6 @@
 #include "framework/panel_switch.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "framework/zarn_consent_script.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/io/prefs.h"
 #include "platform/io/settings.h"
@@ -44,13 +45,13 @@ void Zarn_ConsentScript::start() {
 
 void Zarn_ConsentScript::Yes() {
   eng::privacy::setConsent(true);
-  eng::Engine::current().scenes.loadScene(SplashScreen);
+  engine().scenes.loadScene(SplashScreen);
   eng::refs::setActive(dialog, false);
 }
 
 void Zarn_ConsentScript::No() {
   eng::refs::setActive(dialog, false);
-  eng::Engine::current().scenes.loadScene(SplashScreen);
+  engine().scenes.loadScene(SplashScreen);
 }
 
 void Zarn_ConsentScript::openPrivacyPolicy() { eng::openUrl(PrivacyPolicyLink); }

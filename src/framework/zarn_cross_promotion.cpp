@@ -1,5 +1,6 @@
 #include "framework/zarn_cross_promotion.h"
 
+#include "platform/io/reflection.h"
 #include <pugixml.hpp>
 
 #include "platform/core/log.h"

@@ -15,9 +15,11 @@
 
 #include "platform/core/component.h"
 #include "platform/io/assets.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
+struct Sprite;
 class Image;
 class Text;
 }  // namespace eng

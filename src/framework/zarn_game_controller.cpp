@@ -1,5 +1,6 @@
 #include "framework/zarn_game_controller.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -385,7 +386,7 @@ void Zarn_GameController::ResumeGame() {
 
 void Zarn_GameController::RetryLevel() {
   eng::refs::setActive(gameplay_UI.loadingPanel, true);
-  startRoutine(LoadScene(eng::Engine::current().scenes.activeScene().name()));
+  startRoutine(LoadScene(engine().scenes.activeScene().name()));
   screen::Report("gameplay_to_replay_level", "completed");
 }
 
@@ -412,7 +413,7 @@ eng::Routine Zarn_GameController::LoadScene(std::string levelName) {
                       &gameplay_UI.gameCompletePanel})
     eng::refs::setActive(*panel, false);
   co_await eng::waitRealtime(1);
-  auto op = eng::Engine::current().scenes.loadSceneAsync(levelName);
+  auto op = engine().scenes.loadSceneAsync(levelName);
   while (!op->isDone) {
     screen::ShowLoadProgress(gameplay_UI.loadProgressText.get(), gameplay_UI.loadingBarFill.get(), op->progress, true);
     co_await eng::nextFrame();

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 #include "state/scene_names.h"
 
 namespace eng {
+struct Texture;
 class AudioSource;
 class Image;
 class Text;

@@ -1,5 +1,6 @@
 #include "framework/zarn_level_selection.h"
 
+#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
@@ -190,7 +191,7 @@ void Zarn_LevelSelection::PlayLevel() {
 
 void Zarn_LevelSelection::BackBtn() {
   eng::refs::play(soundProps.backBtnSFX);
-  eng::Engine::current().scenes.loadScene(SceneName(PreviousScene));
+  engine().scenes.loadScene(SceneName(PreviousScene));
   screen::Report("level_selection_to_player_selection", "completed");
 }
 
@@ -243,7 +244,7 @@ eng::Routine Zarn_LevelSelection::LoadScene() {
     ShowAds(LoadingSequenceID, screen::OwnSceneName(*this));
     co_await eng::waitSeconds(3);
   }
-  asyncOperation = eng::Engine::current().scenes.loadSceneAsync(SceneName(NextScene));
+  asyncOperation = engine().scenes.loadSceneAsync(SceneName(NextScene));
   auto op = asyncOperation;
   while (!op->isDone) {
     screen::ShowLoadProgress(levelSelectionUI.loadProgressText.get(), levelSelectionUI.barFill.get(), op->progress,

@@ -11,11 +11,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 #include "state/scene_names.h"
 
 namespace eng {
+struct Sprite;
 class AudioSource;
 class Button;
 class Image;

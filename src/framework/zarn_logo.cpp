@@ -1,5 +1,7 @@
 #include "framework/zarn_logo.h"
 
+#include "platform/io/reflection.h"
+
 namespace game {
 
 ENG_REGISTER_COMPONENT(Zarn_Logo)

@@ -1,5 +1,6 @@
 #include "framework/zarn_main_menu.h"
 
+#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
@@ -59,6 +60,7 @@ namespace {
 
 using eng::refs::setActive;
 using eng::refs::setText;
+using eng::refs::setPlainText;
 
 // Shows `on` and hides `off` (or the reverse when `state` is false).
 void showPair(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& off, bool state) {
@@ -110,7 +112,7 @@ void Zarn_MainMenu::InitializeUI() {
 // menu never shows (and a Save never writes) a blank name over the saved one.
 void Zarn_MainMenu::ShowStoredProfile() {
   const SaveData& data = SaveData::Instance();
-  setText(menu_UI.profileName, data.ProfileName);
+  setPlainText(menu_UI.profileName, data.ProfileName);
   FillNameField(data.ProfileName);
   const int avatar = data.SelectedAvatar;
   if (avatar >= 0 && avatar < static_cast<int>(playerAvatars.size()))
@@ -138,6 +140,7 @@ void Zarn_MainMenu::FillNameField(const std::string& name) {
     field->setText(name);
   else
     label->text = name;
+  label->translated = false;
   nameShown_ = label->text;
 }
 
@@ -179,7 +182,7 @@ void Zarn_MainMenu::UnmuteAll() {
 }
 
 void Zarn_MainMenu::ShowAds(int id) {
-  Zarn_AdsManager::ShowInterstitial(id, eng::Engine::current().scenes.activeScene().name());
+  Zarn_AdsManager::ShowInterstitial(id, engine().scenes.activeScene().name());
 }
 
 void Zarn_MainMenu::PlayBtn() {
@@ -202,7 +205,7 @@ void Zarn_MainMenu::update() {
   }
   if (loadProgress_ >= 1) {
     loadNow = false;
-    eng::Engine::current().scenes.loadScene(loadScene);
+    engine().scenes.loadScene(loadScene);
   }
 }
 
@@ -236,7 +239,7 @@ void Zarn_MainMenu::CreateProfile() {
   // An untouched field keeps the stored name as it is (changing only the avatar).
   FillNameField(data.ProfileName);
   data.ProfileCreated = true;
-  setText(menu_UI.profileName, data.ProfileName);
+  setPlainText(menu_UI.profileName, data.ProfileName);
   setActive(menu_UI.menuPanel, true);
   setActive(menu_UI.profilePanel, false);
   Zarn_SaveLoad::SaveProgress();
@@ -280,7 +283,7 @@ void Zarn_MainMenu::ResetSaveData() {
 
 void Zarn_MainMenu::Exit() {
   eng::Log::info("exit requested from the main menu");
-  eng::Engine::current().requestQuit();
+  engine().requestQuit();
 }
 
 // ------------------------------------------------------------------ upper case

@@ -11,10 +11,12 @@
 
 #include "platform/core/component.h"
 #include "platform/io/assets.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "state/scene_names.h"
 
 namespace eng {
+struct Sprite;
 class Image;
 class Text;
 class AudioSource;

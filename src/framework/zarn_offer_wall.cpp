@@ -1,5 +1,6 @@
 #include "framework/zarn_offer_wall.h"
 
+#include "platform/io/reflection.h"
 #include "framework/zarn_game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

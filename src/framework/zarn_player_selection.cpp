@@ -1,5 +1,6 @@
 #include "framework/zarn_player_selection.h"
 
+#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
@@ -72,7 +73,7 @@ void Zarn_PlayerSelection::start() {
   PlayerSelectionSettings();
   GetPlayerInfo();
   SaveData& data = SaveData::Instance();
-  eng::refs::setText(uIElements.profileName, data.ProfileName);
+  eng::refs::setPlainText(uIElements.profileName, data.ProfileName);
   if (eng::Image* img = uIElements.profileImg.get()) {
     if (data.SelectedAvatar >= 0 && data.SelectedAvatar < static_cast<int>(playerAvatars.size()))
       img->sprite = playerAvatars[data.SelectedAvatar];
@@ -246,7 +247,7 @@ void Zarn_PlayerSelection::PlayLevel() {
 
 void Zarn_PlayerSelection::BackBtn() {
   eng::refs::play(soundProps.backBtnSFX);
-  eng::Engine::current().scenes.loadScene(SceneName(PreviousScene));
+  engine().scenes.loadScene(SceneName(PreviousScene));
   screen::Report("player_selection_to_main_menu", "completed");
 }
 
@@ -254,7 +255,7 @@ void Zarn_PlayerSelection::ShowAds(int id, const std::string& SceneName) { Zarn_
 
 eng::Routine Zarn_PlayerSelection::LoadScene() {
   eng::refs::play(soundProps.nextBtnSFX);
-  auto op = eng::Engine::current().scenes.loadSceneAsync(SceneName(NextScene));
+  auto op = engine().scenes.loadSceneAsync(SceneName(NextScene));
   while (!op->isDone) {
     screen::ShowLoadProgress(uIElements.loadProgressText.get(), uIElements.loadingFillBar.get(), op->progress, true);
     co_await eng::nextFrame();

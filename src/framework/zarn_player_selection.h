@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 #include "state/save_data.h"
 #include "state/scene_names.h"
 
 namespace eng {
+struct Sprite;
 class AudioSource;
 class Button;
 class Image;

@@ -1,5 +1,6 @@
 #include "framework/zarn_splash_screen.h"
 
+#include "platform/io/reflection.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -122,7 +123,7 @@ eng::Routine Zarn_SplashScreen::BlinkManager() {
 
 eng::Routine Zarn_SplashScreen::LoadNextScene() {
   co_await eng::waitSeconds(splashProps.waitTime);
-  eng::Engine::current().scenes.loadScene(SceneName(splashProps.nextScene));
+  engine().scenes.loadScene(SceneName(splashProps.nextScene));
 }
 
 }  // namespace game

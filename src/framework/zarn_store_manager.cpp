@@ -1,5 +1,6 @@
 #include "framework/zarn_store_manager.h"
 
+#include "platform/io/reflection.h"
 #include "framework/screen_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"

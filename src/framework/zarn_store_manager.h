@@ -9,9 +9,11 @@
 
 #include "platform/core/component.h"
 #include "platform/io/assets.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
+struct Sprite;
 class Button;
 class Text;
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "motion/easy_framerate_counter.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/engine.h"
@@ -43,7 +44,7 @@ const char* EasyFramerateCounter::ColorTag(int fps) {
 }
 
 void EasyFramerateCounter::update() {
-  if (keyCode != 0 && eng::Engine::current().input.keyReleased(keyCode)) {
+  if (keyCode != 0 && engine().input.keyReleased(keyCode)) {
     if (visible) {
       visible = false;
       if (eng::Text* label = FramerateCounterText.get()) label->text.clear();

@@ -1,6 +1,7 @@
 // The move, rotate and scale driver: three channels over the tween library and one-off moves.
 #include "motion/mrs_manager.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 

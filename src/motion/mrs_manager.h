@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 #include "platform/tween/tween.h"
 

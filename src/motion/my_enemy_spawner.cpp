@@ -1,5 +1,6 @@
 #include "motion/my_enemy_spawner.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "motion/ui_animations_manager.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/game_object.h"

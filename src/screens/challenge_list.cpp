@@ -1,5 +1,6 @@
 #include "screens/challenge_list.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
 class Text;

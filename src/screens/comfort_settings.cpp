@@ -1,5 +1,6 @@
 #include "screens/comfort_settings.h"
 
+#include "platform/io/reflection.h"
 #include <cmath>
 #include <iterator>
 

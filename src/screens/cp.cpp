@@ -1,5 +1,6 @@
 #include "screens/cp.h"
 
+#include "platform/io/reflection.h"
 #include "screens/links.h"
 
 namespace game {

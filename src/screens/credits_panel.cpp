@@ -1,5 +1,6 @@
 #include "screens/credits_panel.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 

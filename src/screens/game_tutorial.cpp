@@ -1,5 +1,6 @@
 #include "screens/game_tutorial.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
@@ -59,7 +60,7 @@ bool GameTutorial::actionPossible() const {
   if (candidates.empty()) return false;
   // A button can be tapped when a press on its centre reaches it (nothing drawn over it).
   eng::DrawList list;
-  list.build(eng::Engine::current().scenes, eng::Camera::main(), true);
+  list.build(engine().scenes, eng::Camera::main(), true);
   for (auto* object : candidates) {
     const eng::DrawItem* hit = list.raycast(eng::canvasQuadOf(*object).center());
     if (hit && isSelfOrBelow(&hit->object(), object)) return true;

@@ -1,5 +1,6 @@
 #include "screens/language_panel.h"
 
+#include "platform/io/reflection.h"
 #include <string>
 
 #include "platform/core/warn.h"

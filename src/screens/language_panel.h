@@ -8,7 +8,8 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "screens/links.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/log.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"

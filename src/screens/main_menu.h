@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 
 namespace eng {

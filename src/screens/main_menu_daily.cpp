@@ -1,5 +1,6 @@
 #include "screens/main_menu_daily.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/translate.h"
@@ -33,13 +34,15 @@ int showIndex(const std::string& show) {
 
 
 void DailyChallengeCard::update() {
-  // The date can change under the menu (midnight, or the driver setting it).
-  if (today().day != shown_) refresh();
+  // The date can change under the menu (midnight, or the driver setting it), and so can the
+  // language (the settings).
+  if (today().day != shown_ || eng::catalogGeneration() != shownLanguage_) refresh();
 }
 
 void DailyChallengeCard::refresh() {
   const GameDate day = today();
   shown_ = day.day;
+  shownLanguage_ = eng::catalogGeneration();
   shownDay = day.text();
   const DailyPick pick = dailyChallenge(day);
   const Challenge* challenge = pick.valid() ? findChallenge(pick.show, pick.id) : nullptr;

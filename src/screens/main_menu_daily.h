@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/ui/graphic.h"
 #include "screens/main_menu.h"
 
@@ -35,6 +36,7 @@ class DailyChallengeCard : public eng::Component {
 
  private:
   int shown_ = -1;  // the day shown, in days from 1970-01-01
+  unsigned long shownLanguage_ = 0;  // the catalog generation its texts were made in
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "screens/main_menu_elements.h"
 
+#include "platform/io/reflection.h"
+
 namespace game {
 
 ENG_REGISTER_RECORD(MainMenuElements)

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "platform/core/game_object.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

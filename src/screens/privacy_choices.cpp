@@ -1,5 +1,6 @@
 #include "screens/privacy_choices.h"
 
+#include "platform/io/reflection.h"
 #include "platform/sdk/privacy.h"
 
 namespace game {

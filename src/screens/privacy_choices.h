@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/translate.h"
+#include "platform/core/type_info.h"
 #include "platform/ui/graphic.h"
 
 namespace game {
@@ -12,8 +14,9 @@ namespace game {
 class PrivacyChoices : public eng::Component {
   ENG_COMPONENT(PrivacyChoices)
  public:
-  static constexpr const char* kAgreed = "You agreed to analytics and personalised ads.";
-  static constexpr const char* kNotAgreed = "You did not agree: no analytics, and ads are not personalised.";
+  // Given to the label in English; the label shows them in the chosen language.
+  static constexpr const char* kAgreed = eng::N_("You agreed to analytics and personalised ads.");
+  static constexpr const char* kNotAgreed = eng::N_("You did not agree: no analytics, and ads are not personalised.");
 
   eng::Ref<eng::Text> status;
 

@@ -1,5 +1,6 @@
 #include "screens/scroller_manager.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/transform.h"
 
 namespace game {

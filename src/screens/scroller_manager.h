@@ -3,7 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

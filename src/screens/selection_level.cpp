@@ -1,5 +1,6 @@
 #include "screens/selection_level.h"
 
+#include "platform/io/reflection.h"
 #include "ads/my_ads_manager.h"
 #include "services/loading_bar.h"
 #include "platform/core/engine.h"

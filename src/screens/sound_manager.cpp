@@ -1,5 +1,6 @@
 #include "screens/sound_manager.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/optional_refs.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/ui/audio_source.h"
 #include "screens/main_menu_elements.h"
 

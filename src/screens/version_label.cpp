@@ -1,6 +1,7 @@
 #include "screens/version_label.h"
 
 #include "platform/core/translate.h"
+#include "platform/io/reflection.h"
 #include "platform/core/version.h"
 #include "platform/ui/graphic.h"
 
@@ -10,7 +11,12 @@ ENG_REGISTER_COMPONENT(VersionLabel)
 void VersionLabel::reflect(eng::Reflect<VersionLabel>&) {}
 
 void VersionLabel::awake() {
+  shownLanguage_ = eng::catalogGeneration();
   if (auto* t = gameObject().getComponent<eng::Text>()) t->text = eng::trf("Version {0}", {eng::gameVersion()});
+}
+
+void VersionLabel::update() {
+  if (eng::catalogGeneration() != shownLanguage_) awake();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "services/bg_sound_controller.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"
 

@@ -1,5 +1,6 @@
 #include "services/coins_adder.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"

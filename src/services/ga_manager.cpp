@@ -1,5 +1,6 @@
 #include "services/ga_manager.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/analytics.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

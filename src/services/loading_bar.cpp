@@ -1,7 +1,10 @@
 #include "services/loading_bar.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/io/assets.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 
@@ -17,6 +20,14 @@ eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::strin
     fill = seconds > 0 ? fill + static_cast<double>(eng::Time::deltaTime()) / seconds : 1.0;
     eng::refs::setFill(bar, static_cast<float>(fill));
     co_await eng::nextFrame();
+  }
+  // A scene whose art arrives after the start (the browser's shows) waits at a full bar,
+  // then gets ready once more with its art there.
+  if (!eng::Assets::packagesIn(scene)) {
+    eng::Log::info("'" + scene + "' waits for its pictures to arrive");
+    while (!eng::Assets::packagesIn(scene)) co_await eng::nextFrame();
+    eng::Engine::current().scenes.prepare(scene);
+    eng::Engine::current().backend().prepareScene(scene);
   }
   eng::Engine::current().scenes.loadScene(scene);
 }

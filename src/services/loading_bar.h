@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "services/log_events.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "shows/capture_screenshot_mgr.h"
 
+#include "platform/io/reflection.h"
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -89,7 +90,7 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   };
   auto result = std::make_shared<Result>();
   eng::Ref<CaptureScreenshotMgr> self(this);
-  eng::Engine::current().jobs.submit(
+  engine().jobs.submit(
       [image = std::move(image), folder = GalleryFolder(), name, result] {
         result->path = WriteToGallery(image, folder, name, &result->error);
       },

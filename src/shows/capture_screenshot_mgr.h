@@ -15,7 +15,8 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 
 namespace eng {

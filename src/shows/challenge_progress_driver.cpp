@@ -1,5 +1,6 @@
 #include "shows/challenge_progress_driver.h"
 
+#include "platform/io/reflection.h"
 #include <stdexcept>
 
 #include "shows/challenge_progress.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

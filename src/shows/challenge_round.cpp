@@ -1,5 +1,6 @@
 #include "shows/challenge_round.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <map>
 

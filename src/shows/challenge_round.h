@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "shows/challenge_judging.h"
 #include "shows/rival_dressing.h"
 #include "shows/wardrobe_model.h"
@@ -83,6 +84,11 @@ class ChallengeRound : public eng::Component {
   bool allowReady();
   // The rival's look, drawn at the first submission of the round and kept for the next.
   const WornLook& rivalLook(const RivalWardrobe& wardrobe);
+  // A duel's rival is a friend's look: the round judges it in place of a drawn one.
+  void useRivalLook(const WornLook& look) {
+    rival_ = look;
+    rivalDrawn_ = true;
+  }
   // Adds the challenge's rows for the player's look to the judging (its totals too).
   void judge(JudgingRecord& record, const WornLook& player);
   // Records the result, shows the stars and pays their coins once the verdict is given.

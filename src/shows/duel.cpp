@@ -1,5 +1,6 @@
 #include "shows/duel.h"
 
+#include "platform/io/reflection.h"
 #include <memory>
 
 #include "platform/core/context.h"
@@ -8,6 +9,7 @@
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
 #include "platform/io/settings.h"
+#include "shows/challenge_round.h"
 #include "state/game_manager.h"
 #include "state/scene_names.h"
 
@@ -109,13 +111,32 @@ std::string Duels::Take(const std::string& text) {
 
 std::string Duels::Open(const std::string& text) {
   if (std::string why = Take(text); !why.empty()) return why;
-  GameManager::Instance().selectedmode = 1;
-  const std::string scene = pendingScene();
+  const std::string scene = prepareRun();
   if (eng::Engine::exists()) eng::Engine::current().scenes.loadScene(scene);
   return {};
 }
 
 std::string Duels::pendingScene() const { return pending_ ? DuelSceneOf(pending_->rival.show) : std::string(); }
+
+std::string Duels::prepareRun() const {
+  leaveChallenge();
+  GameManager::Instance().selectedmode = 1;
+  if (!pending_) return {};
+  const SharedLook& look = pending_->rival;
+  const auto& known = showChallenges(look.show).challenges;
+  if (look.challenge && *look.challenge >= 0 && static_cast<size_t>(*look.challenge) < known.size())
+    startChallenge(look.show, known[static_cast<size_t>(*look.challenge)].id);
+  else if (look.challenge)
+    eng::Log::info("duel: challenge " + std::to_string(*look.challenge) + " is not one of this game's; the plain competition is played");
+  return pendingScene();
+}
+
+std::optional<int> DuelChallengeNumber(std::string_view show, std::string_view id) {
+  const auto& known = showChallenges(show).challenges;
+  for (size_t i = 0; i < known.size() && i < (1u << LookCode::kChallengeBits); ++i)
+    if (known[i].id == id) return static_cast<int>(i);
+  return std::nullopt;
+}
 
 const DuelRecord* Duels::begin(std::string_view show) {
   current_.reset();

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "shows/look_code.h"
 
 namespace game {
@@ -24,6 +24,10 @@ struct DuelText {
   std::string code;      // the rival's look
   std::string answerTo;  // an answer's original look ("" for a plain duel)
 };
+
+// A code's challenge number is the challenge's place in its show's challenges file.
+// The number of the challenge `id` of `show`, or nullopt.
+std::optional<int> DuelChallengeNumber(std::string_view show, std::string_view id);
 
 // Longest text taken before it is split (two codes and a site address).
 inline constexpr size_t kMaxDuelTextLength = 512;
@@ -54,6 +58,9 @@ class Duels {
   std::string Open(const std::string& text);
   // The scene the duel taken last opens ("" when none waits).
   std::string pendingScene() const;
+  // Sets the run up for the duel taken last: a competition, playing the duel's challenge
+  // when this game has it (else the plain competition). Answers its scene.
+  std::string prepareRun() const;
 
   // Called by a show screen as it starts: the taken duel of that show becomes the one
   // played (nullptr when there is none; any other duel is dropped).

@@ -1,5 +1,6 @@
 #include "shows/duel_send.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/optional_refs.h"
+#include "shows/challenge_round.h"
 #include "shows/duel.h"
 #include "shows/look_code.h"
 #include "state/save_data.h"
@@ -51,9 +53,12 @@ void DuelSend::update() {
 void DuelSend::ChallengeFriend() {
   WardrobeModel* model = findWardrobe(show.get());
   if (!model) return refuse("there is no show to take the look from");
-  const DuelRecord* duel = Duels::Instance().current();
+  // A challenge played now travels with the look: the friend plays the same dress code.
+  std::optional<int> challenge;
+  if (const Challenge* played = currentChallenge(model->showName()))
+    challenge = DuelChallengeNumber(model->showName(), played->id);
   std::string why;
-  auto code = CodeOfWornLook(*model, duel ? duel->rival.challenge : std::nullopt, &why);
+  auto code = CodeOfWornLook(*model, challenge, &why);
   if (!code) return refuse(why);
   send(*code, eng::tr("Challenge a friend"), eng::tr("Can you beat my look? Play it in Dress-up Show:"));
 }

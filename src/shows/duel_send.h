@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "shows/wardrobe_model.h"
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "shows/figure_portrait.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <string>
 

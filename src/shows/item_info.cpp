@@ -1,5 +1,6 @@
 #include "shows/item_info.h"
 
+#include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 

@@ -1,5 +1,6 @@
 #include "shows/look_book.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -336,7 +337,7 @@ bool LookBook::DeleteLook(int index) {
   // The picture stays until the look can no longer come back.
   deleted_ = Deleted{gone, static_cast<size_t>(at)};
   eng::refs::setActive(undoButton, true);
-  eng::refs::setText(noticeText, "Look deleted");
+  eng::refs::setText(noticeText, eng::tr("Look deleted"));
   refresh();
   return true;
 }

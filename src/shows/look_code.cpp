@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/translate.h"
 #include "shows/show_tables.h"
 
 namespace game {
@@ -277,40 +278,40 @@ LookCodeFault checkFault(std::string_view text) {
 
 }  // namespace
 
-const char* LookCodeReading::reason() const {
+std::string LookCodeReading::reason() const {
   switch (fault) {
     case LookCodeFault::none:
-      return "";
+      return {};
     case LookCodeFault::empty:
-      return "there is no code to read";
+      return eng::tr("there is no code to read");
     case LookCodeFault::tooLong:
-      return "the code is too long";
+      return eng::tr("the code is too long");
     case LookCodeFault::tooShort:
-      return "the code is too short";
+      return eng::tr("the code is too short");
     case LookCodeFault::notADigit:
-      return "a code has only letters and digits";
+      return eng::tr("a code has only letters and digits");
     case LookCodeFault::mistyped:
-      return "a letter of the code was mistyped (the check does not match)";
+      return eng::tr("a letter of the code was mistyped (the check does not match)");
     case LookCodeFault::notALookCode:
-      return "this is not a look code";
+      return eng::tr("this is not a look code");
     case LookCodeFault::newerVersion:
-      return "made by a newer version of the game";
+      return eng::tr("made by a newer version of the game");
     case LookCodeFault::unknownShow:
-      return "this code is for a show that does not exist";
+      return eng::tr("this code is for a show that does not exist");
     case LookCodeFault::unknownChallenge:
-      return "this code is for a challenge that does not exist";
+      return eng::tr("this code is for a challenge that does not exist");
     case LookCodeFault::unknownAvatar:
-      return "this code has an avatar that does not exist";
+      return eng::tr("this code has an avatar that does not exist");
     case LookCodeFault::unknownItem:
-      return "this code has an item the show does not have";
+      return eng::tr("this code has an item the show does not have");
     case LookCodeFault::unknownSwatch:
-      return "this code has a colour that does not exist";
+      return eng::tr("this code has a colour that does not exist");
     case LookCodeFault::nameTooLong:
-      return "the name in the code is longer than 12 characters";
+      return eng::tr("the name in the code is longer than 12 characters");
     case LookCodeFault::nameCharacters:
-      return "the name in the code has characters a name may not have";
+      return eng::tr("the name in the code has characters a name may not have");
   }
-  return "this is not a look code";
+  return eng::tr("this is not a look code");
 }
 
 const std::vector<LookCodeShow>& LookCode::shows() {

@@ -73,8 +73,8 @@ enum class LookCodeFault {
 struct LookCodeReading {
   std::optional<SharedLook> look;
   LookCodeFault fault = LookCodeFault::none;
-  // The player's words for the fault ("" when the code was read).
-  const char* reason() const;
+  // The player's words for the fault, in the chosen language ("" when the code was read).
+  std::string reason() const;
 };
 
 // What a show's look is made of, as the code packs it.

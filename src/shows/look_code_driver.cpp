@@ -1,5 +1,6 @@
 #include "shows/look_code_driver.h"
 
+#include "platform/io/reflection.h"
 #include <stdexcept>
 
 #include "shows/look_code.h"

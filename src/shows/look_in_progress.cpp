@@ -27,17 +27,20 @@ bool restore(WardrobeModel& wardrobe) {
   auto& kept = looks();
   auto it = kept.find(wardrobe.showName());
   if (it == kept.end()) return false;
+  dressUnlocked(wardrobe, it->second);
+  return true;
+}
+
+void dressUnlocked(WardrobeModel& wardrobe, const WornLook& wanted) {
   WornLook look = wardrobe.worn();
-  const WornLook& left = it->second;
-  for (size_t c = 0; c < look.size() && c < left.size(); ++c) {
-    const WornPiece& piece = left[c];
+  for (size_t c = 0; c < look.size() && c < wanted.size(); ++c) {
+    const WornPiece& piece = wanted[c];
     const int category = static_cast<int>(c);
     if (piece.item >= wardrobe.itemCount(category)) continue;
     if (piece.item >= 0 && wardrobe.itemLocked(category, piece.item)) continue;
     look[c] = piece;
   }
   wardrobe.dress(look);
-  return true;
 }
 
 }  // namespace game::look_in_progress

@@ -13,5 +13,8 @@ void keep(const WardrobeModel& wardrobe);
 // Dresses `wardrobe` in its show's look in progress, if one was kept; a piece that is locked
 // now (or unknown to the wardrobe) leaves that category as it is. True when it dressed.
 bool restore(WardrobeModel& wardrobe);
+// Dresses `wardrobe` in `look` where the player may wear it: a piece that is locked now (or
+// unknown to the wardrobe) leaves that category as it is.
+void dressUnlocked(WardrobeModel& wardrobe, const WornLook& look);
 
 }  // namespace game::look_in_progress

@@ -1,5 +1,6 @@
 #include "shows/look_photo.h"
 
+#include "platform/io/reflection.h"
 #include <filesystem>
 
 #include "platform/core/log.h"

@@ -1,5 +1,6 @@
 #include "shows/looks_file.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <map>
 #include <unordered_set>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

@@ -85,7 +85,10 @@ std::string playerDisplayName() {
 
 void setLabelAt(eng::GameObject* root, std::string_view path, const std::string& text) {
   eng::GameObject* at = root ? root->find(path) : nullptr;
-  if (eng::Text* label = at ? at->getComponent<eng::Text>() : nullptr) label->text = text;
+  if (eng::Text* label = at ? at->getComponent<eng::Text>() : nullptr) {
+    label->translated = false;  // a name, shown as it is written
+    label->text = text;
+  }
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "shows/score_card.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/log.h"
+#include "platform/core/translate.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "platform/core/warn.h"
@@ -90,7 +92,7 @@ void ScoreCard::fill(const JudgingRecord& r) {
   fillChallengeRows(r);
   eng::refs::setText(playerTotal, std::to_string(r.playerTotal));
   eng::refs::setText(opponentTotal, std::to_string(r.opponentTotal));
-  eng::refs::setText(verdict, r.playerWon ? "You won!" : "Your rival won");
+  eng::refs::setText(verdict, r.playerWon ? eng::tr("You won!") : eng::tr("Your rival won"));
 }
 
 void ScoreCard::fillChallengeRows(const JudgingRecord& r) {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
+struct Sprite;
 class Text;
 class Image;
 }  // namespace eng

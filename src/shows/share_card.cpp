@@ -1,10 +1,12 @@
 #include "shows/share_card.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
+#include "shows/challenge_round.h"
 #include "shows/judging_record.h"
 #include "shows/look_code.h"
 #include "shows/look_photo.h"
@@ -36,12 +38,18 @@ const JudgingRecord* judgingOf(const eng::GameObject* holder) {
 }  // namespace
 
 void ShareCard::fill() {
-  eng::refs::setText(titleText, challengeTitle.empty() ? title : challengeTitle);
+  // A challenge played on the show screen gives its title and the stars it won.
+  if (eng::GameObject* holder = show.get())
+    if (auto* round = holder->getComponent<ChallengeRound>(); round && round->active()) {
+      challengeTitle = round->challenge()->title;
+      stars = round->stars;
+    }
+  eng::refs::setText(titleText, challengeTitle.empty() ? title : eng::tr(challengeTitle));
   const std::string name = LookCode::cleanName(SaveData::Instance().ProfileName);
-  eng::refs::setText(nameText, name.empty() ? eng::tr("My look") : name);
+  eng::refs::setPlainText(nameText, name.empty() ? eng::tr("My look") : name);
   const JudgingRecord* judged = judgingOf(show.get());
   eng::refs::setText(scoreText, judged && !judged->rows.empty()
-                                    ? eng::trf("{0} points", {std::to_string(judged->playerTotal)})
+                                    ? eng::trn("{n} point", "{n} points", judged->playerTotal)
                                     : std::string());
   std::string code;
   if (WardrobeModel* model = findWardrobe(show.get())) code = CodeOfWornLook(*model, std::nullopt, nullptr).value_or("");

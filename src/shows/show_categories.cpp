@@ -1,5 +1,7 @@
 #include "shows/show_categories.h"
 
+#include "platform/io/reflection.h"
+
 namespace game {
 
 int PositionRank(int index, int count) {

@@ -2,7 +2,7 @@
 // the category buttons, `selectedItem` and every per-category table of the show.
 #pragma once
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

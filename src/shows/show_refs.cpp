@@ -2,6 +2,7 @@
 // after the show's table, in the table's declaration order.
 #include "shows/show_refs.h"
 
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 #include "shows/show_tables.h"
 

@@ -5,7 +5,8 @@
 
 #include <array>
 
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "shows/show_categories.h"
 
 namespace eng {

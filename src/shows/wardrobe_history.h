@@ -9,7 +9,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "shows/wardrobe_model.h"
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "state/game_manager.h"
 
+#include "platform/io/reflection.h"
 #include <memory>
 
 #include "platform/core/context.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "state/save_data.h"
 
+#include "platform/io/reflection.h"
 #include <climits>
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/sdk/test_ad_network.h"
+#include "platform/ui/canvas_space.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/challenge_progress.h"
@@ -104,6 +105,14 @@ class ChallengeRoundTest : public testing_support::EngineTest {
     return t ? t->text : std::string();
   }
   std::string row(int i) { return std::string(W) + "/DressCode/Row" + std::to_string(i + 1); }
+  // An object's layout box in world space (shown or not).
+  eng::Rect bounds(const std::string& path) {
+    eng::GameObject* g = find(path);
+    EXPECT_TRUE(g) << path;
+    if (!g) return eng::Rect{};
+    const eng::Placement p = eng::placementOf(*g);
+    return p.toWorld.boundsOf(p.rect);
+  }
   bool submitted() { return eng::refs::activeInHierarchy(show().oppElements.submitpanel); }
   // Sums a column of the shown rows of the challenge's card.
   int columnSum(const game::ScoreCard& card, const char* column) {
@@ -148,6 +157,49 @@ TYPED_TEST(ChallengeRoundTest, ReadyIsRefusedWhileTheCodeIsUnmetAndTheChecklistS
   this->frames(2);
   EXPECT_FALSE(this->round().refused);
   EXPECT_TRUE(this->submitted());
+}
+
+// The checklist's heading, title and rows each keep a box of their own inside the panel, and
+// the heading and title shrink to their boxes, so no text of the card runs into another at
+// the largest text size.
+TYPED_TEST(ChallengeRoundTest, TheChecklistsPartsKeepApartInsideThePanel) {
+  this->open();
+  const std::string list = std::string(W) + "/DressCode";
+  std::vector<std::string> parts = {list + "/Heading", list + "/Title"};
+  for (const std::string& part : parts) {
+    auto* t = this->find(part) ? this->find(part)->template getComponent<eng::Text>() : nullptr;
+    ASSERT_TRUE(t) << part;
+    EXPECT_TRUE(t->bestFit) << part;
+  }
+  for (int i = 0; i < 3; ++i)
+    if (this->active(this->row(i))) parts.push_back(this->row(i));
+  const eng::Rect panel = this->bounds(list);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const eng::Rect a = this->bounds(parts[i]);
+    EXPECT_TRUE(a.xMin >= panel.xMin && a.xMax <= panel.xMax && a.yMin >= panel.yMin && a.yMax <= panel.yMax) << parts[i];
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const eng::Rect b = this->bounds(parts[j]);
+      const bool apart = a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+      EXPECT_TRUE(apart) << parts[i] << " and " << parts[j];
+    }
+  }
+}
+
+// The card's picture has a header band that grows with the card (its lower edge at 166 of the
+// picture's 1100 units): the column heads stand below it on the tallest card, and above the
+// first row, on both score cards.
+TYPED_TEST(ChallengeRoundTest, TheScoreCardsColumnHeadsStandBetweenItsHeaderAndItsRows) {
+  this->open();
+  for (const std::string card : {"/Canvas/ScoreCard/Panel/Card", "/Canvas/ChallengeScoreCard/Panel/Card"}) {
+    const eng::Rect c = this->bounds(card);
+    const float bandFoot = c.yMax - c.height() * 166.0f / 1100.0f;
+    const eng::Rect firstRow = this->bounds(card + "/Rows/Row01");
+    for (const char* head : {"/CategoryHead", "/PlayerHead", "/OpponentHead"}) {
+      const eng::Rect h = this->bounds(card + head);
+      EXPECT_LE(h.yMax, bandFoot) << card << head;
+      EXPECT_GE(h.yMin, firstRow.yMax) << card << head;
+    }
+  }
 }
 
 TYPED_TEST(ChallengeRoundTest, TheClockWaitsForTheWardrobeAndAtZeroSubmitsTheLookAsItStands) {

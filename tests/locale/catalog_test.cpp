@@ -71,13 +71,14 @@ TEST(Catalog, LeavesOutABadEntryAndKeepsTheRest) {
       {"unknown keyword", "msgid \"Coins\"\nmsgtxt \"Pièces\"\n", "unknown keyword"},
       {"no msgstr", "msgid \"Coins\"\n", "no msgstr"},
       {"stray string", "\"Pièces\"\n", "belongs to nothing"},
-      {"binary", std::string("\x01\xff\xfe garbage \x00 more", 20) + "\n", "unknown keyword"},
+      {"binary", std::string("\x01\xff\xfe garbage \x00 more", 18) + "\n", "unknown keyword"},
       {"fuzzy", "#, fuzzy\nmsgid \"Coins\"\nmsgstr \"Pièces\"\n", nullptr},
       {"untranslated", "msgid \"Coins\"\nmsgstr \"\"\n", nullptr},
   };
   for (const EntryCase& c : cases) {
     testing_support::LogCapture log;
-    std::string text = std::string(kHeader) + "msgid \"Play\"\nmsgstr \"Jouer\"\n\n" + c.entry + "\nmsgid \"Back\"\nmsgstr \"Retour\"\n";
+    std::string text(kHeader);
+    text.append("msgid \"Play\"\nmsgstr \"Jouer\"\n\n").append(c.entry).append("\nmsgid \"Back\"\nmsgstr \"Retour\"\n");
     auto cat = eng::parseCatalog("locale/xx.po", text);
     ASSERT_NE(cat->find("Play"), nullptr) << c.name;
     EXPECT_EQ(*cat->find("Play"), "Jouer") << c.name;

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/core/draw_commands.h"
 #include "platform/io/language.h"
+#include "platform/io/scene_file.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/canvas_space.h"
@@ -27,18 +29,16 @@ struct Label {
 
 float lengthOf(eng::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-// Every label of the loaded scenes, shown or not (panels open later show theirs too).
-void collect(const eng::Scene& scene, const std::string& name, std::vector<Label>& out) {
-  for (const auto& root : scene.roots()) {
-    root->visit([&](const eng::GameObject& g) {
-      if (auto* t = g.getComponent<eng::Text>(); t && !t->text.empty()) {
-        eng::Placement p = eng::placementOf(g);
-        float sx = lengthOf(p.toWorld.applyLinear({1, 0})), sy = lengthOf(p.toWorld.applyLinear({0, 1}));
-        if (sx > 0 && sy > 0) out.push_back({name, g.path(), t, p.rect.width() * sx / sy, p.rect.height(), sy});
-      }
-      return true;
-    });
-  }
+// Every label below `root`, shown or not (panels open later show theirs too).
+void collect(const eng::GameObject& root, const std::string& name, std::vector<Label>& out) {
+  root.visit([&](const eng::GameObject& g) {
+    if (auto* t = g.getComponent<eng::Text>(); t && !t->text.empty()) {
+      eng::Placement p = eng::placementOf(g);
+      float sx = lengthOf(p.toWorld.applyLinear({1, 0})), sy = lengthOf(p.toWorld.applyLinear({0, 1}));
+      if (sx > 0 && sy > 0) out.push_back({name, g.path(), t, p.rect.width() * sx / sy, p.rect.height(), sy});
+    }
+    return true;
+  });
 }
 
 class LabelFitTest : public testing_support::EngineTest {
@@ -54,11 +54,21 @@ TEST_F(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
   eng::TextRenderer renderer(cache);
   size_t measured = 0;
   std::ostringstream faults;
-  for (const std::string& name : engine->scenes.buildList()) {
-    ASSERT_TRUE(engine->scenes.loadSceneNow(name)) << name;
-    frames(2);  // item buttons made from templates are placed; labels filled by code
+  // Each scene as it shows, then each template as it is made (those placed only while playing).
+  std::vector<std::string> names = engine->scenes.buildList();
+  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(DRESSUP_SOURCE_ASSETS) / "templates"))
+    if (f.path().extension() == ".json") names.push_back("template:" + f.path().stem().string());
+  for (const std::string& name : names) {
     std::vector<Label> labels;
-    collect(engine->scenes.activeScene(), name, labels);
+    if (name.rfind("template:", 0) == 0) {
+      eng::GameObject* t = eng::SceneFile::templateObject(name.substr(9));
+      ASSERT_NE(t, nullptr) << name;
+      collect(*t, name, labels);
+    } else {
+      ASSERT_TRUE(engine->scenes.loadSceneNow(name)) << name;
+      frames(2);  // item buttons made from templates are placed; labels filled by code
+      for (const auto& root : engine->scenes.activeScene().roots()) collect(*root, name, labels);
+    }
     for (const auto& lang : eng::Language::all()) {
       ASSERT_TRUE(eng::Language::use(lang.code));
       for (const Label& l : labels) {

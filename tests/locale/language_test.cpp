@@ -3,6 +3,7 @@
 // change of language while what the player typed stays as typed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -11,8 +12,12 @@
 #include "platform/io/assets.h"
 #include "platform/io/language.h"
 #include "platform/io/prefs.h"
+#include "platform/render/sdl_backend.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "screens/language_panel.h"
+#include "screens/main_menu_daily.h"
+#include "state/save_data.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -92,8 +97,12 @@ TEST_F(LanguageTest, TheChoiceIsKeptAndWinsOverTheSystem) {
   eng::Language::start({"es-ES"});
   EXPECT_EQ(eng::Language::current(), "es");
   EXPECT_TRUE(log->contains("the kept language \"klingon\""));
+  EXPECT_FALSE(eng::Language::rightToLeft());
+  ASSERT_TRUE(eng::Language::choose("ar"));
+  EXPECT_TRUE(eng::Language::rightToLeft());
   ASSERT_TRUE(eng::Language::choose("en"));
   EXPECT_EQ(eng::tr("Settings"), "Settings");
+  EXPECT_FALSE(eng::Language::rightToLeft());
 }
 
 TEST_F(LanguageTest, ADamagedCatalogLeavesTheRestOfTheGameInEnglish) {
@@ -137,6 +146,76 @@ TEST_F(LanguageTest, LabelsFollowTheLanguageAndTypedTextStaysAsTyped) {
   EXPECT_EQ(title->shown(), "Voltar");
   eng::Language::use("en");
   EXPECT_EQ(title->shown(), "Back");
+}
+
+// A name the player typed that is also one of the game's words ("Menu") shows as typed on
+// the menu's top bar, while the menu's own labels follow the language.
+TEST_F(LanguageTest, APlayersNameThatIsAlsoAWordStaysTheName) {
+  useGameScenes();
+  game::SaveData::Instance().ProfileName = "Menu";
+  ASSERT_TRUE(eng::Language::use("es"));
+  ASSERT_TRUE(engine->scenes.loadSceneNow("MyMainMenu"));
+  frames(2);
+  auto* name = find("/Canvas/MenuPanel/TopBar/ProfileName")->getComponent<eng::Text>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->shown(), "Menu");
+  auto* play = find("/Canvas/MenuPanel/Play/Label")->getComponent<eng::Text>();
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->shown(), "JUGAR");
+}
+
+// Choosing a language in the settings changes the menu at once: its scene labels, the texts
+// its components make (the version, the daily card) and the kept preference.
+TEST_F(LanguageTest, ChoosingInTheSettingsChangesTheMenuAtOnce) {
+  useGameScenes();
+  ASSERT_TRUE(engine->scenes.loadSceneNow("MyMainMenu"));
+  frames(2);
+  auto shown = [&](const std::string& path) {
+    eng::GameObject* g = find(path);
+    const eng::Text* t = g ? g->getComponent<eng::Text>() : nullptr;
+    return t ? t->shown() : "(no label at " + path + ")";
+  };
+  find("/Canvas/SettingsPanel")->setActive(true);  // the settings are open
+  frames(1);
+  const std::string version = shown("/Canvas/SettingsPanel/Card/Version");
+  ASSERT_EQ(version.rfind("Version ", 0), 0u) << version;
+  auto* daily = eng::findObjectOfType<game::DailyChallengeCard>();
+  ASSERT_NE(daily, nullptr);
+  ASSERT_NE(daily->reward.get(), nullptr);
+  const std::string reward = daily->reward->shown();
+  auto* panel = eng::findObjectOfType<game::LanguagePanel>(true);
+  ASSERT_NE(panel, nullptr);
+  panel->Choose(3);  // the fourth language: French
+  frames(1);
+  EXPECT_EQ(eng::Language::current(), "fr");
+  EXPECT_EQ(shown("/Canvas/SettingsPanel/Card/Title"), "Réglages");
+  EXPECT_EQ(shown("/Canvas/SettingsPanel/Card/Version"), "Version " + version.substr(8));  // French says "Version" too
+  EXPECT_NE(daily->reward->shown(), reward);
+  EXPECT_EQ(shown("/Canvas/LanguagePanel/Card/Rows/en/Label"), "English");  // each language in its own name
+  EXPECT_TRUE(find("/Canvas/LanguagePanel/Card/Rows/fr/Tick")->activeSelf());
+  EXPECT_FALSE(find("/Canvas/LanguagePanel/Card/Rows/en/Tick")->activeSelf());
+  panel->Choose(1);
+  frames(1);
+  EXPECT_EQ(shown("/Canvas/SettingsPanel/Card/Version"), "Versión " + version.substr(8));
+  eng::Prefs::reload();
+  EXPECT_EQ(eng::Prefs::getString("language"), "es");
+  panel->Choose(17);  // not a language: nothing changes
+  EXPECT_EQ(eng::Language::current(), "es");
+  EXPECT_TRUE(log->contains("no language number 17"));
+}
+
+// An off-screen run keeps to English whatever the machine's locale, so driver scripts answer
+// the same everywhere; a run with a window follows the system.
+TEST_F(LanguageTest, AnOffScreenRunDoesNotFollowTheMachinesLocale) {
+  const char* had = std::getenv("LANGUAGE");
+  const std::string before = had ? had : "";
+  ::setenv("LANGUAGE", "fr_FR", 1);
+  auto backend = eng::makeSdlBackend({.window = false});
+  ASSERT_NE(backend, nullptr);
+  EXPECT_TRUE(backend->preferredLocales().empty());
+  eng::Language::start(backend->preferredLocales());
+  EXPECT_EQ(eng::Language::current(), "en");
+  if (had) ::setenv("LANGUAGE", before.c_str(), 1); else ::unsetenv("LANGUAGE");
 }
 
 }  // namespace

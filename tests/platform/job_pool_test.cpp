@@ -21,13 +21,13 @@ namespace {
 using eng::JobPool;
 
 // Holds a worker until opened (bounded, so that a fault fails the test instead of hanging it).
+// A gate a pool's work waits on is made before the pool, so that it outlives the workers.
 class Gate {
  public:
+  // Notified under the lock: a waiter that returns may destroy the gate at once.
   void open() {
-    {
-      std::lock_guard lock(m_);
-      open_ = true;
-    }
+    std::lock_guard lock(m_);
+    open_ = true;
     cv_.notify_all();
   }
   bool wait() {
@@ -55,11 +55,11 @@ class EveryPoolSize : public ::testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Workers, EveryPoolSize, ::testing::Values(0, 1, 3));
 
 TEST_P(EveryPoolSize, DonesRunOnTheCallerInSubmissionOrderAndFinishWaitsForFollowUps) {
+  Gate started;
   JobPool pool(GetParam());
   const auto game = std::this_thread::get_id();
   std::vector<std::string> reports;
   std::atomic<bool> workedElsewhere{false};
-  Gate started;
   pool.submit([&] {
     workedElsewhere = std::this_thread::get_id() != game;
     started.open();
@@ -119,8 +119,8 @@ TEST_P(EveryPoolSize, APartsExceptionReachesTheCallerAfterEveryPartRan) {
 }
 
 TEST(JobPool, FrameWorkRunsBeforeBackgroundWorkQueuedEarlier) {
+  Gate gate, all;
   JobPool pool(1);
-  Gate gate;
   occupy(pool, gate);
   std::mutex m;
   std::vector<std::string> order;
@@ -128,6 +128,7 @@ TEST(JobPool, FrameWorkRunsBeforeBackgroundWorkQueuedEarlier) {
     return [&, what] {
       std::lock_guard lock(m);
       order.push_back(what);
+      if (order.size() == 4) all.open();
     };
   };
   pool.submit(note("background 1"));
@@ -135,7 +136,8 @@ TEST(JobPool, FrameWorkRunsBeforeBackgroundWorkQueuedEarlier) {
   pool.submit(note("frame 1"), {}, JobPool::Priority::Frame);
   pool.submit(note("frame 2"), {}, JobPool::Priority::Frame);
   gate.open();
-  pool.finish();
+  // The one worker takes them in turn (finish would help, and race it).
+  ASSERT_TRUE(all.wait());
   EXPECT_EQ(order, (std::vector<std::string>{"frame 1", "frame 2", "background 1", "background 2"}));
 }
 
@@ -151,8 +153,8 @@ TEST(JobPool, CancellingAKeyDropsItsQueuedWorkAndTheirDones) {
       {"no generation below the oldest", 0, {"generation 0", "generation 1", "generation 2", "generation 3"}},
   };
   for (const Case& c : cases) {
-    JobPool pool(1);
     Gate gate;
+    JobPool pool(1);
     occupy(pool, gate);
     const JobPool::Key key = pool.newKey(), other = pool.newKey();
     std::mutex m;
@@ -176,9 +178,9 @@ TEST(JobPool, CancellingAKeyDropsItsQueuedWorkAndTheirDones) {
 }
 
 TEST(JobPool, CancelWaitsForTheKeysRunningWork) {
+  Gate started, gate;
   JobPool pool(1);
   const JobPool::Key key = pool.newKey();
-  Gate started, gate;
   std::atomic<bool> ended{false};
   pool.submit([&] {
     started.open();
@@ -195,8 +197,8 @@ TEST(JobPool, CancelWaitsForTheKeysRunningWork) {
 TEST(JobPool, WaitingForQueuedWorkRunsItOnTheWaitingThread) {
   // The only worker runs work that needs the waited-for work done: without the waiting
   // thread doing it, neither would end.
-  JobPool pool(1);
   Gate needed;
+  JobPool pool(1);
   std::atomic<bool> firstEnded{false};
   pool.submit([&] {
     EXPECT_TRUE(needed.wait());
@@ -214,8 +216,8 @@ TEST(JobPool, WaitingForQueuedWorkRunsItOnTheWaitingThread) {
 }
 
 TEST(JobPool, TheCallerDoesEveryPartWhileTheWorkersAreBusy) {
-  JobPool pool(1);
   Gate gate;
+  JobPool pool(1);
   occupy(pool, gate);
   std::set<std::thread::id> threads;
   std::mutex m;

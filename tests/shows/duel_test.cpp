@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/core/catalog.h"
+#include "platform/core/translate.h"
 #include "platform/io/paths.h"
 #include "platform/io/settings.h"
 #include "platform/render/sdl_backend.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/input_field.h"
 #include "show_fixture.h"
 #include "services/player_profile.h"
+#include "shows/challenge_round.h"
 #include "shows/duel.h"
 #include "shows/duel_rival.h"
 #include "shows/duel_send.h"
@@ -321,19 +324,31 @@ TYPED_TEST(DuelSceneTest, BothLooksAreJudgedByOneRule) {
 
 TYPED_TEST(DuelSceneTest, AnAnswerStandsAgainstTheLookItAnswers) {
   SharedLook original = lastItems(this->showName(), "Ana", 2);
+  for (size_t c = 0; c < original.pieces.size(); c += 2) original.pieces[c].item = 0;  // first items are free
   SharedLook answer = lastItems(this->showName(), "Bo", 3);
   for (auto& p : answer.pieces) p.item = p.item > 0 ? p.item - 1 : p.item;
   this->open(codeOf(answer) + "." + codeOf(original));
   auto& s = this->show();
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/Title")->text, "Your friend's answer");
   EXPECT_EQ(this->label("/Canvas/ComparePanel/Card/RivalName")->text, "Bo");
+  // The model wears the look that was sent, of it what this player has unlocked: a link
+  // anyone can write unlocks nothing.
   const game::WornLook worn = s.worn();
+  int locked = 0;
   for (size_t c = 0; c < original.pieces.size(); ++c) {
     SCOPED_TRACE(s.categoryName(static_cast<int>(c)));
-    EXPECT_EQ(worn[c].item, original.pieces[c].item) << "the model wears the look that was sent";
+    const int item = original.pieces[c].item;
+    if (s.itemLocked(static_cast<int>(c), item)) {
+      ++locked;
+      EXPECT_NE(worn[c].item, item);
+    } else {
+      EXPECT_EQ(worn[c].item, item);
+    }
     if (static_cast<int>(c) == s.backdropCategory()) continue;
     EXPECT_EQ(s.oppElements.layer[c]->sprite, s.itemSprite(static_cast<int>(c), answer.pieces[c].item));
   }
+  EXPECT_GT(locked, 0);
+  EXPECT_LT(locked, static_cast<int>(original.pieces.size()));
   // Answering again joins the new look to the answer it stood against, not to the original.
   auto* send = eng::findObjectOfType<game::DuelSend>(true);
   ASSERT_NE(send, nullptr);
@@ -395,6 +410,38 @@ TYPED_TEST(DuelSceneTest, TheResultsSendTheWornLookAndInADuelAnAnswer) {
   eng::Settings::reload();
 }
 
+TYPED_TEST(DuelSceneTest, ADuelCarriesItsChallengeWhenThisGameHasIt) {
+  const auto& known = game::showChallenges(this->showName()).challenges;
+  ASSERT_FALSE(known.empty());
+  struct Case {
+    const char* what;
+    std::optional<int> number;
+    std::string played;  // the challenge id the show plays ("" for the plain competition)
+  } cases[] = {{"the show's last challenge", static_cast<int>(known.size()) - 1, known.back().id},
+               {"a challenge this game does not have", static_cast<int>(known.size()), ""},
+               {"no challenge", std::nullopt, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SharedLook look = lastItems(this->showName(), "Ana");
+    look.challenge = c.number;
+    this->open(codeOf(look));
+    EXPECT_EQ(game::GameManager::Instance().challengeId, c.played);
+    auto* round = this->show().gameObject().template getComponent<game::ChallengeRound>();
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->active(), !c.played.empty());
+    if (!round->active()) continue;
+    // The dress code judges the friend's look, not a rival drawn to the code.
+    this->show().DressUpOpponent();
+    EXPECT_EQ(round->rivalLook({}), look.pieces);
+    // A duel sent from the round carries the same challenge.
+    auto* send = eng::findObjectOfType<game::DuelSend>(true);
+    ASSERT_NE(send, nullptr);
+    send->ChallengeFriend();
+    EXPECT_EQ(LookCode::decode(send->lastCode, 1 << LookCode::kChallengeBits).look->challenge, c.number);
+  }
+  game::leaveChallenge();
+}
+
 TEST_F(DuelsTest, TheCodeFieldOpensTheDuelOrSaysWhy) {
   useGameScenes();
   ASSERT_TRUE(engine->scenes.loadSceneNow("ShowSelection"));
@@ -414,6 +461,16 @@ TEST_F(DuelsTest, TheCodeFieldOpensTheDuelOrSaysWhy) {
   frames(3);
   EXPECT_EQ(engine->scenes.activeScene().name(), "BoneFireDressUp");
   EXPECT_TRUE(Duels::Instance().playing);
+}
+
+TEST_F(DuelsTest, ARefusalIsSaidInThePlayersLanguage) {
+  const fs::path po = fs::path(DRESSUP_TEST_FIXTURES).parent_path().parent_path() / "assets" / "locale" / "fr.po";
+  eng::useCatalog(eng::parseCatalog("fr.po", testing_support::readFile(po)));
+  std::string code = codeOf(lastItems("CasualLook", "Ana"));
+  code[2] = code[2] == '7' ? '8' : '7';
+  EXPECT_EQ(Duels::Instance().Take(code), "une lettre du code a été mal tapée (la vérification ne correspond pas)");
+  EXPECT_EQ(Duels::Instance().Take(".x"), "ce n'est pas un code de duel");
+  eng::useCatalog(nullptr);
 }
 
 class ShareCardTest : public ShowFixture<game::FancyDressShow> {

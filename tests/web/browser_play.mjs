@@ -2,7 +2,9 @@
 // touch only. Consent, splash, menu, a typed profile name (through the page's hidden input),
 // the show list, a competition dressed and judged to its results; then the save must survive a
 // reload, and once installed the page must start with the server gone. Screenshots go to
-// OUTDIR; figures (download size, first frame, frame times, memory) to OUTDIR/figures.json.
+// OUTDIR; figures (download size, bytes before the first frame, first frame, frame intervals
+// and long tasks while dressing, also under 4x CPU throttling, memory) to OUTDIR/figures.json.
+// Figures are recorded, never checked: the machine is shared.
 //
 //   node tests/web/browser_play.mjs SITEDIR OUTDIR
 // Needs Debian's chromium (CHROMIUM, default /usr/bin/chromium) and playwright-core
@@ -161,6 +163,42 @@ const records = (db, storeName) => page.evaluate(([name, storeName]) => new Prom
 }), [db, storeName]);
 errors.length = 0;  // the plain page asked for an icon it does not have
 
+// Tasks over 50 ms on every visit, and a recorder of frame intervals started and stopped by
+// the test (the browser's animation frames, as a player sees them).
+await context.addInitScript(() => {
+  window.dressupLongTasks = [];
+  try {
+    new PerformanceObserver((list) => { for (const e of list.getEntries()) window.dressupLongTasks.push({ start: e.startTime, ms: e.duration }); })
+      .observe({ type: "longtask", buffered: true });
+  } catch { /* no long task timing in this browser */ }
+  window.dressupRecordFrames = () => {
+    const rec = { intervals: [], since: performance.now(), on: true };
+    let last = null;
+    const step = (t) => {
+      if (!rec.on) return;
+      if (last !== null) rec.intervals.push(t - last);
+      last = t;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+    window.dressupFrames = rec;
+  };
+  window.dressupStopFrames = () => {
+    const rec = window.dressupFrames;
+    rec.on = false;
+    const until = performance.now();
+    const tasks = window.dressupLongTasks.filter((t) => t.start >= rec.since && t.start < until);
+    return { intervals: rec.intervals, longTasks: tasks.map((t) => t.ms) };
+  };
+});
+// p50, p99 and the slowest of a session's frame intervals, and its long tasks.
+function frameFigures({ intervals, longTasks }) {
+  const sorted = [...intervals].sort((a, b) => a - b);
+  const at = (q) => (sorted.length ? +sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1) : null);
+  return { frames: sorted.length, p50Ms: at(0.5), p99Ms: at(0.99), maxMs: sorted.length ? +sorted.at(-1).toFixed(1) : null,
+           longTasks: longTasks.length, longestTaskMs: longTasks.length ? Math.round(Math.max(...longTasks)) : 0 };
+}
+
 // What the loading line says, and the loader's raw figures, on every visit (kept by the page).
 await context.addInitScript(() => {
   window.dressupStatusSeen = [];
@@ -189,6 +227,11 @@ const notice = async () => { const a = await driver("text /PlayerNotice/Band/Tex
 // --- first run ---
 await page.goto(server.url);
 figures.firstFrameMs = Math.round(await firstFrame());
+// Bytes the page received (as sent, compressed, headers included) for what arrived before its
+// first frame was drawn; the shows' packages and the service worker's copies come after.
+figures.bytesBeforeFirstFrame = await page.evaluate(() => performance.getEntriesByType("navigation")
+  .concat(performance.getEntriesByType("resource")).filter((e) => e.responseEnd <= window.dressupFirstFrameMs)
+  .reduce((sum, e) => sum + (e.transferSize || 0), 0));
 check("first frame drawn", figures.firstFrameMs > 0, `${figures.firstFrameMs} ms after navigation`);
 await progressReadsRight("first");
 {
@@ -262,18 +305,35 @@ check("a later flush stores what was refused, by itself", await storedAsWritten(
 check("typed name arrives", (await value("@SaveData.ProfileName")) === "MIA", JSON.stringify(await value("@SaveData.ProfileName")));
 
 // The shows: the list scrolled by a swipe, then a competition.
-await tap("/Canvas/MenuPanel/Play");
-await waitFor("show selection", () => active("/Canvas/ModeSelection/Competition"), 30);
-await sleep(500);
-await shot("05_show_selection.png");
-await tap("/Canvas/ModeSelection/Competition");
-await waitFor("opponent search", () => active("/Canvas/ComparePanel/Card/LetsGo"), 45);
+async function toCompetition(seconds) {
+  await tap("/Canvas/MenuPanel/Play");
+  await waitFor("show selection", () => active("/Canvas/ModeSelection/Competition"), seconds);
+  await sleep(500);
+  await shot("05_show_selection.png");
+  await tap("/Canvas/ModeSelection/Competition");
+  await waitFor("opponent search", () => active("/Canvas/ComparePanel/Card/LetsGo"), seconds * 1.5);
+}
+await toCompetition(30);
 await sleep(500);
 await shot("06_opponent.png");
-await tap("/Canvas/ComparePanel/Card/LetsGo");
-await tap("@FancyDressShow.ballDressList[1].itemBtn", 20);
-await tap("/Canvas/GamePanel/Wardrobe/CategoryBar/Content/Cat_Hair");
-await tap("@FancyDressShow.hairList[1].itemBtn");
+// A scripted dressing session, from the rival's card to Ready, with its frame intervals: the
+// show's first kind of piece, a hairstyle, bangles and a necklace.
+const FIRST_PIECE = { FancyDressShow: "Frock", CasualCulture: "ShalwarQameez", BoneFireDressUp: "ShortDress" };
+async function piece(kind, strip, item) {
+  await category("Cat_" + kind);
+  await tap(`/Canvas/GamePanel/Wardrobe/Strips/${strip}/Content/${item}`, 20);
+}
+async function dress() {
+  await page.evaluate(() => window.dressupRecordFrames());
+  await tap("/Canvas/ComparePanel/Card/LetsGo");
+  const first = FIRST_PIECE[await scene()] || FIRST_PIECE.FancyDressShow;
+  await piece(first, first + "Scroller", "Item02");
+  await piece("Hair", "hairScrolleer", "Item03");
+  await piece("Bangels", "BangelsScroller", "Item01");
+  await piece("NeckLace", "necklaceScroller", "Item02");
+  await sleep(600);
+  return frameFigures(await page.evaluate(() => window.dressupStopFrames()));
+}
 // Categories further along the bar come into view with a swipe.
 async function category(name) {
   const address = "/Canvas/GamePanel/Wardrobe/CategoryBar/Content/" + name;
@@ -284,11 +344,7 @@ async function category(name) {
   }
   await tap(address);
 }
-await category("Cat_Bangels");
-await tap("@FancyDressShow.BangelsList[0].itemBtn");
-await category("Cat_NeckLace");
-await tap("@FancyDressShow.neckLaceList[0].itemBtn");
-await sleep(600);
+figures.dressing = await dress();
 await shot("07_dressed.png");
 await tap("/Canvas/GamePanel/Ready");
 
@@ -360,14 +416,30 @@ figures.wasmMemoryMB = +(await page.evaluate(() => Module.HEAPU8.length / 104857
 figures.jsHeapMB = +((metrics.JSHeapUsedSize || 0) / 1048576).toFixed(1);
 
 // --- the save survives a reload ---
-await tap("/Canvas/LevelComplete/Menu");
-// On the way an interstitial stand-in may be shown: the player closes it.
-await waitFor("menu again", async () => {
-  if (await active(adClose)) await tap(adClose, 2);
-  return active("/Canvas/MenuPanel/Play");
-}, 60);
+// From the results back to the menu; on the way an interstitial stand-in may be shown: the
+// player closes it.
+async function resultsToMenu() {
+  await tap("/Canvas/LevelComplete/Menu");
+  await waitFor("menu again", async () => {
+    if (await active(adClose)) await tap(adClose, 2);
+    return active("/Canvas/MenuPanel/Play");
+  }, 60);
+}
+await resultsToMenu();
 const saved = { coins: await value("@SaveData.Coins"), name: await value("@SaveData.ProfileName") };
 check("flushed to the page's storage", (await flush()) === "");
+// What the first visit keeps of its pictures (packed, in the page's storage).
+figures.keptPictures = await page.evaluate(() => {
+  const kept = { files: 0, bytes: 0 };
+  const walk = (dir) => FS.readdir(dir).filter((n) => n !== "." && n !== "..").forEach((n) => {
+    const path = dir + "/" + n, st = FS.stat(path);
+    if (FS.isDir(st.mode)) walk(path);
+    else kept.files++, kept.bytes += st.size;
+  });
+  if (FS.analyzePath("/cache/rasters").exists) walk("/cache/rasters");
+  return kept;
+});
+check("the kept pictures stored", (await page.evaluate(() => new Promise((r) => Module.dressupKeepCache((e) => r(String(e || "")))))) === "");
 await page.reload();
 await firstFrame();
 await progressReadsRight("returning");
@@ -376,6 +448,24 @@ const again = { coins: await value("@SaveData.Coins"), name: await value("@SaveD
 check("save survives a reload", again.coins === saved.coins && again.name === saved.name, JSON.stringify({ saved, again }));
 await waitFor("menu after reload", () => active("/Canvas/MenuPanel/Play"), 40);
 await shot("11_menu_after_reload.png");
+// Every picture up to the menu was kept by the first visit: none is rasterised again.
+figures.secondVisitPicturesRasterised = await page.evaluate(() => Module._dressup_pictures_rasterised());
+check("a second visit rasterises no picture on its way to the menu", figures.secondVisitPicturesRasterised === 0,
+      `${figures.secondVisitPicturesRasterised} rasterised`);
+
+// The same dressing session on the second visit, the CPU four times slower, then judged.
+await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+await toCompetition(90);
+figures.dressingThrottled4x = await dress();
+await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+await tap("/Canvas/GamePanel/Ready");
+await waitFor("results of the second show", async () => {
+  if (await active(adClose)) await tap(adClose, 2);
+  return active("/Canvas/LevelComplete");
+}, 90);
+await sleep(800);
+await shot("14_second_results.png");
+await resultsToMenu();
 
 // A second tab on the same saved files waits: it would write over this one's saves.
 const second = await context.newPage();

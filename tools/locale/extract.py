@@ -3,7 +3,8 @@
 
 Texts come from four places:
   - the labels of the scenes and templates (assets/scenes, assets/templates: Text.text),
-  - the code's lookups: tr("..."), trf("...", ...) and trn("...", "...", n) in src/, and
+  - the code's lookups: tr("..."), trf("...", ...), trn("...", "...", n) and texts marked
+    N_("...") for a later lookup in src/, and
     fixed texts the code gives a label (label->text = "..."),
   - the challenges (assets/challenges/*.json: title, brief, each requirement's label),
   - the credits' own paragraphs (assets/credits.txt; the licence notices stay as written).
@@ -11,8 +12,9 @@ A label with no letter in it (a number, a score) is not a text to translate.
 
   extract.py            writes the template
   extract.py --check    fails (listing them) when the template is not what the sources give,
-                        or a catalog lacks a translation of a text, has one marked fuzzy, or
-                        keeps one of a text the game no longer shows
+                        or a catalog lacks a translation of a text or has one marked fuzzy;
+                        entries of texts the game does not show are listed and do no harm
+                        (msgmerge marks them obsolete)
 """
 import argparse
 import glob
@@ -29,7 +31,7 @@ LETTER = re.compile(r"[^\W\d_]", re.UNICODE)
 C_STRING = r'"((?:[^"\\\n]|\\.)*)"'
 # A label given a fixed English text in code is looked up when it is drawn.
 LABEL = re.compile(r"->text\s*=\s*" + C_STRING + r"\s*;")
-CALL = re.compile(r"\b(trf|trn|tr)\(\s*" + C_STRING + r"(?:\s*,\s*" + C_STRING + r")?")
+CALL = re.compile(r"\b(trf|trn|tr|N_)\(\s*" + C_STRING + r"(?:\s*,\s*" + C_STRING + r")?")
 
 
 class Texts:
@@ -178,7 +180,7 @@ def read_po(path):
     return entries
 
 
-def check(texts):
+def check(texts, notes):
     problems = []
     with open(os.path.join(ROOT, POT), encoding="utf-8") as f:
         if f.read() != template(texts):
@@ -198,7 +200,7 @@ def check(texts):
                 problems.append("%s: the translation of %s is marked fuzzy" % (rel, json.dumps(msgid, ensure_ascii=False)))
         for msgid in po:
             if msgid not in texts.entries:
-                problems.append("%s: %s is no longer a text of the game" % (rel, json.dumps(msgid, ensure_ascii=False)))
+                notes.append("%s: %s is not a text of the game (kept, unused)" % (rel, json.dumps(msgid, ensure_ascii=False)))
     return problems
 
 
@@ -208,8 +210,9 @@ def main():
     args = ap.parse_args()
     texts = gather()
     if args.check:
-        problems = check(texts)
-        for p in problems:
+        notes = []
+        problems = check(texts, notes)
+        for p in problems + notes:
             print(p, file=sys.stderr)
         print("%d texts, %d problems" % (len(texts.entries), len(problems)))
         return 1 if problems else 0

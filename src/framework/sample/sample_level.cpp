@@ -1,5 +1,6 @@
 #include "framework/sample/sample_level.h"
 
+#include "platform/io/reflection.h"
 #include <cmath>
 
 #include "framework/zarn_game_controller.h"

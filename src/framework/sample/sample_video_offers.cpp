@@ -1,5 +1,6 @@
 #include "framework/sample/sample_video_offers.h"
 
+#include "platform/io/reflection.h"
 #include "ads/my_ads_manager.h"
 #include "framework/zarn_game_controller.h"
 #include "framework/zarn_offer_wall.h"

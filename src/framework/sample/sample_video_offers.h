@@ -8,7 +8,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 
 namespace game {

@@ -43,7 +43,7 @@ bool AudioOutput::open() {
 Mix_Chunk* AudioOutput::chunk(const std::string& assetPath) {
   if (auto it = chunks_.find(assetPath); it != chunks_.end()) return it->second;
   if (unreadable_.count(assetPath)) return nullptr;
-  auto file = Assets::resolve(assetPath);
+  auto file = Assets::soundFile(assetPath);
   Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
   if (!c) {
     unreadable_[assetPath] = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <initializer_list>
+#include <iterator>
 
 #include "platform/core/warn.h"
 
@@ -48,73 +50,36 @@ class RuleParser {
   void emit(Node::Op op, unsigned long v = 0) { out_->push_back({op, v}); }
 
   bool conditional(int depth) {
-    if (depth > kMaxDepth || !logicalOr(depth)) return false;
+    if (depth > kMaxDepth || !binary(0, depth)) return false;
     if (!eat("?")) return true;
     if (!conditional(depth + 1) || !eat(":") || !conditional(depth + 1)) return false;
     emit(Node::Cond);
     return true;
   }
-  bool logicalOr(int d) {
-    if (!logicalAnd(d)) return false;
-    while (eat("||")) {
-      if (!logicalAnd(d)) return false;
-      emit(Node::Or);
-    }
-    return true;
-  }
-  bool logicalAnd(int d) {
-    if (!equality(d)) return false;
-    while (eat("&&")) {
-      if (!equality(d)) return false;
-      emit(Node::And);
-    }
-    return true;
-  }
-  bool equality(int d) {
-    if (!relational(d)) return false;
+  // The binary operators by precedence, loosest first; each level is left-associative.
+  bool binary(size_t level, int d) {
+    using Ops = std::initializer_list<std::pair<std::string_view, Node::Op>>;
+    static const Ops kLevels[] = {
+        {{"||", Node::Or}},
+        {{"&&", Node::And}},
+        {{"==", Node::Eq}, {"!=", Node::Ne}},
+        {{"<=", Node::Le}, {">=", Node::Ge}, {"<", Node::Lt}, {">", Node::Gt}},
+        {{"+", Node::Add}, {"-", Node::Sub}},
+        {{"*", Node::Mul}, {"/", Node::Div}, {"%", Node::Mod}},
+    };
+    if (level == std::size(kLevels)) return unary(d);
+    if (!binary(level + 1, d)) return false;
     for (;;) {
-      Node::Op op;
-      if (eat("==")) op = Node::Eq;
-      else if (eat("!=")) op = Node::Ne;
-      else return true;
-      if (!relational(d)) return false;
-      emit(op);
-    }
-  }
-  bool relational(int d) {
-    if (!additive(d)) return false;
-    for (;;) {
-      Node::Op op;
-      if (eat("<=")) op = Node::Le;
-      else if (eat(">=")) op = Node::Ge;
-      else if (eat("<")) op = Node::Lt;
-      else if (eat(">")) op = Node::Gt;
-      else return true;
-      if (!additive(d)) return false;
-      emit(op);
-    }
-  }
-  bool additive(int d) {
-    if (!multiplicative(d)) return false;
-    for (;;) {
-      Node::Op op;
-      if (eat("+")) op = Node::Add;
-      else if (eat("-")) op = Node::Sub;
-      else return true;
-      if (!multiplicative(d)) return false;
-      emit(op);
-    }
-  }
-  bool multiplicative(int d) {
-    if (!unary(d)) return false;
-    for (;;) {
-      Node::Op op;
-      if (eat("*")) op = Node::Mul;
-      else if (eat("/")) op = Node::Div;
-      else if (eat("%")) op = Node::Mod;
-      else return true;
-      if (!unary(d)) return false;
-      emit(op);
+      const Node::Op* op = nullptr;
+      for (const auto& [token, o] : kLevels[level])
+        if (eat(token)) {
+          op = &o;
+          break;
+        }
+      if (!op) return true;
+      const Node::Op found = *op;
+      if (!binary(level + 1, d)) return false;
+      emit(found);
     }
   }
   bool unary(int d) {
@@ -257,7 +222,8 @@ bool unquote(std::string_view s, std::string& out) {
 }
 
 std::string shortened(const std::string& s) {
-  std::string out = s.size() > 60 ? s.substr(0, 57) + "..." : s;
+  std::string out = s.substr(0, s.size() > 60 ? 57 : s.size());
+  if (s.size() > 60) out.append("...");
   for (char& c : out)
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   return out;

@@ -13,6 +13,8 @@ namespace eng {
 
 Component::~Component() = default;
 
+Engine& Component::engine() const { return owner_->engine(); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 const std::string& Component::typeName() const { return typeInfo().name; }

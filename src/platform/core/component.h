@@ -23,6 +23,7 @@
 
 namespace eng {
 
+class Engine;
 class GameObject;
 class Transform;
 class TypeInfo;
@@ -41,6 +42,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *owner_; }
+  // The engine that runs this component's object (its clock, scenes, input, backend).
+  Engine& engine() const;
   Transform& transform() const;
 
   // Behaviour switch (independent of the object's active flag).

@@ -25,6 +25,7 @@ Engine::Engine()
   serial_ = ++engines;
   if (g_current) ENG_WARN("Engine", "a second engine replaces the current one");
   g_current = this;
+  scenes.setEngine(this);
 }
 
 Engine::~Engine() {

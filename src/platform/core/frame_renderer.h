@@ -7,6 +7,7 @@
 // (headless runs that nobody watches).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class FrameRenderer {
   }
   // Starts preparing the pictures `scene` drew last time, ahead of loading it (loading bars).
   virtual void prepareScene(const std::string& /*scene*/) {}
+  // Pictures rasterised so far (not read back from a kept copy), for the page's tests.
+  virtual size_t picturesRasterised() const { return 0; }
   // True when the last `render` left the shown frame as it was while new pictures were made.
   virtual bool frameHeld() const { return false; }
   // Draws every frame whole instead of only what changed (to compare the two, or to

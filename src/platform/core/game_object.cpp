@@ -77,6 +77,12 @@ void GameObject::setActive(bool on) {
   refreshActiveState();
 }
 
+Engine& GameObject::engine() const {
+  // Objects outside an engine's scenes (templates, copies being built) use the current one.
+  if (Scene* s = scene(); s && s->engine()) return *s->engine();
+  return Engine::current();
+}
+
 Scene* GameObject::scene() const {
   const GameObject* g = this;
   while (g->parent_) g = g->parent_;

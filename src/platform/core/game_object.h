@@ -23,6 +23,7 @@
 
 namespace eng {
 
+class Engine;
 class Scene;
 
 // Records a change of the object tree's shape (a child or root added, removed or reordered).
@@ -55,6 +56,8 @@ class GameObject final : public Object {
   // --- hierarchy ---
   GameObject* parent() const { return parent_; }
   Scene* scene() const;
+  // The engine that runs this object's scene.
+  Engine& engine() const;
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   // Moves this object under `newParent` (nullptr: to the root of its scene) as the last child.

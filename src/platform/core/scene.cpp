@@ -80,6 +80,12 @@ bool SceneManager::inBuildList(const std::string& name) const {
   return false;
 }
 
+void SceneManager::setEngine(Engine* engine) {
+  engine_ = engine;
+  active_->setEngine(engine);
+  persistent_->setEngine(engine);
+}
+
 bool SceneManager::loadScene(const std::string& name) {
   if (!inBuildList(name)) {
     return false;
@@ -114,6 +120,7 @@ bool SceneManager::switchTo(const std::string& name) {
     return false;
   }
   auto next = std::make_unique<Scene>(name, buildIndexOf(name));
+  next->setEngine(engine_);
   std::string error;
   if (!loader_(name, *next, error)) {
     Log::error("Scene '" + name + "' couldn't be loaded: " + error + "; the current scene stays");
@@ -163,6 +170,8 @@ void SceneManager::clear() {
   for (auto& root : persistent_->roots()) root->runDestroy();
   active_ = std::make_unique<Scene>("", -1);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  active_->setEngine(engine_);
+  persistent_->setEngine(engine_);
   pending_.clear();
 }
 

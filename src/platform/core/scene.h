@@ -17,6 +17,8 @@
 
 namespace eng {
 
+class Engine;
+
 class Scene {
  public:
   Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
@@ -33,8 +35,13 @@ class Scene {
   int rootIndex(const GameObject* root) const;
   // Object by absolute path "/Root/Child"; nullptr when missing.
   GameObject* find(std::string_view path) const;
+  // The engine whose scene manager holds this scene (nullptr for a scene of its own, such as
+  // the templates).
+  Engine* engine() const { return engine_; }
+  void setEngine(Engine* engine) { engine_ = engine; }
 
  private:
+  Engine* engine_ = nullptr;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -53,6 +60,8 @@ class SceneManager {
 
   SceneManager();
   ~SceneManager();
+  // The engine that owns this manager: every scene it makes belongs to it.
+  void setEngine(Engine* engine);
 
   void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
   const std::vector<std::string>& buildList() const { return buildList_; }
@@ -101,6 +110,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Pending> pending_;
+  Engine* engine_ = nullptr;
 };
 
 }  // namespace eng

@@ -27,6 +27,9 @@ void useCatalog(std::shared_ptr<const Catalog> catalog);
 std::shared_ptr<const Catalog> currentCatalog();
 // Starts at 1 and grows with every useCatalog().
 unsigned long catalogGeneration();
+// Marks an English text kept as it is for a later lookup (a constant a label is given), so
+// the extractor finds it; gettext's N_().
+constexpr const char* N_(const char* msgid) { return msgid; }
 // Fills numbered places ("{0}") and "{n}" without looking anything up.
 std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> args, long n = 0);
 

@@ -1,5 +1,6 @@
 #include "platform/io/assets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/context.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/parse_number.h"
 #include "platform/io/atomic_file.h"
@@ -39,6 +41,8 @@ struct Cache {
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
   std::set<std::string, std::less<>> warned;
+  // packages.json as read: scene -> the packages it needs (read once per root).
+  std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> packages;
 };
 
 Cache& cache() {
@@ -129,9 +133,49 @@ float wavLength(const std::filesystem::path& p) {
   return 0;
 }
 
+// Length of an Ogg Vorbis file in seconds, 0 when it cannot tell: the last page's granule
+// position (samples) over the rate of the identification header on the first page. Only the
+// first page and the file's last 64 KiB are read.
+float oggLength(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return 0;
+  char head[64];
+  if (!in.read(head, sizeof head) || std::memcmp(head, "OggS", 4) != 0) return 0;
+  // The page header is 27 bytes and one segment size per segment; the packet follows.
+  const auto segments = static_cast<unsigned char>(head[26]);
+  const size_t packet = 27 + segments;
+  if (packet + 16 > sizeof head || std::memcmp(head + packet, "\x01vorbis", 7) != 0) return 0;
+  uint32_t rate = 0;
+  std::memcpy(&rate, head + packet + 12, 4);
+  if (rate == 0) return 0;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff tail = std::min<std::streamoff>(size, 64 << 10);
+  std::string last(static_cast<size_t>(tail), '\0');
+  in.seekg(size - tail);
+  if (!in.read(last.data(), tail)) return 0;
+  const size_t at = last.rfind("OggS");
+  if (at == std::string::npos || at + 14 > last.size()) return 0;
+  int64_t granule = 0;
+  std::memcpy(&granule, last.data() + at + 6, 8);
+  return granule > 0 ? static_cast<float>(static_cast<double>(granule) / rate) : 0;
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
 }  // namespace
 
 namespace Assets {
+
+std::filesystem::path soundFile(std::string_view path) {
+  std::filesystem::path file = resolve(path);
+  if (file.empty() || isFile(file) || !endsWith(path, ".wav")) return file;
+  std::filesystem::path ogg = file;
+  ogg.replace_extension(".ogg");
+  return isFile(ogg) ? ogg : file;
+}
 
 void setRoot(const std::filesystem::path& root) {
   cache().root = root;
@@ -192,12 +236,12 @@ std::shared_ptr<AudioClip> audio(std::string_view path) {
   if (auto it = c.clips.find(path); it != c.clips.end()) return it->second;
   auto a = std::make_shared<AudioClip>();
   a->path = std::string(path);
-  auto file = resolve(path);
+  auto file = soundFile(path);
   if (!isFile(file)) {
     a->missing = true;
     warnOnce("sound", path);
   } else {
-    a->length = wavLength(file);
+    a->length = file.extension() == ".ogg" ? oggLength(file) : wavLength(file);
     if (a->length <= 0) a->length = 1;  // compressed formats: the mixer knows the real length
   }
   c.clips.emplace(std::string(path), a);
@@ -218,8 +262,49 @@ std::shared_ptr<Texture> texture(std::string_view path) {
   return t;
 }
 
+namespace {
+
+// packages.json: {"scenes": {"<scene>": ["<package>", ...]}}; package names are plain words
+// (letters, digits, '-' and '_'), as they name files.
+std::map<std::string, std::vector<std::string>, std::less<>> readPackages() {
+  std::map<std::string, std::vector<std::string>, std::less<>> out;
+  const std::filesystem::path file = resolve("packages.json");
+  DataFileRead read = readDataFile(file, 1 << 20);
+  if (read.status == DataFileRead::Status::Missing) return out;
+  auto bad = [&](const std::string& why) {
+    ENG_WARN("assets", file.string() + ": " + why + "; every scene is taken as ready");
+    out.clear();
+    return out;
+  };
+  if (read.status != DataFileRead::Status::Read) return bad(read.reason);
+  Json j = Json::parse(read.text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return bad("not a JSON object");
+  if (!j.contains("scenes") || !j["scenes"].is_object()) return bad("field 'scenes' is not an object");
+  const std::regex word("[A-Za-z0-9_-]{1,64}");
+  for (const auto& [scene, names] : j["scenes"].items()) {
+    if (!names.is_array()) return bad("field 'scenes." + scene + "' is not a list");
+    for (const auto& n : names) {
+      if (!n.is_string() || !std::regex_match(n.get<std::string>(), word))
+        return bad("field 'scenes." + scene + "' holds a name that is not a plain word");
+      out[scene].push_back(n.get<std::string>());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool packagesIn(const std::string& scene) {
+  auto& c = cache();
+  if (!c.packages) c.packages = readPackages();
+  auto it = c.packages->find(scene);
+  if (it == c.packages->end()) return true;
+  return std::all_of(it->second.begin(), it->second.end(), [](const std::string& name) { return isFile(resolve("packages/" + name)); });
+}
+
 void clearCache() {
   auto& c = cache();
+  c.packages.reset();
   c.sprites.clear();
   c.clips.clear();
   c.textures.clear();

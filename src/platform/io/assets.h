@@ -47,7 +47,14 @@ std::shared_ptr<Sprite> readSpriteUnder(const std::filesystem::path& root, std::
 // Caches sprites read that way under the current root; paths already cached keep theirs.
 void adoptSprites(const std::vector<std::shared_ptr<Sprite>>& sprites);
 std::shared_ptr<AudioClip> audio(std::string_view path);
+// The file of a sound: a ".wav" that is not there may come as Ogg Vorbis beside it, under the
+// same name with ".ogg" (the browser's data carries the music that way).
+std::filesystem::path soundFile(std::string_view path);
 std::shared_ptr<Texture> texture(std::string_view path);
+// True once the packages of assets `scene` needs are in: packages.json in the assets folder
+// names them (the browser's shows arrive after the start), and a package is in when its file
+// packages/NAME is there. Without that file every scene is ready.
+bool packagesIn(const std::string& scene);
 // Forgets every cached asset (tests that swap the assets folder).
 void clearCache();
 }  // namespace Assets

@@ -14,6 +14,7 @@ namespace eng::Language {
 struct Choice {
   std::string code;  // the catalog's name: "en", "es", "pt_BR", "fr", "hi", "ar"
   std::string name;  // in its own language, for the settings row
+  bool rightToLeft = false;  // its script runs right to left (Arabic)
 };
 
 // The languages the game speaks, English first.
@@ -30,5 +31,8 @@ bool use(std::string_view code);
 bool choose(std::string_view code);
 // The language in use.
 const std::string& current();
+// Whether the language in use is written right to left: where the layout of text and of rows
+// that read in order asks which way to run.
+bool rightToLeft();
 
 }  // namespace eng::Language

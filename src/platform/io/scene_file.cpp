@@ -1,4 +1,5 @@
 #include "platform/io/scene_file.h"
+#include "platform/io/reflection.h"
 
 #include <filesystem>
 #include <map>

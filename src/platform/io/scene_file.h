@@ -25,7 +25,8 @@
 #include <string_view>
 
 #include "platform/core/scene.h"
-#include "platform/io/reflection.h"
+#include "platform/core/json.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
 class JobPool;

@@ -1,5 +1,6 @@
 #include "platform/io/settings.h"
 
+#include "platform/io/reflection.h"
 #include <optional>
 
 #include "platform/core/context.h"

@@ -23,7 +23,8 @@ namespace eng {
 namespace {
 
 constexpr char kMagic[4] = {'D', 'R', 'S', 'T'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 1;        // the pixels as they are
+constexpr uint32_t kPackedVersion = 2;  // the pixels packed (packPixels)
 constexpr int kMaxSide = 8192;
 constexpr std::time_t kStaleSeconds = 60;
 constexpr std::uint64_t kBlock = 4096;  // files are counted in whole blocks, as the disk holds them
@@ -51,6 +52,98 @@ uint64_t checksum(const std::vector<uint32_t>& pixels) {
   if (pixels.size() % 2) a += pixels.back(), b += a;
   return a ^ (b * 0xBF58476D1CE4E5B9ull);
 }
+
+void putCount(std::string& out, std::uint64_t v) {
+  while (v >= 0x80) {
+    out += static_cast<char>((v & 0x7f) | 0x80);
+    v >>= 7;
+  }
+  out += static_cast<char>(v);
+}
+
+}  // namespace
+
+// Pictures are mostly transparent margins, flat fills and shapes repeated down the rows, so
+// runs of one pixel and runs equal to the row above say most of them in a few bytes. Tokens:
+// a count (LEB128) times 4 plus a kind: 0 the pixels follow, 1 one pixel repeated follows,
+// 2 the pixels are those of the row above.
+std::string RasterStore::packPixels(const std::vector<uint32_t>& px, int width) {
+  constexpr size_t kMinRun = 3;  // shorter runs cost more as tokens than as pixels
+  const size_t n = px.size(), w = static_cast<size_t>(std::max(width, 1));
+  std::string out;
+  out.reserve(n);
+  size_t i = 0, literal = 0;
+  auto flush = [&](size_t end) {
+    if (end == literal) return;
+    putCount(out, (end - literal) << 2);
+    out.append(reinterpret_cast<const char*>(px.data() + literal), (end - literal) * 4);
+  };
+  while (i < n) {
+    size_t run = 1, up = 0;
+    while (i + run < n && px[i + run] == px[i]) ++run;
+    if (i >= w)
+      while (i + up < n && px[i + up] == px[i + up - w]) ++up;
+    if (std::max(run, up) < kMinRun) {
+      ++i;
+      continue;
+    }
+    flush(i);
+    if (up >= run) {
+      putCount(out, up << 2 | 2);
+      i += up;
+    } else {
+      putCount(out, run << 2 | 1);
+      out.append(reinterpret_cast<const char*>(&px[i]), 4);
+      i += run;
+    }
+    literal = i;
+  }
+  flush(n);
+  return out;
+}
+
+bool RasterStore::unpackPixels(std::string_view packed, std::vector<uint32_t>& px, int width) {
+  const auto* p = reinterpret_cast<const unsigned char*>(packed.data());
+  const auto* end = p + packed.size();
+  const size_t total = px.size(), w = static_cast<size_t>(std::max(width, 1));
+  size_t at = 0;
+  while (at < total) {
+    std::uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      if (p == end || shift > 42) return false;
+      const unsigned char b = *p++;
+      v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) break;
+    }
+    const std::uint64_t count = v >> 2;
+    if (count == 0 || count > total - at) return false;
+    switch (v & 3) {
+      case 0:
+        if (static_cast<std::uint64_t>(end - p) / 4 < count) return false;
+        std::memcpy(&px[at], p, count * 4);
+        p += count * 4;
+        break;
+      case 1: {
+        if (end - p < 4) return false;
+        uint32_t c;
+        std::memcpy(&c, p, 4);
+        p += 4;
+        std::fill_n(px.begin() + static_cast<long>(at), count, c);
+        break;
+      }
+      case 2:
+        if (at < w) return false;
+        for (size_t k = at; k < at + count; ++k) px[k] = px[k - w];
+        break;
+      default:
+        return false;
+    }
+    at += count;
+  }
+  return p == end;
+}
+
+namespace {
 
 std::uint64_t onDisk(std::uint64_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; }
 
@@ -272,8 +365,11 @@ void RasterStore::touch(const std::string& rel) const {
       index_->order.emplace(it->second.used, rel);
     }
   }
-  // The next run orders the folder by these times.
+  // The next run orders the folder by these times. Not in the browser: its storage would copy
+  // each file read back into the page's database again; there the order is that of writing.
+#ifndef __EMSCRIPTEN__
   ::utimensat(AT_FDCWD, (folder_ / rel).c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+#endif
 }
 
 void RasterStore::drop(const std::filesystem::path& file) const {
@@ -317,11 +413,13 @@ std::optional<RasterImage> RasterStore::load(const std::string& key, int width, 
   const std::string rel = rasterName(key, width, height);
   const std::filesystem::path file = folder_ / rel;
   const size_t pixels = static_cast<size_t>(width) * height;
+  // The pixels as they are, or packed into fewer bytes than that.
   const auto expected = static_cast<off_t>(sizeof(Header) + pixels * 4);
+  auto sane = [&](const struct stat& s) { return S_ISREG(s.st_mode) && s.st_size > static_cast<off_t>(sizeof(Header)) && s.st_size <= expected; };
   // Looked at before it is opened (a FIFO is never opened) and again once open.
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return std::nullopt;
-  if (!S_ISREG(st.st_mode) || st.st_size != expected) {
+  if (!sane(st)) {
     drop(file);
     return std::nullopt;
   }
@@ -332,15 +430,22 @@ std::optional<RasterImage> RasterStore::load(const std::string& key, int width, 
   }
   std::optional<RasterImage> out;
   Header h{};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == expected && readAll(fd, &h, sizeof h) &&
-      std::memcmp(h.magic, kMagic, 4) == 0 && h.version == kVersion && h.width == width && h.height == height) {
+  if (::fstat(fd, &st) == 0 && sane(st) && readAll(fd, &h, sizeof h) && std::memcmp(h.magic, kMagic, 4) == 0 &&
+      h.width == width && h.height == height &&
+      ((h.version == kVersion && st.st_size == expected) || (h.version == kPackedVersion && st.st_size < expected))) {
     RasterImage img;
     img.width = width;
     img.height = height;
     img.pixels.resize(pixels);
     char extra;
-    if (readAll(fd, img.pixels.data(), pixels * 4) && ::read(fd, &extra, 1) == 0 && checksum(img.pixels) == h.checksum)
-      out = std::move(img);
+    bool read;
+    if (h.version == kVersion) {
+      read = readAll(fd, img.pixels.data(), pixels * 4);
+    } else {
+      std::string packed(static_cast<size_t>(st.st_size) - sizeof h, '\0');
+      read = readAll(fd, packed.data(), packed.size()) && unpackPixels(packed, img.pixels, width);
+    }
+    if (read && ::read(fd, &extra, 1) == 0 && checksum(img.pixels) == h.checksum) out = std::move(img);
   }
   ::close(fd);
   if (out) touch(rel);
@@ -358,7 +463,14 @@ bool RasterStore::save(const std::string& key, const RasterImage& img) const {
   h.width = img.width;
   h.height = img.height;
   h.checksum = checksum(img.pixels);
-  return write(rasterName(key, img.width, img.height), {{&h, sizeof h}, {img.pixels.data(), img.pixels.size() * 4}});
+  const std::string name = rasterName(key, img.width, img.height);
+  // A picture of noise is kept as it is.
+  std::string packed = packing_ ? packPixels(img.pixels, img.width) : std::string();
+  if (packing_ && packed.size() < img.pixels.size() * 4 / 8 * 7) {
+    h.version = kPackedVersion;
+    return write(name, {{&h, sizeof h}, {packed.data(), packed.size()}});
+  }
+  return write(name, {{&h, sizeof h}, {img.pixels.data(), img.pixels.size() * 4}});
 }
 
 std::vector<std::string> RasterStore::splitList(std::string_view text) {

@@ -1,10 +1,10 @@
 // Rasterised pictures kept on disk between runs, in a folder of the cache: one file per
 // picture content and pixel size, named by the SHA-256 of the source file's bytes and the
-// size, holding the raw premultiplied pixels behind a small header and a checksum. Reading
-// one back costs a file read instead of a rasterisation.
+// size, holding the premultiplied pixels (or, with setPacking, the same packed into runs)
+// behind a small header and a checksum. Reading one back costs a file read instead of a rasterisation.
 //
-// The folder is not trusted: a file is read only when it is a regular file of exactly the
-// size its name implies (lists: at most kMaxListBytes), opened without following a link or
+// The folder is not trusted: a file is read only when it is a regular file no larger than
+// the size its name implies (exactly that size unpacked; lists: at most kMaxListBytes), opened without following a link or
 // waiting on a FIFO. Anything else at a cache name (short, another size, a failed checksum,
 // a link, a FIFO, a huge file) is dropped and the picture rasterised again. Files are written
 // under an exclusively created temporary with a random name and renamed into place, so a
@@ -52,6 +52,9 @@ class RasterStore {
   explicit RasterStore(std::filesystem::path folder, bool writable = true);
   ~RasterStore();
   const std::filesystem::path& folder() const { return folder_; }
+  // Writes pictures packed into runs where that saves an eighth or more of their bytes (the
+  // browser's storage, held in memory); unpacked ones read faster. Both are always read.
+  void setPacking(bool on) { packing_ = on; }
 
   // Hex SHA-256 of a source file's bytes.
   static std::string contentKey(std::string_view bytes);
@@ -83,6 +86,10 @@ class RasterStore {
 
   // The lines of a list's text as readList takes them (capped, no empty or overlong line).
   static std::vector<std::string> splitList(std::string_view text);
+  // The pixels of a picture `width` wide as the store packs them, and back: unpacking fills
+  // all of `pixels` (sized by the caller) and uses every byte, or says false.
+  static std::string packPixels(const std::vector<uint32_t>& pixels, int width);
+  static bool unpackPixels(std::string_view packed, std::vector<uint32_t>& pixels, int width);
   // One line of a scene list; false when it is not a valid one.
   static bool parseUse(std::string_view line, Use& out);
 
@@ -115,6 +122,7 @@ class RasterStore {
 
   std::filesystem::path folder_;
   bool writable_;
+  bool packing_ = false;
   std::unique_ptr<Index> index_;
 };
 

@@ -140,6 +140,7 @@ class SdlBackend final : public Backend {
 
   std::string name() const override { return windowMode_ ? "window" : "offscreen"; }
   void prepareScene(const std::string& scene) override { canvas_->textures().prepareScene(scene); }
+  size_t picturesRasterised() const override { return canvas_ ? canvas_->textures().rasterised() : 0; }
   bool hasDisplay() const override { return windowMode_; }
   // Off-screen runs keep to English unless told otherwise, so a script answers the same on
   // every machine; a window (the browser's too: navigator.languages) follows the system.

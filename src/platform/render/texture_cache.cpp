@@ -133,6 +133,8 @@ JobPool& TextureCache::usePool() {
 
 void TextureCache::submitTurn(bool urgent) {
   JobPool& jobs = usePool();
+  // Without threads the cache does its queued work itself, a slice of each frame.
+  if (!jobs.threaded()) return;
   // The folder is read (and what an earlier run left is cleared) before anything else.
   if (!trimmed_) {
     trimmed_ = true;
@@ -146,19 +148,41 @@ void TextureCache::runQueued() {
   if (!stopping_ && !paused_ && !jobs_.empty()) runNext(lock);
 }
 
+bool TextureCache::threaded() const {
+  if (pool_) return pool_->threaded();
+  return (ownWorkers_ == JobPool::kDefaultWorkers ? JobPool::defaultWorkers() : ownWorkers_) > 0;
+}
+
+void TextureCache::runQueuedFor(std::chrono::steady_clock::duration slice) {
+  if (!store_ || threaded()) return;
+  const auto end = std::chrono::steady_clock::now() + slice;
+  std::unique_lock lock(mutex_);
+  while (!stopping_ && !paused_ && !jobs_.empty() && std::chrono::steady_clock::now() < end) runNext(lock);
+}
+
 // =============================================================================================
 // The raster store
 // =============================================================================================
 
 void TextureCache::useStore(const std::filesystem::path& folder, int workers, const std::filesystem::path& prebuilt) {
   if (store_) return;
-  ownWorkers_ = std::max(1, workers);
-  // Without threads each picture is rasterised when it is first drawn, as without a store.
-  if (!(pool_ ? pool_->threaded() : JobPool::defaultWorkers() > 0)) return;
+  ownWorkers_ = workers;
   store_ = std::make_unique<RasterStore>(folder);
-  float megabytes = Settings::number("rasterCache.budgetMegabytes", static_cast<float>(RasterStore::kDefaultBudget >> 20));
+#if defined(__EMSCRIPTEN__)
+  // The page's storage is held in memory while the page runs: packed, with a budget of its own.
+  store_->setPacking(true);
+  const char* budgetKey = "rasterCache.pageBudgetMegabytes";
+#else
+  const char* budgetKey = "rasterCache.budgetMegabytes";
+#endif
+  float megabytes = Settings::number(budgetKey, static_cast<float>(RasterStore::kDefaultBudget >> 20));
   if (megabytes >= 0 && megabytes < 1e6f) store_->setBudget(static_cast<std::uint64_t>(megabytes * (1 << 20)));
   if (!prebuilt.empty() && prebuilt != folder) prebuilt_ = std::make_unique<RasterStore>(prebuilt, false);
+  // Without threads the folder is read here, before anything is prepared.
+  if (!threaded()) {
+    trimmed_ = true;
+    store_->trim();
+  }
 }
 
 std::optional<RasterImage> TextureCache::stored(const std::string& content, int width, int height) const {
@@ -218,6 +242,7 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
         // A frame waits for an urgent one: a large one is cut into bands for more threads.
         if (job.urgent ? rasteriseSvg(*bytes, job.width, job.height, img, frameBands(pool_), pool_)
                        : rasteriseSvg(*bytes, job.width, job.height, img)) {
+          ++rasterised_;
           if (job.keep) kept = store_->save(hash, img);
           made = std::move(img);
         }
@@ -245,6 +270,10 @@ void TextureCache::runNext(std::unique_lock<std::mutex>& lock) {
 void TextureCache::makeOrWait(const std::string& key, std::unique_lock<std::mutex>& lock) {
   auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !j.save && j.key == key; });
   if (it == jobs_.end()) {
+    if (busy_ == 0) {
+      inFlight_.erase(key);  // nothing is making it: the frame makes it itself
+      return;
+    }
     done_.wait(lock);  // being made elsewhere
     return;
   }
@@ -268,6 +297,10 @@ bool TextureCache::makeGathered() {
     if (!jobs_.empty() && !jobs_.front().save && inFlight_.count(jobs_.front().key) &&
         std::find(gathered_.begin(), gathered_.end(), jobs_.front().key) != gathered_.end())
       runNext(lock);
+    else if (busy_ == 0)
+      for (const auto& key : gathered_) {  // without threads, or nobody has it: made here
+        if (inFlight_.count(key)) makeOrWait(key, lock);
+      }
     else
       done_.wait(lock);
   }
@@ -553,6 +586,7 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
     }
   RasterImage img;
   bool ok = svg ? rasterise(path, width, height, img, store_ ? &usePool() : pool_) : decode(path, img);
+  if (ok && svg) ++rasterised_;
   if (!ok) {
     failed_.insert(path);
     ENG_WARN("texture cache", "picture '" + path + "' could not be read (" + SDL_GetError() + "); a placeholder is drawn");
@@ -573,6 +607,8 @@ const RasterImage* TextureCache::load(const std::string& path, const std::string
 
 void TextureCache::beginFrame() {
   ++frame_;
+  // Without threads, what was queued ahead is done in a slice of each frame.
+  runQueuedFor(kFrameSlice);
   // Pictures the workers finished join the cache (and its budget).
   if (store_) {
     std::unordered_map<std::string, RasterImage> ready;

@@ -27,6 +27,8 @@
 // a picture's first still size is made on the frame that needs it.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -92,8 +94,9 @@ class TextureCache {
   void useJobs(JobPool& jobs);
   // Keeps SVG rasters in `folder` between runs and prepares pictures on the job pool: the
   // engine's, or without one a pool of `workers` threads of the cache's own. `prebuilt` is a
-  // read-only store made at build time, read when `folder` has no raster. Nothing is kept
-  // where the pool has no threads (as without a store).
+  // read-only store made at build time, read when `folder` has no raster. Where the pool has
+  // no threads (`workers` 0, a page without threads) the work is done on this thread
+  // (runQueuedFor).
   void useStore(const std::filesystem::path& folder, int workers = 2, const std::filesystem::path& prebuilt = {});
   const RasterStore* store() const { return store_.get(); }
   const RasterStore* prebuiltStore() const { return prebuilt_.get(); }
@@ -122,6 +125,13 @@ class TextureCache {
   void pausePreparing(bool paused);
   // Number of rasters read back from the store so far.
   size_t storeReads() const { return storeReads_; }
+  // SVG rasterisations so far (on any thread, ahead of need or for a frame).
+  size_t rasterised() const { return rasterised_; }
+  // Without threads (a page built without them, or a pool of none), the queued work is done
+  // on this thread: at the start of each frame for up to kFrameSlice, and whenever a frame
+  // waits for a picture.
+  static constexpr std::chrono::milliseconds kFrameSlice{6};
+  void runQueuedFor(std::chrono::steady_clock::duration slice);
   // While gathering (with a store), a picture seen for the first time is queued ahead of the
   // rest and left out (nullptr). makeGathered then makes the queued ones on the workers and
   // this thread at once, and says whether any were: the frame is then resolved again.
@@ -157,6 +167,8 @@ class TextureCache {
   // Asks the pool for a turn at the queue (the lock is not held).
   void submitTurn(bool urgent);
   JobPool& usePool();
+  // Whether the pool pictures are prepared on (or will be) has threads.
+  bool threaded() const;
   // Runs the front job on this thread (the lock is held on entry and on return).
   void runNext(std::unique_lock<std::mutex>& lock);
   // Runs the queued job of `key` on this thread, or waits while another thread makes it
@@ -195,6 +207,7 @@ class TextureCache {
   bool gathering_ = false;
   std::vector<std::string> gathered_;  // keys queued while gathering this frame
   size_t storeReads_ = 0;
+  std::atomic<size_t> rasterised_{0};
   std::unordered_map<std::string, std::string> contentKeys_;  // path -> hash of its bytes
   std::string scene_;
   std::function<void(const std::string&)> prepareHook_;

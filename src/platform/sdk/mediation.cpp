@@ -1,5 +1,6 @@
 #include "platform/sdk/mediation.h"
 
+#include "platform/io/reflection.h"
 #include <cctype>
 #include <map>
 

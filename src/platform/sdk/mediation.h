@@ -10,7 +10,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/math.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng::mediation {
 

@@ -1,5 +1,6 @@
 #include "platform/sdk/mobile_ads.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 
 #include "platform/core/log.h"

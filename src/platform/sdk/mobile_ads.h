@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/sdk/test_ad_network.h"
 
 namespace eng::mobileads {

@@ -1,5 +1,6 @@
 #include "platform/sdk/test_ad_journal.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/settings.h"

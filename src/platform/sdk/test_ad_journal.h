@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng::testads {
 

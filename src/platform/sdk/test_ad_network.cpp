@@ -1,5 +1,6 @@
 #include "platform/sdk/test_ad_network.h"
 
+#include "platform/io/reflection.h"
 #include <map>
 
 #include "platform/core/engine.h"

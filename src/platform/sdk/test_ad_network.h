@@ -29,7 +29,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/sdk/test_ad_journal.h"
 
 namespace eng::testads {

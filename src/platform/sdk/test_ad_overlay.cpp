@@ -1,10 +1,12 @@
 #include "platform/sdk/test_ad_overlay.h"
-#include "platform/ui/optional_refs.h"
 
 #include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/core/translate.h"
+#include "platform/io/reflection.h"
+#include "platform/ui/optional_refs.h"
 
 namespace eng::testads {
 
@@ -36,16 +38,16 @@ void TestAdOverlay::begin(Presentation p) {
   p_ = std::move(p);
   if (Text* t = kindLabel.get()) {
     switch (p_.format) {
-      case AdFormat::Rewarded: t->text = "Rewarded video"; break;
-      case AdFormat::RewardedInterstitial: t->text = "Rewarded interstitial"; break;
-      case AdFormat::AppOpen: t->text = "App open ad"; break;
-      default: t->text = "Interstitial"; break;
+      case AdFormat::Rewarded: t->text = tr("Rewarded video"); break;
+      case AdFormat::RewardedInterstitial: t->text = tr("Rewarded interstitial"); break;
+      case AdFormat::AppOpen: t->text = tr("App open ad"); break;
+      default: t->text = tr("Interstitial"); break;
     }
   }
   refs::setActive(progressBar, isRewarded());
   refs::setActive(rewardBadge, false);
   refs::setActive(closeButton, !isRewarded());
-  refs::setText(countdown, isRewarded() ? "" : "Close the ad to go back to the game");
+  refs::setText(countdown, isRewarded() ? "" : tr("Close the ad to go back to the game"));
   record(p_.sdk, "shown", p_.format, p_.unitId);
   // A phone pauses the app under a full-screen ad: the game's clock and music stand still
   // until it closes, while the ad itself counts on real time.
@@ -55,7 +57,7 @@ void TestAdOverlay::begin(Presentation p) {
 }
 
 void TestAdOverlay::refreshCountdown(float remaining, float total) {
-  refs::setText(countdown, "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining))) + " s");
+  refs::setText(countdown, trn("Reward in {n} s", "Reward in {n} s", static_cast<long>(std::ceil(remaining))));
   refs::setFill(progress, total > 0 ? 1 - remaining / total : 1);
 }
 
@@ -79,7 +81,7 @@ Routine TestAdOverlay::Play() {
     rewarded_ = true;
     record(p_.sdk, "reward", p_.format, p_.unitId);
     if (p_.onReward) nextUpdate(p_.onReward);
-    refs::setText(countdown, "Reward earned!");
+    refs::setText(countdown, tr("Reward earned!"));
     refs::setActive(rewardBadge, true);
     refs::setActive(closeButton, true);
   }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
+#include "platform/routine/routine.h"
 #include "platform/sdk/test_ad_journal.h"
 #include "platform/ui/graphic.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/animator.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/ui/graphic.h"
 

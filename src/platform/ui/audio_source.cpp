@@ -1,6 +1,7 @@
 #include "platform/ui/audio_source.h"
 
 #include "platform/core/accessibility.h"
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
@@ -24,7 +25,7 @@ AudioSource::~AudioSource() {
 void AudioSource::play() {
   // A disabled source (or one on an inactive object) stays silent.
   if (!isActiveAndEnabled()) return;
-  Backend& b = Engine::current().backend();
+  Backend& b = engine().backend();
   if (voice_) b.stopSound(voice_);
   voice_ = 0;
   playing_ = true;
@@ -41,7 +42,7 @@ void AudioSource::refreshVolume() {
 }
 
 void AudioSource::stop() {
-  if (voice_ && Engine::exists()) Engine::current().backend().stopSound(voice_);
+  if (voice_ && Engine::exists()) engine().backend().stopSound(voice_);
   voice_ = 0;
   playing_ = false;
   elapsed_ = 0;

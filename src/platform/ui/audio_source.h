@@ -9,9 +9,10 @@
 
 #include "platform/core/component.h"
 #include "platform/io/assets.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
+struct AudioClip;
 
 class AudioSource : public Component {
   ENG_COMPONENT(AudioSource)

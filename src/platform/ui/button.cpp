@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/io/reflection.h"
+
 namespace eng {
 
 ENG_REGISTER_COMPONENT(Button)

@@ -1,4 +1,5 @@
 #include "platform/ui/canvas.h"
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 

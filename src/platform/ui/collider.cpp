@@ -1,5 +1,6 @@
 #include "platform/ui/collider.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_space.h"
 

@@ -1,4 +1,5 @@
 #include "platform/ui/event_system.h"
+#include "platform/io/reflection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,23 +13,11 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/focus.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/pointer_target.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace eng {
 namespace {
-
-bool handlesPointer(const GameObject& g) {
-  for (auto& c : g.components())
-    if (!c->destroying() && c->receivesPointer()) return true;
-  return false;
-}
-
-// The object a press on `hit` goes to: the first one up from it that handles the pointer.
-GameObject* bubble(GameObject& hit) {
-  for (GameObject* g = &hit; g; g = g->parent())
-    if (handlesPointer(*g)) return g;
-  return &hit;
-}
 
 template <class Fn>
 void sendTo(GameObject* g, const char* hook, Fn fn) {
@@ -124,8 +113,7 @@ GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
 }
 
 GameObject* EventSystem::receiverIn(const DrawList& list, Vec2 point) {
-  const DrawItem* hit = list.raycast(point);
-  return hit ? bubble(hit->object()) : nullptr;
+  return pointerReceiverIn(list, point);
 }
 
 ENG_REGISTER_COMPONENT(BackKey)
@@ -146,7 +134,7 @@ Button* EventSystem::backTarget(SceneManager& scenes) {
     Rect r = visibleRectOf(g);
     if (r.width() <= 0 || r.height() <= 0) continue;
     const DrawItem* hit = list.raycast({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
-    if (!hit || bubble(hit->object()) != &g) continue;  // covered, or not where it is drawn
+    if (!hit || pointerReceiver(hit->object()) != &g) continue;  // covered, or not where it is drawn
     if (hit - first > bestOrder) {
       bestOrder = hit - first;
       best = b;

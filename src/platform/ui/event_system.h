@@ -34,7 +34,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng {

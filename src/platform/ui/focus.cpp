@@ -13,7 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_target.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_rect.h"
@@ -180,11 +180,11 @@ std::vector<GameObject*> candidates(SceneManager& scenes) {
       // item is scrolled to (the focus scrolls it into view).
       Rect view = visibleRectOf(strip->gameObject());
       if (view.width() <= 0 || view.height() <= 0) return;
-      if (!within(EventSystem::receiverIn(list, centre(view)), strip->gameObject())) return;
+      if (!within(pointerReceiverIn(list, centre(view)), strip->gameObject())) return;
     } else {
       Rect r = visibleRectOf(g);
       if (r.width() <= 0 || r.height() <= 0) return;
-      if (EventSystem::receiverIn(list, centre(r)) != &g) return;  // covered, or not where it is drawn
+      if (pointerReceiverIn(list, centre(r)) != &g) return;  // covered, or not where it is drawn
     }
     found.push_back(&g);
     rects.push_back(placeOf(g));

@@ -1,6 +1,7 @@
 #include "platform/ui/graphic.h"
 
 #include "platform/core/translate.h"
+#include "platform/io/reflection.h"
 
 namespace eng {
 

@@ -10,9 +10,10 @@
 
 #include "platform/core/component.h"
 #include "platform/io/assets.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
+struct Sprite;
 
 class Graphic : public Component {
   ENG_COMPONENT(Graphic)

@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/core/translate.h"
@@ -62,7 +63,7 @@ void InputField::add(const std::string& utf8, bool typed) {
     if (len == 1 && (c < 0x20 || c == 0x7F)) continue;
     if (len == 1 && c >= 0x80) continue;  // a stray continuation byte
     if (characterLimit > 0 && codePoints(buffer_) >= static_cast<size_t>(characterLimit)) break;
-    if (ask && c >= 0x80 && !Engine::current().backend().fontDraws(label->font, label->bold, decode(cp, len))) {
+    if (ask && c >= 0x80 && !engine().backend().fontDraws(label->font, label->bold, decode(cp, len))) {
       if (codePoints(refused) < 8) refused += cp;
       continue;
     }
@@ -100,10 +101,10 @@ void InputField::update() {
   // The platform's text input (a phone's keyboard) follows the focus.
   if (focused != textInputOn_) {
     textInputOn_ = focused;
-    Engine::current().backend().setTextInput(focused, buffer_);
+    engine().backend().setTextInput(focused, buffer_);
   }
   if (focused) {
-    Input& in = Engine::current().input;
+    Input& in = engine().input;
     if (!in.textTyped.empty()) type(in.textTyped);
     if (in.backspace) backspace();
   }
@@ -117,7 +118,7 @@ void InputField::onDisable() {
   showCaret(false);
   if (!textInputOn_) return;
   textInputOn_ = false;
-  if (Engine::exists()) Engine::current().backend().setTextInput(false, buffer_);
+  if (Engine::exists()) engine().backend().setTextInput(false, buffer_);
 }
 
 void InputField::showCaret(bool on) {

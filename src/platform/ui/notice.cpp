@@ -1,5 +1,6 @@
 #include "platform/ui/notice.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/object.h"
+#include "platform/core/type_info.h"
 #include "platform/ui/graphic.h"
 
 namespace eng {

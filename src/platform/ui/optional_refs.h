@@ -33,6 +33,13 @@ inline void setText(Text* label, const std::string& text) {
   if (label) label->text = text;
 }
 inline void setText(const Ref<Text>& label, const std::string& text) { setText(label.get(), text); }
+// A text shown as it is, never looked up in a catalog: a name the player typed.
+inline void setPlainText(const Ref<Text>& label, const std::string& text) {
+  if (Text* t = label.get()) {
+    t->translated = false;
+    t->text = text;
+  }
+}
 inline void setSprite(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
   if (Image* i = image.get()) i->sprite = sprite;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/particle_system.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 #include <string>

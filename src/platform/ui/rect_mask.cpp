@@ -1,5 +1,7 @@
 #include "platform/ui/rect_mask.h"
 
+#include "platform/io/reflection.h"
+
 namespace eng {
 
 ENG_REGISTER_COMPONENT(RectMask2D)

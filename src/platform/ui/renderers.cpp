@@ -1,5 +1,6 @@
 #include "platform/ui/renderers.h"
 
+#include "platform/io/reflection.h"
 #include "platform/core/log.h"
 #include "platform/core/warn.h"
 

@@ -9,9 +9,11 @@
 
 #include "platform/core/component.h"
 #include "platform/io/assets.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
+struct Sprite;
+struct Texture;
 
 struct Material {
   ENG_RECORD(Material)

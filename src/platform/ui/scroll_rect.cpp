@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_rect.h"
 
+#include "platform/io/reflection.h"
 #include <cmath>
 
 #include "platform/core/engine.h"

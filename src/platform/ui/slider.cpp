@@ -1,5 +1,6 @@
 #include "platform/ui/slider.h"
 
+#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 

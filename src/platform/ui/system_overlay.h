@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/io/reflection.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
 

@@ -149,6 +149,7 @@ void DressUpShow<Table>::DressUpOpponent() {
   // A duel's rival wears the friend's look; the competition's stage stays where it was.
   if (const DuelRecord* duel = Duels::Instance().current()) {
     DressRivalAsFriend(*this, *duel);
+    if (ChallengeRound* round = challengeRound()) round->useRivalLook(duel->rival.pieces);
     return;
   }
   if (ChallengeRound* round = challengeRound()) {

@@ -14,6 +14,7 @@
 #include "services/player_profile.h"
 #include "shows/duel.h"
 #include "shows/duel_rival.h"
+#include "shows/look_in_progress.h"
 #include "shows/show_categories.h"
 
 namespace game {
@@ -79,7 +80,9 @@ void ShowFriendLook(Show& show, const DuelRecord& duel) {
     ShowReceivedName(DuelLabel(tag, "Name"), show.palayerBot.get() ? DuelLabel(show.palayerBot.get(), "Name") : nullptr,
                      name);
   DressRivalAsFriend(show, duel);
-  if (duel.mine) show.dress(duel.mine->pieces);
+  // The look the player sent comes back through a link anyone could write: the model wears
+  // of it only what this player has unlocked.
+  if (duel.mine) look_in_progress::dressUnlocked(show, duel.mine->pieces);
   eng::refs::setActive(opp.LetsStartBtn, true);
 }
 

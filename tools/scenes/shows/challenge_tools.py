@@ -29,8 +29,10 @@ def checklist_row(i):
 
 def checklist():
     return node("DressCode", (LIST_X, LIST_Y), (LIST_W, LIST_H), [image(UI + "panel.svg", raycast=False)], [
-        label("Heading", "Dress code", (0, LIST_H / 2 - 54), (LIST_W - 40, 44), 28, SOFT),
-        label("Title", "", (0, LIST_H / 2 - 92), (LIST_W - 40, 44), 32, PINK, bestFit=True),
+        # Heading and title in boxes of their own, both best fit, so a larger text size or a
+        # long title shrinks inside its box instead of running into the other.
+        label("Heading", "Dress code", (0, LIST_H / 2 - 48), (LIST_W - 40, 40), 28, SOFT, bestFit=True),
+        label("Title", "", (0, LIST_H / 2 - 88), (LIST_W - 40, 36), 32, PINK, bestFit=True),
     ] + [checklist_row(i) for i in range(MAX_ROWS)], active=False)
 
 

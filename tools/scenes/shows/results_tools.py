@@ -3,6 +3,7 @@ the results, the score card's button and panel, and the two components behind th
 
 make_scenes.py calls add() once per show with the scene's pieces before it builds the canvas.
 """
+import math
 import os
 import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -14,6 +15,11 @@ CARD_W = 940
 FULL_ROWS, FULL_H = 14, 1560  # the card's height for the longest judging; shorter ones shrink it
 ROWS_FROM_TOP = 315      # from the card's top edge to the centre of the first row
 CARD_Y = 90              # the card stands clear of the banner at the foot of the screen
+# The panel picture's header band ends this share of its height down (at its middle) and grows
+# with the card: the column heads stand at least HEAD_CLEAR below it, so on a tall card they
+# and the rows move down and the card grows by as much.
+BANNER = 166 / 1100
+HEAD_FROM_TOP, HEAD_CLEAR = 252, 22
 PLAYER_X, RIVAL_X = 190, 345
 MIRRORED = {"type": "MirroredRow"}  # the row reads from the right in a right-to-left language
 
@@ -50,8 +56,18 @@ def challenge_row(index, y, step):
     ], active=False)
 
 
+def head_shift(rows, step=ROW_STEP):
+    base = FULL_H - FULL_ROWS * ROW_STEP + rows * step
+    return max(0, math.ceil((BANNER * base + HEAD_CLEAR - HEAD_FROM_TOP) / (1 - BANNER)))
+
+
 def card_height(rows, step=ROW_STEP):
-    return FULL_H - FULL_ROWS * ROW_STEP + rows * step
+    return FULL_H - FULL_ROWS * ROW_STEP + rows * step + head_shift(rows, step)
+
+
+def rows_top(rows, step=ROW_STEP):
+    """The centre of the first row, from the card's centre."""
+    return card_height(rows, step) / 2 - ROWS_FROM_TOP - head_shift(rows, step)
 
 
 # A challenge's card holds its dress code and theme rows after the categories; with the most
@@ -63,15 +79,15 @@ CHALLENGE_STEP = 58
 def score_card(show, canvas, show_path, rows, cats, labels, name="ScoreCard", extra=(), step=ROW_STEP):
     n = len(rows) + len(extra)
     top = card_height(n, step) / 2
-    rows_top = top - ROWS_FROM_TOP
-    bottom = rows_top - (n - 1) * step - ROW_H / 2
+    heads_y = top - HEAD_FROM_TOP - head_shift(n, step)
+    bottom = rows_top(n, step) - (n - 1) * step - ROW_H / 2
     totals_y = bottom - 62
     card = node("Card", (0, CARD_Y), (CARD_W, card_height(n, step)), [image(UI + "panel.svg"), MIRRORED], [
         label("Title", "Score card", (0, top - 86), (760, 90), 64, PLUM),
         label("Verdict", "", (0, top - 162), (760, 60), 44, WHITE, outline=True),
-        label("CategoryHead", "Category", (-210, top - 252), (320, 44), 30, SOFT, align="MiddleLeft"),
-        label("PlayerHead", "You", (PLAYER_X, top - 252), (150, 44), 30, SOFT),
-        label("OpponentHead", "Rival", (RIVAL_X, top - 252), (150, 44), 30, SOFT),
+        label("CategoryHead", "Category", (-210, heads_y), (320, 44), 30, SOFT, align="MiddleLeft"),
+        label("PlayerHead", "You", (PLAYER_X, heads_y), (150, 44), 30, SOFT),
+        label("OpponentHead", "Rival", (RIVAL_X, heads_y), (150, 44), 30, SOFT),
         node("Rows", None, None, [], rows + list(extra), stretch=True),
         node("Rule", (0, bottom - 14), (860, 6), [image(color="#d9b8e6", raycast=False)]),
         label("TotalHead", "Total", (-210, totals_y), (320, 70), 46, PLUM, align="MiddleLeft"),
@@ -104,9 +120,9 @@ def challenge_score_card(show, canvas, show_path, judged, cats, labels):
     n = len(judged) + CHALLENGE_ROWS
     step = ROW_STEP if n <= FULL_ROWS else CHALLENGE_STEP
     height = min(ROW_H, step - 6)
-    rows_top = card_height(n, step) / 2 - ROWS_FROM_TOP
-    rows = [score_row(i, rows_top, step, height) for i in range(len(judged))]
-    extra = [challenge_row(i, rows_top - (len(judged) + i) * step, step) for i in range(CHALLENGE_ROWS)]
+    first = rows_top(n, step)
+    rows = [score_row(i, first, step, height) for i in range(len(judged))]
+    extra = [challenge_row(i, first - (len(judged) + i) * step, step) for i in range(CHALLENGE_ROWS)]
     return score_card(show, canvas, show_path, rows, cats, labels, "ChallengeScoreCard", extra, step)
 
 
@@ -144,7 +160,7 @@ def add(show, canvas, show_path, cats, labels, canvas_children, wardrobe_ui, lev
                                                    "Scores", active=False))
     level_complete["children"].append(round_button("Photo", (430, 1480), "photo.svg", [photo], "Photo"))
     judged = [c for c in cats if c[0] != "BackGround"]
-    rows = [score_row(i, card_height(len(judged)) / 2 - ROWS_FROM_TOP) for i in range(len(judged))]
+    rows = [score_row(i, rows_top(len(judged))) for i in range(len(judged))]
     place = canvas_children.index(level_complete) + 1
     canvas_children[place:place] = [score_card(show, canvas, show_path, rows, cats, labels),
                                     challenge_score_card(show, canvas, show_path, judged, cats, labels),
