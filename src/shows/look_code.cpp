@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/translate.h"
+#include "platform/core/utf8.h"
 #include "shows/show_tables.h"
 
 namespace game {
@@ -132,18 +133,6 @@ int64_t nextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {  // names hold nothing past Devanagari
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool nameChar(uint32_t cp) { return asciiNameChar(cp) || extendedLetter(cp); }
 
@@ -345,7 +334,7 @@ std::string LookCode::cleanName(std::string_view utf8) {
       ++count;
       spacePending = false;
     }
-    appendUtf8(out, static_cast<uint32_t>(cp));
+    eng::utf8Append(out, static_cast<uint32_t>(cp));
     ++count;
   }
   return out;
@@ -500,7 +489,7 @@ LookCodeReading LookCode::decode(std::string_view text, int challengeCount) {
     } else {
       v = charOfValue(static_cast<int>(v));
     }
-    appendUtf8(look.name, v);
+    eng::utf8Append(look.name, v);
   }
   if (!validName(look.name)) return refuse(LookCodeFault::nameCharacters);  // the spaces
   if (in.left() >= static_cast<size_t>(kDigitBits)) return refuse(LookCodeFault::tooLong);
