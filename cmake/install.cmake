@@ -15,7 +15,7 @@ set(DRESSUP_FONT_FILES "")
 foreach(font ${_fonts})
   list(APPEND DRESSUP_FONT_FILES /usr/share/fonts/truetype/dejavu/${font})
 endforeach()
-install(FILES ${DRESSUP_FONT_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/dressup/assets/fonts)
+install(FILES ${DRESSUP_FONT_FILES} ${DRESSUP_SUBSET_FONTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/dressup/assets/fonts)
 
 # The prebuilt raster cache goes beside the assets; without it the first run makes its own.
 option(DRESSUP_INSTALL_PREBUILT_RASTERS "Install the prebuilt raster cache" ON)
@@ -56,7 +56,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/THIRD_PARTY_NOTICES
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py
           --output ${PROJECT_BINARY_DIR}/THIRD_PARTY_NOTICES --binary $<TARGET_FILE:dressup>
           --header-package libcli11-dev --header-package nlohmann-json3-dev --header-package libsimde-dev
-          --font "$<JOIN:${DRESSUP_FONT_FILES},;--font;>"
+          --font "$<JOIN:${DRESSUP_FONT_FILES};${DRESSUP_NOTO_FONTS},;--font;>"
   DEPENDS dressup ${PROJECT_SOURCE_DIR}/tools/notices/make_notices.py
   COMMENT "Writing the third-party notices" VERBATIM COMMAND_EXPAND_LISTS)
 add_custom_target(notices ALL DEPENDS ${PROJECT_BINARY_DIR}/THIRD_PARTY_NOTICES)

@@ -24,7 +24,7 @@ target_compile_options(dressup_sha256 PRIVATE -O2)
 add_library(dressup_web_libs INTERFACE)
 target_include_directories(dressup_web_libs INTERFACE
   "${DRESSUP_WEB_PREFIX}/include/SDL2" "${DRESSUP_WEB_PREFIX}/include")
-foreach(lib SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype pugixml)
+foreach(lib SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype harfbuzz pugixml)
   if(NOT EXISTS "${DRESSUP_WEB_PREFIX}/lib/lib${lib}.a")
     message(FATAL_ERROR "lib${lib}.a not found in ${DRESSUP_WEB_PREFIX}/lib (run scripts/web/build-libs)")
   endif()
@@ -74,7 +74,7 @@ set(_web_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB
 # runtime (its C and C++ libraries are linked in) and the fonts packed with the game.
 set(_notices ${PROJECT_BINARY_DIR}/THIRD_PARTY_NOTICES)
 set(_notices_fonts "")
-foreach(font ${DRESSUP_WEB_FONTS})
+foreach(font ${DRESSUP_WEB_FONTS} ${DRESSUP_NOTO_FONTS})
   list(APPEND _notices_fonts --font ${font})
 endforeach()
 add_custom_command(OUTPUT ${_notices}
@@ -93,8 +93,8 @@ if(DEFINED EMSCRIPTEN_ROOT_PATH)
 endif()
 add_custom_command(OUTPUT ${_data} ${_data_loader}
   COMMAND ${CMAKE_COMMAND} -E env EMSCRIPTEN_ROOT=${_em_root}
-    ${PROJECT_SOURCE_DIR}/scripts/web/pack-data ${_data} ${_data_loader} ${PROJECT_SOURCE_DIR}/assets ${_notices} ${DRESSUP_WEB_FONTS}
-  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/pack-data ${_assets} ${_notices} ${DRESSUP_WEB_FONTS} VERBATIM)
+    ${PROJECT_SOURCE_DIR}/scripts/web/pack-data ${_data} ${_data_loader} ${PROJECT_SOURCE_DIR}/assets ${_notices} ${DRESSUP_WEB_FONTS} ${DRESSUP_SUBSET_FONTS}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/pack-data ${_assets} ${_notices} ${DRESSUP_WEB_FONTS} ${DRESSUP_SUBSET_FONTS} VERBATIM)
 add_custom_target(dressup_web_data DEPENDS ${_data} ${_data_loader})
 
 add_executable(dressup_web src/app/main_web.cpp)

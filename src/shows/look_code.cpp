@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/translate.h"
+#include "platform/core/utf8.h"
 #include "shows/show_tables.h"
 
 namespace game {
@@ -60,8 +61,27 @@ int digitValue(unsigned char c) {
 
 bool separator(unsigned char c) { return c == '-' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The letters beyond ASCII a name may hold (all below U+0800, the escape's 11 bits).
+// Devanagari is carried in the escape's values 0x180-0x1FF, which no other letter uses
+// (a name holds nothing of Latin Extended-B).
+constexpr uint32_t kDevanagari = 0x900, kDevanagariEnd = 0x980, kDevanagariValue = 0x180;
+
+bool devanagariLetter(uint32_t cp) {
+  // Letters, vowel signs and digits; not the dandas or the abbreviation sign.
+  return cp >= kDevanagari && cp < kDevanagariEnd && cp != 0x964 && cp != 0x965 && cp != 0x970;
+}
+
+// The escape's value of an extended letter, and back.
+uint32_t escapeValue(uint32_t cp) { return cp >= kDevanagari ? cp - kDevanagari + kDevanagariValue : cp; }
+uint32_t escapedLetter(uint32_t v) {
+  return v >= kDevanagariValue && v < kDevanagariValue + (kDevanagariEnd - kDevanagari) ? v - kDevanagariValue + kDevanagari : v;
+}
+
+// The letters beyond ASCII a name may hold: all fit the escape's 11 bits (see escapeValue).
 bool extendedLetter(uint32_t cp) {
+  if (devanagariLetter(cp)) return true;
+  // Arabic letters, marks, Arabic-Indic digits and the letters of the languages written in it.
+  if ((cp >= 0x621 && cp <= 0x63A) || (cp >= 0x641 && cp <= 0x652) || (cp >= 0x660 && cp <= 0x669) || (cp >= 0x670 && cp <= 0x6D3))
+    return true;
   if (cp >= 0xC0 && cp <= 0xFF) return cp != 0xD7 && cp != 0xF7;                  // Latin-1 letters, not × ÷
   if (cp >= 0x100 && cp <= 0x17F) return true;                                    // Latin Extended-A
   if (cp == 0x386 || (cp >= 0x388 && cp <= 0x38A) || cp == 0x38C) return true;    // Greek with tonos
@@ -113,14 +133,6 @@ int64_t nextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else {  // names hold nothing past U+07FF
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool nameChar(uint32_t cp) { return asciiNameChar(cp) || extendedLetter(cp); }
 
@@ -322,7 +334,7 @@ std::string LookCode::cleanName(std::string_view utf8) {
       ++count;
       spacePending = false;
     }
-    appendUtf8(out, static_cast<uint32_t>(cp));
+    eng::utf8Append(out, static_cast<uint32_t>(cp));
     ++count;
   }
   return out;
@@ -420,7 +432,7 @@ std::optional<std::string> LookCode::encode(const SharedLook& look, std::string*
       w.put(static_cast<uint32_t>(charValue(cp)), kCharBits);
     } else {
       w.put(kEscape, kCharBits);
-      w.put(cp, kCodePointBits);
+      w.put(escapeValue(cp), kCodePointBits);
     }
   }
   return seal(std::move(w.bits));
@@ -472,11 +484,12 @@ LookCodeReading LookCode::decode(std::string_view text, int challengeCount) {
     if (!in.get(kCharBits, v)) return refuse(LookCodeFault::tooShort);
     if (v == kEscape) {
       if (!in.get(kCodePointBits, v)) return refuse(LookCodeFault::tooShort);
+      v = escapedLetter(v);
       if (!extendedLetter(v)) return refuse(LookCodeFault::nameCharacters);
     } else {
       v = charOfValue(static_cast<int>(v));
     }
-    appendUtf8(look.name, v);
+    eng::utf8Append(look.name, v);
   }
   if (!validName(look.name)) return refuse(LookCodeFault::nameCharacters);  // the spaces
   if (in.left() >= static_cast<size_t>(kDigitBits)) return refuse(LookCodeFault::tooLong);

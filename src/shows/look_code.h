@@ -18,7 +18,8 @@
 //     swatch         3   only for a garment category with an item worn (kSwatchCount swatches)
 //   name length      4   0 to kMaxNameLength characters
 //   per character    6   0 space, 1-10 '0'-'9', 11-36 'A'-'Z', 37-62 'a'-'z';
-//                        63: an 11-bit code point of another letter follows (see validName)
+//                        63: an 11-bit code point of another letter follows (see validName);
+//                        Devanagari's U+0900-U+097F as 0x180-0x1FF, values no letter uses
 //   padding        0-4   zero bits, so that the whole ends on a digit
 //   check           16   CRC-16/CCITT (polynomial 0x1021, start 0xFFFF) of everything above,
 //                        packed into bytes (zero bits after the last one)
@@ -105,8 +106,9 @@ class LookCode {
   static LookCodeReading decode(std::string_view text, int challengeCount = 0);
 
   // A name the code may carry: at most kMaxNameLength characters, each a space, an ASCII
-  // letter or digit, or a letter of Latin-1, Latin Extended-A, Greek or Cyrillic (what the
-  // game's font draws); no space at either end or next to another.
+  // letter or digit, or a letter of Latin-1, Latin Extended-A, Greek, Cyrillic, Arabic or
+  // Devanagari (with their marks and digits: what the game's fonts draw); no space at either
+  // end or next to another.
   static bool validName(std::string_view utf8);
   // The player's name made valid: other characters dropped, spaces trimmed and single,
   // cut to kMaxNameLength characters.

@@ -1,8 +1,8 @@
 // Every label of every scene fits its own box in every language: laid out by the game's text
 // renderer with the real fonts at the label's size, a best-fit label may shrink (down to half),
 // but no label may need more lines than its box holds or lines wider than the box. One line
-// may stand taller than a box made to the font's size (its line gap), never two. Text in a
-// script the fonts lack (Devanagari in DejaVu) is measured as the boxes the font draws for it.
+// may stand taller than a box made to the font's size (its line gap), never two. Hindi and
+// Arabic are measured shaped, in the Noto fonts that draw them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -108,3 +108,106 @@ TEST(TextLayout, ColourTagsParseHexAndNamesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* scriptName(eng::TextScript s) {
+  switch (s) {
+    case eng::TextScript::Arabic: return "ar";
+    case eng::TextScript::ArabicDigits: return "an";
+    case eng::TextScript::Devanagari: return "hi";
+    case eng::TextScript::Own: break;
+  }
+  return "own";
+}
+
+// The pieces of each line in the order they are seen, left to right, with their script.
+std::string seen(const std::string& text, float width = 0, const eng::FontDraws& draws = {}) {
+  std::string out;
+  for (auto& l : eng::layoutText(eng::parseRichText(text, true, false), width, measure, draws)) {
+    out += "|";
+    float x = 0;
+    for (auto& p : l.pieces) {
+      EXPECT_FLOAT_EQ(p.x, x) << text << ": pieces follow each other";
+      x += p.width;
+      out += std::string("[") + scriptName(p.style.script) + ":" + p.text + "]";
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(TextLayout, ScriptsGetPiecesOfTheirOwnAndRightToLeftLinesArePlacedFromTheRight) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"plain words", 0, "|[own:plain words]"},
+      // Latin inside Arabic: the Arabic reads from the right, the name keeps its own order,
+      // and the space between them reads with the line.
+      {"مرحبا Dress Up", 0, "|[own:Dress Up][ar:مرحبا ]"},
+      {"Dress Up مرحبا", 0, "|[own:Dress Up ][ar:مرحبا]"},
+      // Digits inside Arabic read left to right; so do Arabic-Indic ones.
+      {"لديك 120 قطعة", 0, "|[ar: قطعة][own:120][ar:لديك ]"},
+      {"لديك ١٢٠ قطعة", 0, "|[ar: قطعة][an:١٢٠][ar:لديك ]"},
+      {"النقاط: 3/5", 0, "|[own:3/5][ar:النقاط: ]"},
+      // Two Latin words in a row inside Arabic stay in their order, the space between them theirs.
+      {"اسم Ana Lima هنا", 0, "|[ar: هنا][own:Ana Lima][ar:اسم ]"},
+      // Devanagari reads left to right with the Latin around it.
+      {"कपड़े 3 Show", 0, "|[hi:कपड़े ][own:3 Show]"},
+      // Wrapped: every line is ordered on its own, from the right.
+      {"واحد اثنان ثلاثة", 110, "|[ar:واحد اثنان]|[ar:ثلاثة]"},
+      {"واحد abc def", 80, "|[own:abc][ar:واحد ]|[own:def]"},
+      // An Arabic name in an English line stays where it is written.
+      {"Rival: سارة wins", 0, "|[own:Rival: ][ar:سارة][own: wins]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(seen(c.text, c.width), c.seen) << c.text;
+}
+
+TEST(TextLayout, TheFirstLetterWithADirectionSetsTheLabelsDirection) {
+  struct Case {
+    const char* text;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"abc", false},      {"مرحبا", true},      {"123 مرحبا", true}, {"(!) abc مرحبا", false},
+      {"... نعم", true},    {"१२ कपड़े", false}, {"", false},         {"\xD9", false},  // a broken sequence
+  };
+  for (const Case& c : cases) EXPECT_EQ(eng::startsRightToLeft({{c.text, {}}}), c.rightToLeft) << c.text;
+}
+
+TEST(TextLayout, StylesSplitInsideAScriptAndTheSplitKeepsEveryByte) {
+  auto runs = eng::splitScripts(eng::parseRichText("<b>مرحبا</b> abc <color=red>नमस्ते</color>", true, false), false);
+  std::string all, scripts;
+  for (auto& r : runs) {
+    all += r.text;
+    scripts += std::string(scriptName(r.style.script)) + (r.style.bold ? "b " : " ");
+  }
+  EXPECT_EQ(all, "مرحبا abc नमस्ते");
+  EXPECT_EQ(scripts, "arb own hi ");
+}
+
+TEST(TextLayout, PunctuationAScriptsFontLacksIsLeftToTheLabelsFontAndMirroredRightToLeft) {
+  // An Arabic font without brackets or plus signs.
+  eng::FontDraws draws = [](eng::TextScript, char32_t cp) { return cp != '(' && cp != ')' && cp != '+'; };
+  struct Case {
+    const char* text;
+    const char* seen;
+  };
+  const Case cases[] = {
+      // Brackets around Arabic read with it: each faces the other way, so they still enclose.
+      {"قال (مرحبا)", "|[own:(][ar:مرحبا][own:)][ar:قال ]"},
+      // Around Latin or digits they belong to them and keep their shape.
+      {"النقاط (3/5)", "|[own:(3/5)][ar:النقاط ]"},
+      {"+15 ثانية", "|[ar: ثانية][own:+15]"},
+      {"أول فوز: +50 عملة", "|[ar: عملة][own:+50][ar:أول فوز: ]"},
+      // Between two Latin words inside Arabic, punctuation keeps their order and shape.
+      {"اسم Ana + Lima", "|[own:Ana + Lima][ar:اسم ]"},
+      // Left to right, nothing moves.
+      {"Score (مرحبا)", "|[own:Score (][ar:مرحبا][own:)]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(seen(c.text, 0, draws), c.seen) << c.text;
+}

@@ -131,7 +131,7 @@ TEST(LookCodeTest, ChallengesAvatarsAndNamesComeBack) {
     expectRoundTrip(look, 1024);
   }
   for (const char* name : {"", "A", "Mia Rose", "Zoë", "Ελένη", "Анна Мария", "Łucja Żak", "ÀÿĀſΆώЀџ", "123456789012",
-                           "Ωmega Ωmega ", "ЖЖЖЖЖЖЖЖЖЖЖЖ"}) {
+                           "Ωmega Ωmega ", "ЖЖЖЖЖЖЖЖЖЖЖЖ", "سارة", "نُور ١٢", "ۓءي", "प्रिया राज", "ऀॿ", "ॿॿॿॿॿॿॿॿॿॿॿॿ"}) {
     const std::string clean = LookCode::cleanName(name);
     expectRoundTrip(fullLook(casual, clean));
   }
@@ -275,6 +275,8 @@ std::vector<HostileCase> hostileCases() {
       {"a plain letter escaped", name({'A'}, 1), LookCodeFault::nameCharacters},
       {"a sign escaped", name({0xD7}, 1), LookCodeFault::nameCharacters},
       {"a Hebrew letter", name({0x5D0}, 1), LookCodeFault::nameCharacters},
+      {"a letter of Latin Extended-B past the Devanagari values", name({0x200}, 1), LookCodeFault::nameCharacters},
+      {"an Arabic question mark", name({0x61F}, 1), LookCodeFault::nameCharacters},
       {"a leading space", name({0, 11}, 2), LookCodeFault::nameCharacters},
       {"a trailing space", name({11, 0}, 2), LookCodeFault::nameCharacters},
       {"two spaces", name({11, 0, 0, 11}, 4), LookCodeFault::nameCharacters},
@@ -369,6 +371,13 @@ TEST(LookCodeTest, NamesKeepToTheirRules) {
       {"×", false},
       {"Mia\0"s, false},
       {"אב", false},
+      {"سارة", true},
+      {"نُور ١٢", true},
+      {"प्रिया", true},
+      {"राज 7", true},
+      {"श्रीप्रियाजीकी", false},  // 14 code points
+      {"प्रिया।", false},           // a danda is punctuation
+      {"سارة؟", false},
   };
   for (const auto& [name, valid] : names) EXPECT_EQ(LookCode::validName(name), valid) << name;
 

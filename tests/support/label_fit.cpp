@@ -1,5 +1,6 @@
 #include "support/label_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/draw_commands.h"
@@ -28,7 +29,12 @@ std::string misfit(eng::TextRenderer& renderer, const LabelBox& box, const std::
   const eng::TextRenderer::Block out = renderer.label(run, box.w, box.h, box.scale);
   if (!out.image || out.placeholder) return {};
   const float boxW = std::round(box.w * box.scale), boxH = std::round(box.h * box.scale);
-  if (out.width <= boxW * 1.01f + 2 && out.height <= boxH + 1) return {};
+  // As the scenes' own fit test: one line may stand taller than a box made to the font's size
+  // (its line gap, which the tall Arabic and Devanagari fonts make larger), never two.
+  eng::LabelRun oneLine = run;
+  oneLine.bestFit = false;
+  const float lineH = renderer.label(oneLine, 1e5f, box.h, box.scale).height;
+  if (out.width <= boxW * 1.01f + 2 && out.height <= std::max(boxH, lineH) + 1) return {};
   return std::to_string(textSize) + "% \"" + shown + "\" needs " + std::to_string(static_cast<int>(out.width)) + "x" +
          std::to_string(static_cast<int>(out.height)) + " px in a box of " + std::to_string(static_cast<int>(boxW)) + "x" +
          std::to_string(static_cast<int>(boxH));

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// True while the chosen language reads right to left (none of today's languages does).
+// True while the chosen language reads right to left (Arabic).
 bool textDirectionIsRightToLeft();
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "platform/render/text_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 #include "platform/core/utf8.h"
@@ -204,13 +206,144 @@ std::vector<Token> breakWord(const Token& word, float maxWidth, const MeasureTex
   return out;
 }
 
+bool readsRightToLeft(TextScript s) { return s == TextScript::Arabic; }
+
 }  // namespace
 
-std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure) {
+TextScript scriptOf(char32_t cp) {
+  if ((cp >= 0x660 && cp <= 0x669) || (cp >= 0x6F0 && cp <= 0x6F9)) return TextScript::ArabicDigits;
+  if ((cp >= 0x600 && cp <= 0x6FF) || (cp >= 0x750 && cp <= 0x77F) || (cp >= 0x8A0 && cp <= 0x8FF) ||
+      (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+    return TextScript::Arabic;
+  if ((cp >= 0x900 && cp <= 0x97F) || (cp >= 0xA8E0 && cp <= 0xA8FF)) return TextScript::Devanagari;
+  return TextScript::Own;
+}
+
+bool isNeutral(char32_t cp) {
+  if (cp < 0x80) return !std::isalnum(static_cast<int>(cp));
+  return (cp >= 0xA0 && cp <= 0xBF) || cp == 0xD7 || cp == 0xF7 || (cp >= 0x2000 && cp <= 0x206F) || cp == 0xFFFD;
+}
+
+bool startsRightToLeft(const std::vector<TextRun>& runs) {
+  for (const TextRun& r : runs)
+    for (size_t i = 0; i < r.text.size();) {
+      char32_t cp = utf8Decode(r.text, i);
+      if (isNeutral(cp) || (cp >= '0' && cp <= '9')) continue;
+      TextScript s = scriptOf(cp);
+      if (s != TextScript::ArabicDigits) return readsRightToLeft(s);
+    }
+  return false;
+}
+
+std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightToLeft, const FontDraws& draws) {
+  struct Point {
+    size_t run, start, end;
+    bool neutral;
+    TextScript script;
+    char32_t cp;
+  };
+  std::vector<Point> points;
+  bool foreign = false;
+  for (size_t r = 0; r < runs.size(); ++r)
+    for (size_t i = 0; i < runs[r].text.size();) {
+      size_t start = i;
+      char32_t cp = utf8Decode(runs[r].text, i);
+      bool neutral = isNeutral(cp);
+      TextScript s = neutral ? TextScript::Own : scriptOf(cp);
+      foreign |= s != TextScript::Own;
+      points.push_back({r, start, i, neutral, s, cp});
+    }
+  if (!foreign) return runs;
+  // Each stretch of neutrals takes a script from the letters on its two sides.
+  for (size_t i = 0; i < points.size();) {
+    if (!points[i].neutral) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < points.size() && points[j].neutral) ++j;
+    const Point* before = i > 0 ? &points[i - 1] : nullptr;
+    const Point* after = j < points.size() ? &points[j] : nullptr;
+    TextScript s = TextScript::Own;
+    if (before && after) {
+      bool sameWay = readsRightToLeft(before->script) == readsRightToLeft(after->script);
+      if (sameWay) s = before->script;
+      else s = readsRightToLeft(before->script) == rightToLeft ? before->script : after->script;
+    } else if (before || after) {
+      s = (before ? before : after)->script;
+    }
+    for (size_t k = i; k < j; ++k) points[k].script = s != TextScript::Own && draws && !draws(s, points[k].cp) ? TextScript::Own : s;
+    i = j;
+  }
+  std::vector<TextRun> out;
+  for (size_t k = 0; k < points.size(); ++k) {
+    const Point& p = points[k];
+    bool joins = k > 0 && points[k - 1].run == p.run && points[k - 1].script == p.script;
+    if (!joins) {
+      out.push_back({"", runs[p.run].style});
+      out.back().style.script = p.script;
+    }
+    out.back().text.append(runs[p.run].text, p.start, p.end - p.start);
+  }
+  return out;
+}
+
+void orderLine(TextLine& line, bool rightToLeft) {
+  bool mixed = rightToLeft;
+  for (const LinePiece& p : line.pieces) mixed |= readsRightToLeft(p.style.script);
+  if (!mixed) return;
+  // Levels as the Unicode algorithm gives them for these two kinds of run: right to left is
+  // odd, and left to right inside a right-to-left line sits one above it.
+  std::vector<int> levels;
+  for (const LinePiece& p : line.pieces) levels.push_back(readsRightToLeft(p.style.script) ? 1 : rightToLeft ? 2 : 0);
+  // Punctuation left to the label's font reads with the line unless left-to-right text is on
+  // both its sides; read right to left, its brackets face the other way.
+  for (size_t i = 0; rightToLeft && i < line.pieces.size(); ++i) {
+    LinePiece& p = line.pieces[i];
+    bool neutral = p.style.script == TextScript::Own;
+    for (size_t k = 0; neutral && k < p.text.size();) neutral = isNeutral(utf8Decode(p.text, k));
+    if (!neutral) continue;
+    bool between = i > 0 && i + 1 < levels.size() && levels[i - 1] == 2 && levels[i + 1] == 2;
+    if (between) continue;
+    levels[i] = 1;
+    for (char& c : p.text) {
+      const char* pairs = "()[]{}<>";
+      if (const char* at = std::strchr(pairs, c); at && c) c = pairs[(at - pairs) ^ 1];
+    }
+  }
+  std::vector<size_t> order(line.pieces.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  int top = 0;
+  for (int l : levels) top = std::max(top, l);
+  for (int level = top; level >= 1; --level)
+    for (size_t i = 0; i < order.size();) {
+      if (levels[order[i]] < level) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < order.size() && levels[order[j]] >= level) ++j;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
+    }
+  std::vector<LinePiece> seen;
+  float x = 0;
+  for (size_t i : order) {
+    seen.push_back(std::move(line.pieces[i]));
+    seen.back().x = x;
+    x += seen.back().width;
+  }
+  line.pieces = std::move(seen);
+}
+
+std::vector<TextLine> layoutText(const std::vector<TextRun>& styled, float maxWidth, const MeasureText& measure,
+                                 const FontDraws& draws) {
   std::vector<TextLine> lines;
   bool any = false;
-  for (auto& r : runs) any |= !r.text.empty();
+  for (auto& r : styled) any |= !r.text.empty();
   if (!any) return lines;
+  const bool rtl = startsRightToLeft(styled);
+  const std::vector<TextRun> runs = splitScripts(styled, rtl, draws);
 
   // Lines as lists of fragments first; pieces are merged and measured at the end.
   struct Building {
@@ -277,6 +410,7 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidt
       end = p.x + p.width;
     }
     line.width = end;
+    orderLine(line, rtl);
     lines.push_back(std::move(line));
   }
   return lines;

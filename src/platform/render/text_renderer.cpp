@@ -87,10 +87,23 @@ std::string TextRenderer::fontFile(const std::string& family, bool bold) {
   if (family == "sans-bold") return "DejaVuSans-Bold.ttf";
   if (family == "serif") return bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf";
   if (family == "mono") return bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf";
+  if (family == "arabic" || family == "arabic-digits") return bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf";
+  if (family == "devanagari") return bold ? "NotoSansDevanagari-Bold.ttf" : "NotoSansDevanagari-Regular.ttf";
   return {};
 }
 
 // ------------------------------------------------------------------ making a label
+
+const std::string& TextRenderer::scriptFamily(TextScript script, const std::string& own) {
+  static const std::string kArabic = "arabic", kArabicDigits = "arabic-digits", kDevanagari = "devanagari";
+  switch (script) {
+    case TextScript::Arabic: return kArabic;
+    case TextScript::ArabicDigits: return kArabicDigits;
+    case TextScript::Devanagari: return kDevanagari;
+    case TextScript::Own: break;
+  }
+  return own;
+}
 
 bool TextRenderer::sizesOf(const LabelRun& text, float rectW, float rectH, float pixelScale, Sizes& z) {
   int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelScale));

@@ -1,8 +1,9 @@
-// Labels as textures: DejaVu fonts (from assets/fonts first, then the system's
-// fonts-dejavu-core folder), rich-text runs, word wrap inside the label's width, alignment,
-// best fit (down to half the size) and an optional dark outline. A label is rasterised once
-// per content, size, colour and font and then kept in the texture cache. The fonts and the
-// drawing are SDL2_ttf's (render/sdl/ttf_fonts.h); this header needs no SDL.
+// Labels as textures: DejaVu fonts (Noto for Arabic and Devanagari, shaped by HarfBuzz; from
+// assets/fonts first, then the build's fonts folder, then the system's), rich-text runs, word
+// wrap inside the label's width, alignment, best fit (down to half the size) and an optional
+// dark outline. A label is rasterised once per content, size, colour and font and then kept
+// in the texture cache. The fonts and the drawing are SDL2_ttf's (render/sdl/ttf_fonts.h);
+// this header needs no SDL.
 // Font files are read once; each size of a font stays open with its glyphs and measured
 // widths, so the labels of a new scene mostly reuse what earlier labels loaded.
 // A font that cannot be opened draws the placeholder and is reported once.
@@ -56,8 +57,12 @@ class TextRenderer {
   bool provides(const std::string& family, bool bold, char32_t codePoint);
 
   // The font file of a family ("sans", "sans-bold", "serif", "mono"), regular or bold;
-  // empty for an unknown family.
+  // empty for an unknown family. The Noto fonts of the scripts DejaVu lacks are the
+  // families "arabic" (right to left), "arabic-digits" (its digits, left to right) and
+  // "devanagari".
   static std::string fontFile(const std::string& family, bool bold);
+  // The family a piece of `script` is drawn with in a label of the family `own`.
+  static const std::string& scriptFamily(TextScript script, const std::string& own);
 
   // With the texture cache's store: the labels each scene draws are listed in the store's
   // folder (labels/<scene>.txt, kept across runs; the build's store gives the list when

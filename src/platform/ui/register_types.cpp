@@ -8,6 +8,7 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/mirrored_row.h"
 #include "platform/ui/notice.h"
 #include "platform/ui/particle_system.h"
 #include "platform/ui/rect_mask.h"
@@ -25,6 +26,7 @@ void registerTypes() {
   add(BoxCollider2D::staticType());
   add(ParticleSystem::staticType());
   add(RectMask2D::staticType());
+  add(MirroredRow::staticType());
   add(ScrollRect::staticType());
   add(Button::staticType());
   add(Slider::staticType());

@@ -228,7 +228,7 @@ def category_bar(show, show_path):
                                    font="sans-bold")],
                             anchor=[0, 0.5]))
     width = 40 + len(buttons) * CATEGORY_STEP
-    content = node("Content", (0, 0), (width, CATEGORY_H), [], buttons, anchor=[0, 0.5], pivot=[0, 0.5])
+    content = node("Content", (0, 0), (width, CATEGORY_H), [{"type": "MirroredRow"}], buttons, anchor=[0, 0.5], pivot=[0, 0.5])
     return node("CategoryBar", (0, CATEGORY_Y), (1080, CATEGORY_H),
                 [image(UI + "category_bar.svg"), {"type": "ScrollRect", "content": "Content", "horizontal": True},
                  {"type": "RectMask2D"}],

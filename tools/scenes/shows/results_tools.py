@@ -21,6 +21,7 @@ CARD_Y = 90              # the card stands clear of the banner at the foot of th
 BANNER = 166 / 1100
 HEAD_FROM_TOP, HEAD_CLEAR = 252, 22
 PLAYER_X, RIVAL_X = 190, 345
+MIRRORED = {"type": "MirroredRow"}  # the row reads from the right in a right-to-left language
 
 
 def round_button(name, pos, icon, calls, caption, frame="button_round_purple.svg", size=(130, 130), active=True):
@@ -33,8 +34,8 @@ def round_button(name, pos, icon, calls, caption, frame="button_round_purple.svg
 def score_row(index, rows_top, step=ROW_STEP, height=ROW_H):
     """Row slot `index` of the card: highlight and star (Mark), picture, name, the two points."""
     stripe = "#f7ecfb" if index % 2 == 0 else "#ffffff00"
-    return node("Row%02d" % (index + 1), (0, rows_top - index * step), (860, height), [image(color=stripe, raycast=False)], [
-        node("Mark", (0, 0), (860, height), [image(UI + "score_row.svg", raycast=False)], [
+    return node("Row%02d" % (index + 1), (0, rows_top - index * step), (860, height), [image(color=stripe, raycast=False), MIRRORED], [
+        node("Mark", (0, 0), (860, height), [image(UI + "score_row.svg", raycast=False), MIRRORED], [
             node("Star", (-398, 0), (50, 50), [image(UI + "icons/star.svg", raycast=False)])], active=False),
         node("Icon", (-335, 0), (height - 4, height - 4), [image(raycast=False, preserve=True)]),
         label("Name", "", (-120, 0), (360, height - 8), 38, PLUM, align="MiddleLeft", bestFit=True),
@@ -46,7 +47,7 @@ def score_row(index, rows_top, step=ROW_STEP, height=ROW_H):
 def challenge_row(index, y, step):
     """A challenge row slot: each look's reason on two lines at the left, the two points."""
     height = step - 6
-    return node("Challenge%d" % (index + 1), (0, y), (860, height), [image(color="#fff4d6", raycast=False)], [
+    return node("Challenge%d" % (index + 1), (0, y), (860, height), [image(color="#fff4d6", raycast=False), MIRRORED], [
         label("PlayerReason", "", (-150, height / 4), (520, height / 2), 26, PINK, align="MiddleLeft", bestFit=True),
         label("OpponentReason", "", (-150, -height / 4), (520, height / 2), 24, SOFT, align="MiddleLeft",
               bestFit=True),
@@ -81,7 +82,7 @@ def score_card(show, canvas, show_path, rows, cats, labels, name="ScoreCard", ex
     heads_y = top - HEAD_FROM_TOP - head_shift(n, step)
     bottom = rows_top(n, step) - (n - 1) * step - ROW_H / 2
     totals_y = bottom - 62
-    card = node("Card", (0, CARD_Y), (CARD_W, card_height(n, step)), [image(UI + "panel.svg")], [
+    card = node("Card", (0, CARD_Y), (CARD_W, card_height(n, step)), [image(UI + "panel.svg"), MIRRORED], [
         label("Title", "Score card", (0, top - 86), (760, 90), 64, PLUM),
         label("Verdict", "", (0, top - 162), (760, 60), 44, WHITE, outline=True),
         label("CategoryHead", "Category", (-210, heads_y), (320, 44), 30, SOFT, align="MiddleLeft"),
@@ -92,7 +93,7 @@ def score_card(show, canvas, show_path, rows, cats, labels, name="ScoreCard", ex
         label("TotalHead", "Total", (-210, totals_y), (320, 70), 46, PLUM, align="MiddleLeft"),
         label("PlayerTotal", "0", (PLAYER_X, totals_y), (160, 80), 58, PINK),
         label("OpponentTotal", "0", (RIVAL_X, totals_y), (160, 80), 58, PLUM),
-        node("Legend", (0, totals_y - 64), (760, 50), [], [
+        node("Legend", (0, totals_y - 64), (760, 50), [MIRRORED], [
             node("Star", (-250, 0), (40, 40), [image(UI + "icons/star.svg", raycast=False)]),
             label("Text", "where your look gained most", (40, 0), (500, 44), 28, SOFT, align="MiddleLeft")]),
         node("Close", (0, -top + 80), (340, 120), [image(UI + "button_purple.svg"),

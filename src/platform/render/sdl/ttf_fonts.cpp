@@ -10,15 +10,18 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/core/utf8.h"
 #include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/paths.h"
 #include "platform/render/sdl/sdl_surface.h"
 
 namespace eng {
 namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kNotoFonts = "/usr/share/fonts/truetype/noto/";
 constexpr size_t kMaxOpenFonts = 48;
 constexpr size_t kMaxWidths = 4096;  // remembered widths per face
 
@@ -51,6 +54,33 @@ std::mutex& freetypeLock() {
   return m;
 }
 
+// The code points of `s` in reverse order, each mark kept after its letter.
+std::string reversedText(const std::string& s) {
+  std::vector<std::string> points;
+  for (size_t i = 0; i < s.size();) {
+    size_t len = std::min(utf8Length(static_cast<unsigned char>(s[i])), s.size() - i);
+    bool mark = len == 2 && ((static_cast<unsigned char>(s[i]) == 0xD9 && static_cast<unsigned char>(s[i + 1]) >= 0x8B &&
+                              static_cast<unsigned char>(s[i + 1]) <= 0x9F) ||
+                             (static_cast<unsigned char>(s[i]) == 0xD9 && static_cast<unsigned char>(s[i + 1]) == 0xB0));
+    if (mark && !points.empty()) points.back().append(s, i, len);
+    else points.emplace_back(s.substr(i, len));
+    i += len;
+  }
+  std::string out;
+  for (auto it = points.rbegin(); it != points.rend(); ++it) out += *it;
+  return out;
+}
+
+// HarfBuzz shapes a whole piece in its script and direction (the pieces are one script
+// each). Without HarfBuzz (SDL_ttf built without it) the calls fail and the pieces are
+// drawn unshaped, an Arabic piece with its letters in reverse so it still reads right to left.
+bool shapeAs(TTF_Font* f, const std::string& family) {
+  if (family == "arabic") return TTF_SetFontScriptName(f, "Arab") == 0 && TTF_SetFontDirection(f, TTF_DIRECTION_RTL) == 0;
+  if (family == "arabic-digits") return TTF_SetFontScriptName(f, "Arab") == 0 && TTF_SetFontDirection(f, TTF_DIRECTION_LTR) == 0;
+  if (family == "devanagari") return TTF_SetFontScriptName(f, "Deva") == 0 && TTF_SetFontDirection(f, TTF_DIRECTION_LTR) == 0;
+  return true;
+}
+
 }  // namespace
 
 // ---- SDL_ttf ----
@@ -68,7 +98,8 @@ void TtfFonts::stop() {
 }
 
 bool TtfFonts::provides(const std::string& family, bool bold, char32_t codePoint) {
-  TTF_Font* f = font(family, bold, 24);
+  // A letter of a script the family lacks is drawn with that script's font.
+  TTF_Font* f = font(TextRenderer::scriptFamily(scriptOf(codePoint), family), bold, 24);
   if (!f) return true;
   std::lock_guard lock(freetypeLock());
   return TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
@@ -93,7 +124,12 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
   if (missing_.count(file)) return nullptr;
   std::filesystem::path path = Assets::resolve("fonts/" + file);
   std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) path = std::filesystem::path(kSystemFonts) / file;
+  // Then the build's subsets of the Noto fonts (its fonts folder, beside the game or its
+  // tests), then the system's fonts.
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    std::filesystem::path built = Paths::shippedPath({"fonts", "../fonts"}, file);
+    path = built.empty() ? std::filesystem::path(file.rfind("Noto", 0) == 0 ? kNotoFonts : kSystemFonts) / file : built / file;
+  }
   std::string bytes = readWholeFile(path).value_or(std::string());
   if (bytes.size() > INT32_MAX) bytes.clear();  // more than SDL reads from memory
   if (bytes.empty()) {
@@ -107,7 +143,7 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
 TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels, int outline) {
   std::string file = TextRenderer::fontFile(family, bold);
   if (file.empty() || !ready) return nullptr;
-  std::string key = file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
+  std::string key = family + "|" + file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
   if (auto it = faces_.find(key); it != faces_.end()) {
     it->second.lastUse = labelNo_;
     return &it->second;
@@ -123,6 +159,7 @@ TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels,
     f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
   }
+  bool shapes = f && shapeAs(f, family);
   if (!f) {
     missing_.insert(file);
     warn("font '" + family + "' (" + file + ") is missing_; a placeholder is drawn");
@@ -143,6 +180,7 @@ TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels,
   Face& made = faces_[key];
   made.font = f;
   made.lastUse = labelNo_;
+  made.reversed = !shapes && family == "arabic";
   return &made;
 }
 
@@ -158,6 +196,28 @@ bool TtfFonts::available(const std::string& family, bool bold, int pixels) {
     return false;
   }
   return font(family, bold, pixels) != nullptr;
+}
+
+int TtfFonts::lineSpan(const std::vector<TextLine>& lines, const std::string& family, int pixels, int& top) {
+  int above = 0, below = 0;
+  auto take = [&](Face* f) {
+    if (!f) return;
+    above = std::max(above, TTF_FontAscent(f->font));
+    below = std::max(below, -TTF_FontDescent(f->font));
+  };
+  take(face(family, false, pixels, 0));
+  top = above;
+  bool seen[4] = {true, false, false, false}, foreign = false;
+  for (const TextLine& l : lines)
+    for (const LinePiece& p : l.pieces) {
+      auto k = static_cast<size_t>(p.style.script);
+      if (seen[k]) continue;
+      seen[k] = foreign = true;
+      take(face(TextRenderer::scriptFamily(p.style.script, family), false, pixels, 0));
+    }
+  if (!foreign) return 0;  // the font's own line skip
+  top = above;
+  return above + below;
 }
 
 int TtfFonts::width(Face& f, std::string_view s) {
@@ -192,11 +252,20 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
     Face* boldFace = nullptr;
     lineSkip = regular ? TTF_FontLineSkip(regular->font) : px;
     MeasureText measure = [&](std::string_view s, const TextStyle& st) -> float {
-      Face* f = regular;
-      if (st.bold) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
+      Face* f = nullptr;
+      if (st.script != TextScript::Own) f = face(TextRenderer::scriptFamily(st.script, family), st.bold, px, 0);
+      if (!f) f = regular;
+      if (st.bold && (!f || f == regular)) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
       return f ? static_cast<float>(width(*f, s)) : 0;
     };
-    return layoutText(runs, static_cast<float>(wrapPx), measure);
+    FontDraws draws = [&](TextScript script, char32_t cp) {
+      Face* f = face(TextRenderer::scriptFamily(script, family), false, px, 0);
+      return !f || TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(cp)) != 0;
+    };
+    auto laid = layoutText(runs, static_cast<float>(wrapPx), measure, draws);
+    int top = 0;
+    lineSkip = std::max(lineSkip, lineSpan(laid, family, px, top));
+    return laid;
   };
 
   int used = pixels, lineSkip = pixels;
@@ -250,6 +319,8 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return out;  // new surfaces start clear
   int column = alignColumn(text.alignment);
+  int top = 0;
+  lineSpan(lines, family, used, top);
   for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
     for (size_t li = 0; li < lines.size(); ++li) {
       const TextLine& line = lines[li];
@@ -257,19 +328,24 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        TTF_Font* f = font(family, piece.style.bold, used, pass == 0 ? outline : 0);
-        if (!f) continue;
+        const std::string* drawn = &TextRenderer::scriptFamily(piece.style.script, family);
+        Face* f = face(*drawn, piece.style.bold, used, pass == 0 ? outline : 0);
+        if (!f) f = face(*(drawn = &family), piece.style.bold, used, pass == 0 ? outline : 0);
+        Face* plain = f ? face(*drawn, piece.style.bold, used, 0) : nullptr;
+        if (!f || !plain) continue;
         Color c = piece.style.hasColor ? piece.style.color : Color{base.r, base.g, base.b, 1};
         SDL_Color fg{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
         if (pass == 0) fg = {0, 0, 0, static_cast<Uint8>(200 * std::clamp(c.a, 0.0f, 1.0f))};
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.text.c_str(), fg);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f->font, (f->reversed ? reversedText(piece.text) : piece.text).c_str(), fg);
         if (!glyphs) continue;
         // Without an outline the pieces land on a clear surface: copy them as they are so
         // their edges keep their own colour; over an outline they blend.
         SDL_SetSurfaceBlendMode(glyphs, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         // An outlined glyph surface is `outline` larger on every side than the plain one.
         int x = static_cast<int>(std::lround(x0 + piece.x));
-        SDL_Rect dst{pass == 0 ? x : x + outline, pass == 0 ? y : y + outline, glyphs->w, glyphs->h};
+        // Pieces of fonts with other heights share the line's baseline.
+        int yb = y + top - TTF_FontAscent(plain->font) + (pass == 0 ? 0 : outline);
+        SDL_Rect dst{pass == 0 ? x : x + outline, yb, glyphs->w, glyphs->h};
         SDL_BlitSurface(glyphs, nullptr, surface, &dst);
         SDL_FreeSurface(glyphs);
       }

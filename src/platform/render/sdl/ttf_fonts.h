@@ -46,11 +46,15 @@ class TtfFonts {
   struct Face {
     TTF_Font* font = nullptr;
     unsigned long lastUse = 0;
+    bool reversed = false;  // right to left without shaping: drawn from its last letter
     std::unordered_map<std::string, int> widths;
   };
   Face* face(const std::string& family, bool bold, int pixels, int outline);
   TTF_Font* font(const std::string& family, bool bold, int pixels, int outline = 0);
   bool available(const std::string& family, bool bold, int pixels);
+  // The height of a line holding the fonts of the lines' scripts at `pixels` (0 when the
+  // label's own font draws them all); `top` is its baseline, from the line's top.
+  int lineSpan(const std::vector<TextLine>& lines, const std::string& family, int pixels, int& top);
   // The width of `s` in pixels with the face (0 when it cannot be measured).
   int width(Face& face, std::string_view s);
   // The bytes of a font file; null when the file is missing (reported once).
