@@ -82,13 +82,7 @@ bool TextRenderer::provides(const std::string& family, bool bold, char32_t codeP
   return fonts_->provides(family, bold, codePoint);
 }
 
-std::string TextRenderer::fontFile(const std::string& family, bool bold) {
-  if (family == "sans") return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  if (family == "sans-bold") return "DejaVuSans-Bold.ttf";
-  if (family == "serif") return bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf";
-  if (family == "mono") return bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf";
-  return {};
-}
+std::string TextRenderer::fontFile(const std::string& family, bool bold) { return labelFontFile(family, bold); }
 
 // ------------------------------------------------------------------ making a label
 

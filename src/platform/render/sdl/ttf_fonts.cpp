@@ -14,6 +14,7 @@
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
 #include "platform/render/sdl/sdl_surface.h"
+#include "platform/render/text_layout.h"
 
 namespace eng {
 namespace {
@@ -105,7 +106,7 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
 }
 
 TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels, int outline) {
-  std::string file = TextRenderer::fontFile(family, bold);
+  std::string file = labelFontFile(family, bold);
   if (file.empty() || !ready) return nullptr;
   std::string key = file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
   if (auto it = faces_.find(key); it != faces_.end()) {
@@ -152,7 +153,7 @@ TTF_Font* TtfFonts::font(const std::string& family, bool bold, int pixels, int o
 }
 
 bool TtfFonts::available(const std::string& family, bool bold, int pixels) {
-  if (TextRenderer::fontFile(family, bold).empty()) {
+  if (labelFontFile(family, bold).empty()) {
     if (missing_.insert("family:" + family).second)
       warn("font '" + family + "' is missing_ (known: sans, sans-bold, serif, mono); a placeholder is drawn");
     return false;
@@ -172,9 +173,9 @@ int TtfFonts::width(Face& f, std::string_view s) {
 
 // ---- drawing a label ----
 
-TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& content, const std::string& family,
-                                  const TextRenderer::Sizes& z) {
-  TextRenderer::Made out;
+LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, const std::string& family,
+                           const LabelSizes& z) {
+  LabelBitmap out;
   const int pixels = z.pixels, wrapPx = z.wrapPx, rectHPx = z.rectHPx, outline = z.outline;
   const Color base = text.color;
   ++labelNo_;
@@ -242,7 +243,7 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
     }
   }
   if (lines.empty()) return out;
-  if (static_cast<int>(lines.size()) * lineSkip > TextRenderer::kMaxSide) lines.resize(static_cast<size_t>(std::max(1, TextRenderer::kMaxSide / std::max(lineSkip, 1))));
+  if (static_cast<int>(lines.size()) * lineSkip > kLabelMaxSide) lines.resize(static_cast<size_t>(std::max(1, kLabelMaxSide / std::max(lineSkip, 1))));
 
   int height = static_cast<int>(lines.size()) * lineSkip;
   int width = wrapPx;
