@@ -3,22 +3,20 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/core/scene.h"
 #include "platform/core/type_info.h"
-#include "platform/routine/scheduler.h"
-#include "platform/tween/tween.h"
 
 namespace eng {
 namespace {
 
 // True when the object's root belongs to a scene the engine runs (so lifecycle hooks fire).
 bool isLive(const GameObject& g) {
-  if (!Engine::exists()) return false;
+  if (!runtime::exists()) return false;
   Scene* s = g.scene();
   if (!s) return false;
-  auto& sm = Engine::current().scenes;
+  auto& sm = runtime::scenes();
   return s == &sm.activeScene() || s == &sm.persistentScene();
 }
 
@@ -80,7 +78,7 @@ void GameObject::setActive(bool on) {
 Engine& GameObject::engine() const {
   // Objects outside an engine's scenes (templates, copies being built) use the current one.
   if (Scene* s = scene(); s && s->engine()) return *s->engine();
-  return Engine::current();
+  return runtime::engine();
 }
 
 Scene* GameObject::scene() const {
@@ -92,7 +90,6 @@ Scene* GameObject::scene() const {
 void GameObject::refreshActiveState() {
   refreshActiveCache();
   if (!isLive(*this)) return;
-  Engine& engine = Engine::current();
   // A hook may move, reparent or reorder objects of the subtree while it is walked, so the
   // walk is repeated until a pass leaves the tree as it found it. Components remember what
   // they were told, so a repeated pass wakes and enables nothing twice.
@@ -105,7 +102,7 @@ void GameObject::refreshActiveState() {
       if (active && !c->awoken()) c->runAwake();
       if (i < g.components_.size() && g.components_[i].get() == c) {
         c->refreshEnabledState();
-        if (!active) engine.scheduler.stopAll(*c);
+        if (!active) runtime::stopRoutines(*c);
       }
     }
     return true;
@@ -256,7 +253,7 @@ void GameObject::markForDestroy() {
     g.destroying_ = true;
     return true;
   });
-  if (Engine::exists()) Engine::current().queueDestroy(*this);
+  if (runtime::exists()) runtime::queueDestroy(*this);
 }
 
 void GameObject::runDestroy() {
