@@ -1,18 +1,14 @@
 #include "platform/core/component.h"
 
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/structure_version.h"
 #include "platform/core/type_info.h"
 #include "platform/core/warn.h"
 
 namespace eng {
 
 Component::~Component() = default;
-
-Engine& Component::engine() const { return owner_->engine(); }
-
-Transform& Component::transform() const { return owner_->transform(); }
 
 const std::string& Component::typeName() const { return typeInfo().name; }
 
@@ -26,10 +22,6 @@ void Component::setEnabled(bool on) {
   enabled_ = on;
   noteStructureChange();
   refreshEnabledState();
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
 }
 
 void Component::runAwake() {
@@ -72,11 +64,6 @@ void Component::runDestroy() {
   destroying_ = true;
   noteStructureChange();
   markDead();
-}
-
-void warnFrom(const Component* who, const std::string& message, const char* file, int line) {
-  if (!who) return warnFrom(std::string_view(), message, file, line);
-  warnFrom(who->typeName() + " at " + who->gameObject().path(), message, file, line);
 }
 
 }  // namespace eng

@@ -54,13 +54,6 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-namespace {
-uint64_t g_structureVersion = 0;
-}
-
-uint64_t structureVersion() { return g_structureVersion; }
-void noteStructureChange() { ++g_structureVersion; }
-
 void GameObject::refreshActiveCache() {
   noteStructureChange();
   visitMutable([](GameObject& g) {
@@ -73,6 +66,25 @@ void GameObject::setActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
   refreshActiveState();
+}
+
+// The parts of Component and Transform that need their object's definition.
+Engine& Component::engine() const { return owner_->engine(); }
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
+}
+
+void warnFrom(const Component* who, const std::string& message, const char* file, int line) {
+  if (!who) return warnFrom(std::string_view(), message, file, line);
+  warnFrom(who->typeName() + " at " + who->gameObject().path(), message, file, line);
+}
+
+const Transform* Transform::parentTransform() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
 }
 
 Engine& GameObject::engine() const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/structure_version.h"
 #include "platform/core/transform.h"
 
 namespace eng {
@@ -31,10 +32,6 @@ void noteTreeEdit();
 // Runs `walk` (an activation walk over part of the tree) again until a run of it changes
 // the tree's shape no more; after many passes it gives up with an error naming `what`.
 void walkUntilSettled(const std::string& what, const std::function<void()>& walk);
-// A number that changes whenever an object's active state, place in a tree, components or
-// their enabled state change: caches over the object trees (the main camera) key on it.
-uint64_t structureVersion();
-void noteStructureChange();
 
 class GameObject final : public Object {
  public:
