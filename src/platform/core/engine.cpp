@@ -54,6 +54,10 @@ bool exists() { return Engine::exists(); }
 Engine& engine() { return Engine::current(); }
 Clock& clock() { return Engine::current().clock; }
 SceneManager& scenes() { return Engine::current().scenes; }
+bool runsScene(const Scene* s) {
+  SceneManager& sm = Engine::current().scenes;
+  return s && (s == &sm.activeScene() || s == &sm.persistentScene());
+}
 Scheduler& scheduler() { return Engine::current().scheduler; }
 tween::Runner& tweens() { return Engine::current().tweens; }
 void registerAwake(Component& c) { Engine::current().registerAwake(c); }

@@ -5,7 +5,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
-#include "platform/core/scene.h"
 #include "platform/core/type_info.h"
 
 namespace eng {
@@ -13,11 +12,7 @@ namespace {
 
 // True when the object's root belongs to a scene the engine runs (so lifecycle hooks fire).
 bool isLive(const GameObject& g) {
-  if (!runtime::exists()) return false;
-  Scene* s = g.scene();
-  if (!s) return false;
-  auto& sm = runtime::scenes();
-  return s == &sm.activeScene() || s == &sm.persistentScene();
+  return runtime::exists() && runtime::runsScene(g.scene());
 }
 
 uint64_t treeEdits = 0;
@@ -87,12 +82,6 @@ const Transform* Transform::parentTransform() const {
   return p ? &p->transform() : nullptr;
 }
 
-Engine& GameObject::engine() const {
-  // Objects outside an engine's scenes (templates, copies being built) use the current one.
-  if (Scene* s = scene(); s && s->engine()) return *s->engine();
-  return runtime::engine();
-}
-
 Scene* GameObject::scene() const {
   const GameObject* g = this;
   while (g->parent_) g = g->parent_;
@@ -142,65 +131,6 @@ void GameObject::adoptChild(std::unique_ptr<GameObject> child, int index) {
     children_.insert(children_.begin() + index, std::move(child));
   noteTreeEdit();
   raw->refreshActiveState();
-}
-
-void GameObject::setParent(GameObject* newParent) {
-  if (newParent == parent_) {
-    setSiblingIndex(-1);
-    return;
-  }
-  for (GameObject* p = newParent; p; p = p->parent_)
-    if (p == this) {
-      Log::error("setParent: '" + name + "' cannot become a child of its own descendant");
-      return;
-    }
-  Scene* home = scene();
-  std::unique_ptr<GameObject> self;
-  if (parent_) {
-    self = parent_->releaseChild(this);
-  } else if (home) {
-    self = home->releaseRoot(this);
-  }
-  if (!self) {
-    Log::error("setParent: '" + name + "' is not attached to a scene");
-    return;
-  }
-  if (newParent) {
-    newParent->adoptChild(std::move(self));
-  } else if (home) {
-    home->adoptRoot(std::move(self));
-  }
-}
-
-int GameObject::siblingIndex() const {
-  if (parent_) {
-    for (size_t i = 0; i < parent_->children_.size(); ++i)
-      if (parent_->children_[i].get() == this) return static_cast<int>(i);
-    return -1;
-  }
-  if (scene_) return scene_->rootIndex(this);
-  return 0;
-}
-
-void GameObject::setSiblingIndex(int index) {
-  if (!parent_) {
-    if (scene_) {
-      Scene* s = scene_;
-      auto self = s->releaseRoot(this);
-      s->adoptRoot(std::move(self), index);
-    }
-    return;
-  }
-  auto& list = parent_->children_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
-  if (it == list.end()) return;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  list.erase(it);
-  if (index < 0 || index >= static_cast<int>(list.size()))
-    list.push_back(std::move(self));
-  else
-    list.insert(list.begin() + index, std::move(self));
-  noteTreeEdit();
 }
 
 GameObject* GameObject::find(std::string_view relativePath) const {

@@ -13,6 +13,7 @@ class Component;
 class Engine;
 class Object;
 class Scheduler;
+class Scene;
 class SceneManager;
 struct Clock;
 namespace tween {
@@ -25,6 +26,8 @@ bool exists();
 Engine& engine();
 Clock& clock();
 SceneManager& scenes();
+// True for the engine's active and persistent scenes (whose objects get lifecycle calls).
+bool runsScene(const Scene* s);
 Scheduler& scheduler();  // platform/routine/scheduler.h
 tween::Runner& tweens();  // platform/tween/tween.h
 
