@@ -278,8 +278,10 @@ void Driver::advance(float seconds) {
 }
 
 void Driver::runFrame() {
+  // Paced between drawing and presenting, so that frames are shown on the ticks.
+  if (pacer_) engine_.paceBeforePresent([this] { pacer_->wait(); });
   engine_.frame(step_);
-  if (pacer_) pacer_->wait();
+  if (pacer_) engine_.paceBeforePresent(nullptr);
 }
 
 void Driver::runFrames(int n) {

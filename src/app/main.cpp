@@ -121,15 +121,18 @@ int main(int argc, char** argv) {
     // Real frame time, clamped so that a stall (a dragged window, a breakpoint) does not
     // turn into one giant step; frames are paced to 60 Hz on top of the display's vsync.
     using Clock = std::chrono::steady_clock;
+    // The pacer waits between drawing a frame and presenting it, so that frames are shown on
+    // its ticks however long each took to draw.
     app::FramePacer pacer(60);
+    engine->paceBeforePresent([&pacer] { pacer.wait(); });
     auto last = Clock::now();
     while (!engine->quitRequested()) {
       auto now = Clock::now();
       float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
       engine->frame(dt);
-      pacer.wait();
     }
+    engine->paceBeforePresent(nullptr);
     return 0;
   }
 

@@ -25,6 +25,7 @@ void ChallengeRound::reflect(eng::Reflect<ChallengeRound>& r) {
   r.field("checklist", &T::checklist).field("clock", &T::clock).field("clockText", &T::clockText);
   r.field("notice", &T::notice).field("noticeText", &T::noticeText).field("readyButton", &T::readyButton);
   r.field("wardrobe", &T::wardrobe).field("searchPanel", &T::searchPanel).field("results", &T::results);
+  r.field("leaveDialog", &T::leaveDialog);
   r.field("resultTitle", &T::resultTitle)
       .field("resultMargin", &T::resultMargin)
       .field("resultPaid", &T::resultPaid)
@@ -134,7 +135,8 @@ void ChallengeRound::start() {
 }
 
 bool ChallengeRound::dressing() const {
-  return eng::refs::activeInHierarchy(wardrobe) && !eng::refs::activeInHierarchy(searchPanel);
+  return eng::refs::activeInHierarchy(wardrobe) && !eng::refs::activeInHierarchy(searchPanel) &&
+         !eng::refs::activeInHierarchy(leaveDialog);
 }
 
 void ChallengeRound::update() {

@@ -57,6 +57,7 @@ class ChallengeRound : public eng::Component {
   eng::Ref<eng::Button> readyButton;
   eng::Ref<eng::GameObject> wardrobe;     // shown while the player dresses
   eng::Ref<eng::GameObject> searchPanel;  // the rival search, before the wardrobe opens
+  eng::Ref<eng::GameObject> leaveDialog;  // "Leave the show?": the clock holds while it asks
   // The results: Title, Stars/Star1..Star3 (each with an On child), Margin, Paid (the coins
   // the stars pay) and Coins (the balance's pill, counting them up).
   eng::Ref<eng::GameObject> results;

@@ -230,6 +230,21 @@ TYPED_TEST(ChallengeRoundTest, TheClockWaitsForTheWardrobeAndAtZeroSubmitsTheLoo
     EXPECT_EQ(record.challengeRows[i].player, met[i] ? game::kRequirementPoints : 0) << "row " << i;
 }
 
+// While "Leave the show?" asks, the clock holds, past the time that is left; Stay goes on.
+TYPED_TEST(ChallengeRoundTest, TheClockHoldsWhileLeavingIsAsked) {
+  this->open(Pick<TypeParam>::clockId);
+  const float before = this->round().secondsLeft;
+  ASSERT_GT(before, 0.0f);
+  this->show().LeaveShow();
+  this->seconds(before + 5);
+  EXPECT_EQ(this->round().secondsLeft, before);
+  EXPECT_FALSE(this->round().timeUp);
+  EXPECT_FALSE(this->submitted());
+  this->show().StayInShow();
+  this->seconds(1);
+  EXPECT_LT(this->round().secondsLeft, before);
+}
+
 TYPED_TEST(ChallengeRoundTest, TheCardsRowsAddUpToTheLabelsAndTheStarsPayTheirCoinsOnce) {
   this->open();
   for (const auto& r : this->challenge().requirements) this->wearFirst(r.category);

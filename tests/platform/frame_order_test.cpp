@@ -58,19 +58,39 @@ ENG_REGISTER_COMPONENT(Doomed)
 TEST_REGISTER_COMPONENT(Doomed)
 void Doomed::reflect(eng::Reflect<Doomed>&) {}
 
-using FrameOrder = testing_support::EngineTest;
+class FrameOrder : public testing_support::EngineTest {
+ protected:
+  // A recording backend and interaction, and a scene that steps through every part of a frame.
+  void recordScene() {
+    engine->setBackend(std::make_unique<RecordingBackend>());
+    engine->setInteraction(std::make_unique<RecordingInteraction>());
+    loadScene(R"({"objects": [{"name": "S", "components": [{"type": "Stepper"}],
+                                "children": [{"name": "Doomed", "components": [{"type": "Doomed"}]}]}]})");
+    steps().clear();
+  }
+};
 
 TEST_F(FrameOrder, FrameStepsRunInTheDocumentedOrder) {
-  engine->setBackend(std::make_unique<RecordingBackend>());
-  engine->setInteraction(std::make_unique<RecordingInteraction>());
-  loadScene(R"({"objects": [{"name": "S", "components": [{"type": "Stepper"}],
-                              "children": [{"name": "Doomed", "components": [{"type": "Doomed"}]}]}]})");
-  steps().clear();
+  recordScene();
   frames(2);
   EXPECT_EQ(steps(), (std::vector<std::string>{
                          "1 input", "1 interaction", "2 start", "3 update", "6 render", "8 destroy", "present",  // frame 1
                          "1 input", "1 interaction", "3 update", "4 sequence", "6 render", "7 end of frame",
                          "present"}));
+}
+
+// A window's pacer waits once a frame, after everything is drawn and destroyed and before the
+// frame is presented.
+TEST_F(FrameOrder, ThePacerWaitsBetweenTheFinishedFrameAndItsPresent) {
+  recordScene();
+  engine->paceBeforePresent([] { steps().push_back("pace"); });
+  frames(1);
+  engine->paceBeforePresent(nullptr);
+  frames(1);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"1 input", "1 interaction", "2 start", "3 update", "6 render", "8 destroy",
+                                               "pace", "present",
+                                               "1 input", "1 interaction", "3 update", "4 sequence", "6 render",
+                                               "7 end of frame", "present"}));
 }
 
 }  // namespace

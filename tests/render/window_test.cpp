@@ -16,6 +16,12 @@
 namespace render_test {
 namespace {
 
+// A silent device is left open for the process's end; tests sharing a process close it.
+void closeLeftDevice() {
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 class WindowTest : public PictureTest {
  protected:
   void SetUp() override {
@@ -27,6 +33,10 @@ class WindowTest : public PictureTest {
     backend = b.get();
     engine->setBackend(std::move(b));
     box = eng::Letterbox::fit(540, 960);
+  }
+  void TearDown() override {
+    PictureTest::TearDown();
+    closeLeftDevice();
   }
   // Events pushed now are read by the next frame's input step.
   static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
@@ -244,7 +254,94 @@ TEST_F(WindowTest, SoundsPlayOnVoicesThatStopPauseAndFollowTheVolume) {
   EXPECT_EQ(log->count("sounds/none.wav"), 1) << "reported once";
 }
 
+// The window does not wait for the sound device: it opens once the first frame is shown, and
+// what was asked for before then starts on it.
+TEST_F(WindowTest, TheSoundDeviceOpensAfterTheFirstFrameWithTheSoundsAskedForBefore) {
+  std::filesystem::create_directories(assets->path() / "sounds");
+  writeWav(assets->path() / "sounds" / "music.wav", 2.0f);
+  const int music = backend->playSound("sounds/music.wav", 0.5f, true);
+  const int dropped = backend->playSound("sounds/music.wav", 1, false);
+  EXPECT_GT(music, 0);
+  EXPECT_GT(dropped, 0);
+  EXPECT_NE(music, dropped);
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no device before the first frame";
+  backend->stopSound(dropped);
+  backend->setSoundVolume(music, 0.25f);
+  loadScene(canvasScene(R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  frames(1);
+  ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "opened with the first frame";
+  EXPECT_EQ(Mix_Playing(-1), 1) << "only the voice not stopped starts";
+  int volume = -1;
+  for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+    if (Mix_Playing(ch)) volume = Mix_Volume(ch, -1);
+  EXPECT_EQ(volume, eng::AudioOutput::mixVolume(0.25f, 1)) << "with the volume set while it waited";
+}
+
+TEST_F(WindowTest, VoicesAskedForBeforeALaterOpenWaitAsPlaying) {
+  std::filesystem::create_directories(assets->path() / "sounds");
+  writeWav(assets->path() / "sounds" / "tick.wav", 2.0f);
+  eng::AudioOutput never;
+  EXPECT_EQ(never.play("sounds/tick.wav", 1, true), 0) << "not opened and not waiting: silent";
+  eng::AudioOutput out;
+  out.openLater();
+  const int kept = out.play("sounds/tick.wav", 1, true), stopped = out.play("sounds/tick.wav", 1, false);
+  const int unreadable = out.play("sounds/none.wav", 1, false);
+  EXPECT_TRUE(out.isPlaying(kept));
+  EXPECT_TRUE(out.isPlaying(unreadable)) << "read only when the device opens";
+  out.stop(stopped);
+  EXPECT_FALSE(out.isPlaying(stopped));
+  ASSERT_TRUE(out.open());
+  EXPECT_TRUE(out.isPlaying(kept));
+  EXPECT_FALSE(out.isPlaying(stopped));
+  EXPECT_FALSE(out.isPlaying(unreadable));
+  EXPECT_EQ(log->count("sounds/none.wav"), 1);
+  const int after = out.play("sounds/tick.wav", 1, false);
+  EXPECT_GT(after, kept) << "voice ids go on from the waiting ones";
+  EXPECT_TRUE(out.isPlaying(after));
+}
+
+// Closing waits for the device to drain only while something is heard; a silent device is
+// left to the process's end.
+TEST_F(WindowTest, ClosingDrainsTheDeviceOnlyWhileSomethingIsHeard) {
+  std::filesystem::create_directories(assets->path() / "sounds");
+  writeWav(assets->path() / "sounds" / "tick.wav", 2.0f);
+  struct Case {
+    const char* what;
+    void (*setUp)(eng::AudioOutput&);
+    bool closed;
+  };
+  const Case cases[] = {
+      {"a looped voice playing", [](eng::AudioOutput& o) { o.play("sounds/tick.wav", 1, true); }, true},
+      {"nothing ever played", [](eng::AudioOutput&) {}, false},
+      {"every voice stopped", [](eng::AudioOutput& o) { o.stop(o.play("sounds/tick.wav", 1, true)); }, false},
+      {"a voice faded to nothing", [](eng::AudioOutput& o) { o.setVolume(o.play("sounds/tick.wav", 1, true), 0); }, false},
+      {"the master volume at zero", [](eng::AudioOutput& o) {
+         o.play("sounds/tick.wav", 1, true);
+         o.setMasterVolume(0);
+       }, false},
+      {"paused", [](eng::AudioOutput& o) {
+         o.play("sounds/tick.wav", 1, true);
+         o.setPaused(true);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      eng::AudioOutput out;
+      ASSERT_TRUE(out.open());
+      c.setUp(out);
+    }
+    const bool open = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    EXPECT_EQ(!open, c.closed);
+    if (open) {
+      EXPECT_EQ(Mix_Playing(-1), 0) << "a device left open is silent";
+    }
+    closeLeftDevice();
+  }
+}
+
 TEST(AudioOutputWithoutDevice, StaysSilentAfterOneInfoLine) {
+  closeLeftDevice();
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   testing_support::LogCapture log;
   eng::AudioOutput out;

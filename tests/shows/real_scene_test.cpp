@@ -8,6 +8,7 @@
 
 #include "ads/my_ads_manager.h"
 #include "platform/io/assets.h"
+#include "platform/io/language.h"
 #include "platform/render/capture.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/canvas_space.h"
@@ -144,8 +145,9 @@ TYPED_TEST(RealSceneTest, ACompetitionShowsTheChosenAvatarAndNamesTheWinner) {
   struct Case {
     bool playerWins;
     const char* verdict;
+    const char* spanish;  // as it shows in Spanish
   };
-  for (const Case& c : {Case{true, "You win!"}, Case{false, "Rival wins!"}}) {
+  for (const Case& c : {Case{true, "You win!", "¡Has ganado!"}, Case{false, "Rival wins!", "¡Gana tu rival!"}}) {
     SCOPED_TRACE(c.verdict);
     game::SaveData::Instance().SelectedAvatar = 4;
     game::GameManager::Instance().selectedmode = 1;
@@ -182,6 +184,9 @@ TYPED_TEST(RealSceneTest, ACompetitionShowsTheChosenAvatarAndNamesTheWinner) {
     eng::Text* label = s.WinnerPanel->template getComponentInChildren<eng::Text>(true);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, c.verdict);
+    ASSERT_TRUE(eng::Language::use("es"));
+    EXPECT_EQ(label->shown(), c.spanish);
+    eng::Language::use("en");
   }
 }
 

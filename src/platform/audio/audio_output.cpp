@@ -15,14 +15,30 @@ constexpr int kChannels = 32;
 
 AudioOutput::~AudioOutput() {
   if (!open_) return;
+  const bool heard = audible();
   Mix_HaltChannel(-1);
   for (auto& [path, c] : chunks_) Mix_FreeChunk(c);
+  // Closing makes SDL wait two buffers for the last sound to drain; with nothing heard there
+  // is nothing to wait for, and the silent device ends with the process.
+  if (!heard) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool AudioOutput::audible() const {
+  if (paused_) return false;
+  for (size_t ch = 0; ch < channelVoice_.size(); ++ch) {
+    const int c = static_cast<int>(ch);
+    if (channelVoice_[ch] && Mix_Playing(c) && !Mix_Paused(c) && mixVolume(channelVolume_[ch], master_) > 0) return true;
+  }
+  return false;
+}
+
 bool AudioOutput::open() {
   if (open_) return true;
+  later_ = false;
+  std::vector<Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::info(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
     return false;
@@ -37,6 +53,7 @@ bool AudioOutput::open() {
   channelVoice_.assign(static_cast<size_t>(n), 0);
   channelVolume_.assign(static_cast<size_t>(n), 1.0f);
   open_ = true;
+  for (const Waiting& w : waiting) start(w.voice, w.path, w.volume, w.loop);
   return true;
 }
 
@@ -71,13 +88,21 @@ void AudioOutput::applyVolume(int channel) {
 }
 
 int AudioOutput::play(const std::string& assetPath, float volume, bool loop) {
-  if (!open_) return 0;
+  if (!open_ && !later_) return 0;
+  int voice = nextVoice_++;
+  if (nextVoice_ <= 0) nextVoice_ = 1;
+  if (!open_) {
+    waiting_.push_back({voice, assetPath, volume, loop});
+    return voice;
+  }
+  return start(voice, assetPath, volume, loop);
+}
+
+int AudioOutput::start(int voice, const std::string& assetPath, float volume, bool loop) {
   Mix_Chunk* c = chunk(assetPath);
   if (!c) return 0;
   int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (ch < 0 || ch >= static_cast<int>(channelVoice_.size())) return 0;
-  int voice = nextVoice_++;
-  if (nextVoice_ <= 0) nextVoice_ = 1;
   channelVoice_[static_cast<size_t>(ch)] = voice;
   channelVolume_[static_cast<size_t>(ch)] = volume;
   applyVolume(ch);
@@ -86,6 +111,7 @@ int AudioOutput::play(const std::string& assetPath, float volume, bool loop) {
 }
 
 void AudioOutput::stop(int voice) {
+  std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
   int ch = channelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -93,6 +119,8 @@ void AudioOutput::stop(int voice) {
 }
 
 void AudioOutput::setVolume(int voice, float volume) {
+  for (Waiting& w : waiting_)
+    if (w.voice == voice) w.volume = volume;
   int ch = channelOf(voice);
   if (ch < 0) return;
   channelVolume_[static_cast<size_t>(ch)] = volume;
@@ -100,6 +128,8 @@ void AudioOutput::setVolume(int voice, float volume) {
 }
 
 bool AudioOutput::isPlaying(int voice) const {
+  for (const Waiting& w : waiting_)
+    if (w.voice == voice) return true;
   int ch = channelOf(voice);
   return ch >= 0 && Mix_Playing(ch) != 0;
 }

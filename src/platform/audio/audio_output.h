@@ -6,6 +6,10 @@
 //
 // Depends on: SDL2_mixer, the assets folder (platform/io) and the log.
 // Limits: as many voices as the mixer has channels; clips are decoded whole and kept.
+//
+// A window opens the device after its first frame is shown (openLater, then open): voices
+// asked for before that are kept and start when it opens. Closing waits for the device to
+// drain only when something is still heard; otherwise it is left to the process's end.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -31,6 +35,8 @@ class AudioOutput {
   // Opens the default device; false (and silent from then on) when there is none.
   bool open();
   bool isOpen() const { return open_; }
+  // Voices asked for from now on wait for open() rather than staying silent.
+  void openLater() { later_ = true; }
 
   // Starts a clip; returns its voice id, or 0 when nothing plays.
   int play(const std::string& assetPath, float volume, bool loop);
@@ -44,8 +50,20 @@ class AudioOutput {
   Mix_Chunk* chunk(const std::string& assetPath);
   int channelOf(int voice) const;
   void applyVolume(int channel);
+  int start(int voice, const std::string& assetPath, float volume, bool loop);
+  // Something would still be heard: a voice playing at a volume above zero, not paused.
+  bool audible() const;
+
+  struct Waiting {
+    int voice;
+    std::string path;
+    float volume;
+    bool loop;
+  };
 
   bool open_ = false;
+  bool later_ = false;
+  std::vector<Waiting> waiting_;  // voices asked for before the device opened
   bool paused_ = false;
   float master_ = 1;
   int nextVoice_ = 1;

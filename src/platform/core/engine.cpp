@@ -125,6 +125,8 @@ void Engine::frame(float unscaledDelta) {
   flushDestroys();
   scenes.flushPending();
   input.endFrame();
+  auto paced = Clock::now();
+  if (paceBeforePresent_) paceBeforePresent_();
   auto presentBegun = Clock::now();
   backend_->present();
   auto ended = Clock::now();
@@ -133,7 +135,7 @@ void Engine::frame(float unscaledDelta) {
   FrameTime t;
   t.frame = static_cast<uint64_t>(clock.frameCount);
   t.drawMs = Ms(drawEnded - drawBegun).count() + Ms(ended - presentBegun).count();
-  t.logicMs = Ms(ended - begun).count() - t.drawMs;
+  t.logicMs = Ms(ended - begun).count() - t.drawMs - Ms(presentBegun - paced).count();
   const std::string& name = scenes.activeScene().name();
   std::memcpy(t.scene, name.data(), std::min(name.size(), sizeof t.scene - 1));
   frameTimes.add(t);

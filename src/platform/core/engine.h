@@ -83,6 +83,9 @@ class Engine {
 
   // Runs one frame whose real duration is `unscaledDelta` seconds.
   void frame(float unscaledDelta);
+  // Called after a frame is drawn and before it is presented (a window's frame pacer): frames
+  // then reach the screen on the pacer's ticks however long each took to draw.
+  void paceBeforePresent(std::function<void()> wait) { paceBeforePresent_ = std::move(wait); }
   // Runs `count` frames of `step` seconds each.
   void frames(int count, float step);
   // True once something asked the application to quit.
@@ -101,6 +104,7 @@ class Engine {
   static void guarded(const std::string& what, const std::function<void()>& fn);
 
  private:
+  std::function<void()> paceBeforePresent_;
   void runStarts();
   void runUpdates();
   void flushDestroys();

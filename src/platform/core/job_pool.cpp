@@ -38,10 +38,12 @@ int askedWorkers() {
   return n <= kMaxWorkers ? n : -1;
 }
 
-void nameThisThread(const std::string& name) {
+// Named by the thread that starts it, so the name is there before the worker first runs.
+void nameThread(std::thread& thread, const std::string& name) {
 #if defined(__linux__)
-  pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());  // the kernel keeps 15 bytes
+  pthread_setname_np(thread.native_handle(), name.substr(0, 15).c_str());  // the kernel keeps 15 bytes
 #else
+  (void)thread;
   (void)name;
 #endif
 }
@@ -55,7 +57,8 @@ JobPool::JobPool(int workers, std::string name) : name_(std::move(name)) {
   if (!kThreads) workers = 0;
   workers = std::min(workers, kMaxWorkers);
   for (int i = 1; i <= workers; ++i) try {
-      threads_.emplace_back([this, i] { loop(i); });
+      threads_.emplace_back([this] { loop(); });
+      nameThread(threads_.back(), name_ + "-" + std::to_string(i));
     } catch (const std::system_error& e) {
       ENG_WARN("job pool", "only " + std::to_string(threads_.size()) + " of " + std::to_string(workers) +
                                " worker threads could start (" + e.what() + ")");
@@ -86,9 +89,8 @@ JobPool::Key JobPool::newKey() {
   return ++nextKey_;
 }
 
-void JobPool::loop(int number) {
+void JobPool::loop() {
   t_onWorker = true;
-  nameThisThread(name_ + "-" + std::to_string(number));
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queues_[0].empty() || !queues_[1].empty(); });

@@ -84,7 +84,7 @@ class JobPool {
     uint64_t generation;
     std::thread::id thread;
   };
-  void loop(int number);
+  void loop();
   // Takes the next task (Frame first); the lock is held.
   bool take(Task& out);
   bool takeById(Handle id, Task& out);

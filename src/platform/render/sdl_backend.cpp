@@ -108,7 +108,8 @@ class SdlBackend final : public Backend {
         controllersStarted_ = true;
       else
         Log::info(std::string("no game controller support: ") + SDL_GetError());
-      audio_.open();
+      // Opened once the first frame is shown: the window does not wait for the sound device.
+      audio_.openLater();
     } else {
       int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
       frame_.resize(w, h);
@@ -291,6 +292,14 @@ class SdlBackend final : public Backend {
   }
 
   void present() override {
+    showFrame();
+    if (shown_ && !audio_.isOpen() && !soundTried_) {
+      soundTried_ = true;
+      audio_.open();
+    }
+  }
+
+  void showFrame() {
     if (!windowMode_ || !drawn_ || frame_.width() <= 0 || frame_.height() <= 0) return;
     if (!shown_) {
       SDL_ShowWindow(window_);
@@ -632,6 +641,7 @@ class SdlBackend final : public Backend {
   std::string rendererName_ = "software";
   bool drawn_ = false;
   bool shown_ = false;  // the window is shown with its first frame
+  bool soundTried_ = false;  // the sound device is opened after the first frame
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
 };

@@ -109,8 +109,10 @@ class TextureCache {
   static constexpr int kSettleFrames = 30;
   // Visits of a scene a listed picture may go undrawn before its list forgets it.
   static constexpr int kForgetVisits = 4;
-  // Bytes of pictures prepared ahead for one scene.
-  static constexpr size_t kMaxPrepareBytes = size_t{64} << 20;
+  // Bytes of pictures prepared ahead for one scene. They arrive while the last scene's pictures
+  // are still drawn and kept, so both are in memory at once: this cap is what a scene change
+  // adds to the peak (a competition in a 1080 x 1920 window with a full raster cache).
+  static constexpr size_t kMaxPrepareBytes = size_t{32} << 20;
   // Queues every picture `scene` drew last time.
   void prepareScene(const std::string& scene);
   // Names the scene being drawn: on a change the last scene's pictures are written as its

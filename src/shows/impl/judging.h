@@ -7,6 +7,7 @@
 #include "motion/mrs_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/core/translate.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/challenge_round.h"
 #include "shows/dress_up_show.h"
@@ -126,7 +127,7 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   co_await eng::waitSeconds(3);
   eng::refs::setActive(uIElements.LevelComplete, true);
   // The results panel names whose win it is.
-  if (eng::Text* verdict = labelNamed(WinnerPanel, "Label")) verdict->text = playerWins ? "You win!" : "Rival wins!";
+  if (eng::Text* verdict = labelNamed(WinnerPanel, "Label")) verdict->text = playerWins ? eng::N_("You win!") : eng::N_("Rival wins!");
   eng::refs::setActive(WinnerPanel, true);
   eng::refs::setActive(Stage, true);
   if (ChallengeRound* round = challengeRound()) round->finish(judged_);

@@ -265,11 +265,11 @@ def daily_card(pos):
              for i in range(3)]
     card = node("DailyCard", pos, (960, 200), [image(UI + "toast.svg", raycast=False)], [
         label("Heading", "Daily challenge", (-170, 62), (560, 42), 30, PINK, align="MiddleLeft"),
-        label("Title", "", (-170, 18), (560, 56), 42, PLUM, align="MiddleLeft", richText=False, bestFit=True),
+        label("Title", "", (-170, 18), (560, 56), 38, PLUM, align="MiddleLeft", richText=False, bestFit=True),
         label("Show", "", (-170, -26), (560, 36), 28, SOFT, font="sans", align="MiddleLeft", bestFit=True),
         node("Coin", (-425, -64), (40, 40), [image(UI + "icons/coin.svg", raycast=False)]),
-        label("Reward", "", (-170, -64), (460, 38), 28, PLUM, font="sans", align="MiddleLeft", bestFit=True),
-        label("Streak", "", (278, -64), (300, 38), 26, SOFT, font="sans", bestFit=True),
+        label("Reward", "", (-140, -64), (520, 38), 24, PLUM, font="sans", align="MiddleLeft", bestFit=True),
+        label("Streak", "", (282, -62), (324, 40), 22, SOFT, font="sans", bestFit=True),
         text_button("Go", (278, -4), "Play", [call(C + "/MenuPanel/DailyCard", "DailyChallengeCard", "Play"),
                                              call("/Sounds/Play", "AudioSource", "Play")],
                     "button_green.svg", (240, 84), 40),

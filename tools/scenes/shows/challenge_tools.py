@@ -18,7 +18,7 @@ RESULT_Y = 1475  # in the results bar's space: the top of the screen between its
 
 
 def checklist_row(i):
-    y = LIST_H / 2 - 142 - i * ROW_STEP
+    y = LIST_H / 2 - 166 - i * ROW_STEP
     return node("Row%d" % (i + 1), (0, y), (LIST_W - 24, 64), [], [
         node("Highlight", (0, 0), (LIST_W - 24, 64), [image(color="#ff5a8a55", raycast=False)], active=False),
         node("Box", (-LIST_W / 2 + 46, 0), (46, 46), [image(UI + "button_round_white.svg", raycast=False)], [
@@ -29,10 +29,10 @@ def checklist_row(i):
 
 def checklist():
     return node("DressCode", (LIST_X, LIST_Y), (LIST_W, LIST_H), [image(UI + "panel.svg", raycast=False)], [
-        # Heading and title in boxes of their own, both best fit, so a larger text size or a
-        # long title shrinks inside its box instead of running into the other.
+        # Heading and title in boxes of their own, both best fit; the title's box holds two
+        # lines, so a long title at a larger text size wraps inside it.
         label("Heading", "Dress code", (0, LIST_H / 2 - 48), (LIST_W - 40, 40), 28, SOFT, bestFit=True),
-        label("Title", "", (0, LIST_H / 2 - 88), (LIST_W - 40, 36), 32, PINK, bestFit=True),
+        label("Title", "", (0, LIST_H / 2 - 101), (LIST_W - 40, 62), 32, PINK, bestFit=True),
     ] + [checklist_row(i) for i in range(MAX_ROWS)], active=False)
 
 
@@ -59,8 +59,8 @@ def results():
     return node("ChallengeResult", (0, RESULT_Y), (700, 300), [image(UI + "panel.svg", raycast=False)], [
         label("Title", "", (0, 100), (620, 56), 38, PLUM, bestFit=True),
         node("Stars", (0, 18), (380, 110), [], [star(i) for i in range(3)]),
-        label("Margin", "", (-215, -88), (230, 50), 28, SOFT, bestFit=True),
-        label("Paid", "", (-20, -88), (150, 50), 30, PINK, bestFit=True),
+        label("Margin", "", (-215, -88), (230, 56), 28, SOFT, bestFit=True),
+        label("Paid", "", (-15, -88), (160, 56), 30, PINK, bestFit=True),
         node("Coins", (205, -88), (230, 76), [image(UI + "coin_pill.svg", raycast=False),
                                               {"type": "CoinsAdder", "coins": "Amount", "coinSound": "/Show/Sounds/Coins"}], [
             label("Amount", "0", (30, 2), (150, 56), 40, PLUM)]),
@@ -80,6 +80,7 @@ def add(canvas, level_complete, wardrobe_ui, show_components):
         "type": "ChallengeRound", "checklist": W + "/DressCode", "clock": W + "/Clock", "clockText": W + "/Clock/Time",
         "notice": W + "/DressCodeNotice", "noticeText": W + "/DressCodeNotice/Label",
         "readyButton": canvas + "/GamePanel/Ready", "wardrobe": W, "searchPanel": canvas + "/ComparePanel",
+        "leaveDialog": canvas + "/LeaveShow",
         "results": R, "resultTitle": R + "/Title", "resultMargin": R + "/Margin", "resultPaid": R + "/Paid",
         "coinsAdder": R + "/Coins",
     })
