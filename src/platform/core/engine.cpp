@@ -53,7 +53,6 @@ namespace runtime {
 bool exists() { return Engine::exists(); }
 Engine& engine() { return Engine::current(); }
 Clock& clock() { return Engine::current().clock; }
-SceneManager& scenes() { return Engine::current().scenes; }
 bool runsScene(const Scene* s) {
   SceneManager& sm = Engine::current().scenes;
   return s && (s == &sm.activeScene() || s == &sm.persistentScene());

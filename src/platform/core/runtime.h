@@ -1,7 +1,7 @@
 // The parts of the running engine that objects, components, timed sequences and tweens
-// reach: its clock, scenes, scheduler and tweens, and the frame's bookkeeping of live
-// components. Declared here, below everything the engine owns, so that those need not
-// include engine.h; engine.cpp defines them. All but `exists` need a running engine.
+// reach: its clock, scheduler and tweens, which scenes it runs, and the frame's bookkeeping
+// of live components. Declared here, below everything the engine owns, so that those need
+// not include engine.h; engine.cpp defines them. All but `exists` need a running engine.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,6 @@ class Engine;
 class Object;
 class Scheduler;
 class Scene;
-class SceneManager;
 struct Clock;
 namespace tween {
 class Runner;
@@ -25,7 +24,6 @@ namespace runtime {
 bool exists();
 Engine& engine();
 Clock& clock();
-SceneManager& scenes();
 // True for the engine's active and persistent scenes (whose objects get lifecycle calls).
 bool runsScene(const Scene* s);
 Scheduler& scheduler();  // platform/routine/scheduler.h
