@@ -53,7 +53,8 @@ class GameObject final : public Object {
   // --- hierarchy ---
   GameObject* parent() const { return parent_; }
   Scene* scene() const;
-  // The engine that runs this object's scene.
+  // The engine that runs this object's scene. This and the calls that move an object among
+  // its scene's roots are in object_place.cpp, which sits above the scene.
   Engine& engine() const;
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }

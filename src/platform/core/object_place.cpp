@@ -1,6 +1,7 @@
 // An object's place: under its parent or among its scene's roots, and the engine of that
 // scene. Apart from game_object.cpp because a root's place is kept by its scene, which owns
 // the objects.
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/game_object.h"
