@@ -43,6 +43,7 @@ class Component : public Object {
 
   GameObject& gameObject() const { return *owner_; }
   // The engine that runs this component's object (its clock, scenes, input, backend).
+  // This and the other calls that need the object's definition are in game_object.cpp.
   Engine& engine() const;
   Transform& transform() const;
 
@@ -78,7 +79,7 @@ class Component : public Object {
   virtual void onTriggerStay2D(Collider2D&) {}
   virtual void onTriggerExit2D(Collider2D&) {}
 
-  // --- timed sequences and delayed calls (see platform/routine) ---
+  // --- timed sequences and delayed calls (see platform/routine; defined in scheduler.cpp) ---
   // Starts a timed sequence owned by this component; it runs at once up to its first wait.
   // It ends when its object is deactivated or destroyed, or through the handle it answers
   // (an inert handle when the sequence cannot start).

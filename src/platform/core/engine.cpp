@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/routine/scheduler.h"
 #include "platform/tween/tween.h"
 #include "platform/core/warn.h"
@@ -46,6 +47,32 @@ bool Engine::exists() { return g_current != nullptr; }
 Context& context() {
   static Context process;  // for code that runs without an engine (tools, some tests)
   return g_current ? g_current->context() : process;
+}
+
+namespace runtime {
+bool exists() { return Engine::exists(); }
+Engine& engine() { return Engine::current(); }
+Clock& clock() { return Engine::current().clock; }
+bool runsScene(const Scene* s) {
+  SceneManager& sm = Engine::current().scenes;
+  return s && (s == &sm.activeScene() || s == &sm.persistentScene());
+}
+Scheduler& scheduler() { return Engine::current().scheduler; }
+tween::Runner& tweens() { return Engine::current().tweens; }
+void registerAwake(Component& c) { Engine::current().registerAwake(c); }
+void queueStart(Component& c) { Engine::current().queueStart(c); }
+void queueDestroy(Object& o) { Engine::current().queueDestroy(o); }
+void unregister(Component& c) { Engine::current().unregister(c); }
+void stopRoutines(const Component& c) { Engine::current().scheduler.stopAll(c); }
+void forgetRoutines(const Component& c) { Engine::current().scheduler.forget(c); }
+void guarded(const std::string& what, const std::function<void()>& fn) { Engine::guarded(what, fn); }
+}  // namespace runtime
+
+// Here rather than in time.cpp: it reaches the backend's audio.
+void Time::holdGameClock(bool held) {
+  Engine& e = Engine::current();
+  e.clock.held = held;
+  e.backend().setAudioPaused(e.audio.paused || held);
 }
 
 void Engine::setBackend(std::unique_ptr<Backend> b) {

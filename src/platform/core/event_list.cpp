@@ -1,9 +1,9 @@
 #include "platform/core/event_list.h"
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/core/type_info.h"
 #include "platform/core/warn.h"
 
@@ -50,7 +50,7 @@ void EventList::invoke() const {
     callMethod(*c, b.method, b.args);
   }
   auto listeners_copy = listeners_;
-  for (auto& [id, fn] : listeners_copy) Engine::guarded("event listener", fn);
+  for (auto& [id, fn] : listeners_copy) runtime::guarded("event listener", fn);
 }
 
 Json callMethod(Component& target, std::string_view method, const std::vector<Json>& args) {
@@ -61,7 +61,7 @@ Json callMethod(Component& target, std::string_view method, const std::vector<Js
     return nullptr;
   }
   Json result;
-  Engine::guarded(target.typeName() + "." + std::string(method), [&] { result = m->call(&target, args); });
+  runtime::guarded(target.typeName() + "." + std::string(method), [&] { result = m->call(&target, args); });
   return result;
 }
 

@@ -3,23 +3,16 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/core/scene.h"
+#include "platform/core/runtime.h"
 #include "platform/core/type_info.h"
-#include "platform/routine/scheduler.h"
-#include "platform/tween/tween.h"
 
 namespace eng {
 namespace {
 
 // True when the object's root belongs to a scene the engine runs (so lifecycle hooks fire).
 bool isLive(const GameObject& g) {
-  if (!Engine::exists()) return false;
-  Scene* s = g.scene();
-  if (!s) return false;
-  auto& sm = Engine::current().scenes;
-  return s == &sm.activeScene() || s == &sm.persistentScene();
+  return runtime::exists() && runtime::runsScene(g.scene());
 }
 
 uint64_t treeEdits = 0;
@@ -56,13 +49,6 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-namespace {
-uint64_t g_structureVersion = 0;
-}
-
-uint64_t structureVersion() { return g_structureVersion; }
-void noteStructureChange() { ++g_structureVersion; }
-
 void GameObject::refreshActiveCache() {
   noteStructureChange();
   visitMutable([](GameObject& g) {
@@ -77,10 +63,23 @@ void GameObject::setActive(bool on) {
   refreshActiveState();
 }
 
-Engine& GameObject::engine() const {
-  // Objects outside an engine's scenes (templates, copies being built) use the current one.
-  if (Scene* s = scene(); s && s->engine()) return *s->engine();
-  return Engine::current();
+// The parts of Component and Transform that need their object's definition.
+Engine& Component::engine() const { return owner_->engine(); }
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
+}
+
+void warnFrom(const Component* who, const std::string& message, const char* file, int line) {
+  if (!who) return warnFrom(std::string_view(), message, file, line);
+  warnFrom(who->typeName() + " at " + who->gameObject().path(), message, file, line);
+}
+
+const Transform* Transform::parentTransform() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
 }
 
 Scene* GameObject::scene() const {
@@ -92,7 +91,6 @@ Scene* GameObject::scene() const {
 void GameObject::refreshActiveState() {
   refreshActiveCache();
   if (!isLive(*this)) return;
-  Engine& engine = Engine::current();
   // A hook may move, reparent or reorder objects of the subtree while it is walked, so the
   // walk is repeated until a pass leaves the tree as it found it. Components remember what
   // they were told, so a repeated pass wakes and enables nothing twice.
@@ -105,7 +103,7 @@ void GameObject::refreshActiveState() {
       if (active && !c->awoken()) c->runAwake();
       if (i < g.components_.size() && g.components_[i].get() == c) {
         c->refreshEnabledState();
-        if (!active) engine.scheduler.stopAll(*c);
+        if (!active) runtime::stopRoutines(*c);
       }
     }
     return true;
@@ -133,65 +131,6 @@ void GameObject::adoptChild(std::unique_ptr<GameObject> child, int index) {
     children_.insert(children_.begin() + index, std::move(child));
   noteTreeEdit();
   raw->refreshActiveState();
-}
-
-void GameObject::setParent(GameObject* newParent) {
-  if (newParent == parent_) {
-    setSiblingIndex(-1);
-    return;
-  }
-  for (GameObject* p = newParent; p; p = p->parent_)
-    if (p == this) {
-      Log::error("setParent: '" + name + "' cannot become a child of its own descendant");
-      return;
-    }
-  Scene* home = scene();
-  std::unique_ptr<GameObject> self;
-  if (parent_) {
-    self = parent_->releaseChild(this);
-  } else if (home) {
-    self = home->releaseRoot(this);
-  }
-  if (!self) {
-    Log::error("setParent: '" + name + "' is not attached to a scene");
-    return;
-  }
-  if (newParent) {
-    newParent->adoptChild(std::move(self));
-  } else if (home) {
-    home->adoptRoot(std::move(self));
-  }
-}
-
-int GameObject::siblingIndex() const {
-  if (parent_) {
-    for (size_t i = 0; i < parent_->children_.size(); ++i)
-      if (parent_->children_[i].get() == this) return static_cast<int>(i);
-    return -1;
-  }
-  if (scene_) return scene_->rootIndex(this);
-  return 0;
-}
-
-void GameObject::setSiblingIndex(int index) {
-  if (!parent_) {
-    if (scene_) {
-      Scene* s = scene_;
-      auto self = s->releaseRoot(this);
-      s->adoptRoot(std::move(self), index);
-    }
-    return;
-  }
-  auto& list = parent_->children_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
-  if (it == list.end()) return;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  list.erase(it);
-  if (index < 0 || index >= static_cast<int>(list.size()))
-    list.push_back(std::move(self));
-  else
-    list.insert(list.begin() + index, std::move(self));
-  noteTreeEdit();
 }
 
 GameObject* GameObject::find(std::string_view relativePath) const {
@@ -256,7 +195,7 @@ void GameObject::markForDestroy() {
     g.destroying_ = true;
     return true;
   });
-  if (Engine::exists()) Engine::current().queueDestroy(*this);
+  if (runtime::exists()) runtime::queueDestroy(*this);
 }
 
 void GameObject::runDestroy() {

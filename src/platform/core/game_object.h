@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/structure_version.h"
 #include "platform/core/transform.h"
 
 namespace eng {
@@ -31,10 +32,6 @@ void noteTreeEdit();
 // Runs `walk` (an activation walk over part of the tree) again until a run of it changes
 // the tree's shape no more; after many passes it gives up with an error naming `what`.
 void walkUntilSettled(const std::string& what, const std::function<void()>& walk);
-// A number that changes whenever an object's active state, place in a tree, components or
-// their enabled state change: caches over the object trees (the main camera) key on it.
-uint64_t structureVersion();
-void noteStructureChange();
 
 class GameObject final : public Object {
  public:
@@ -56,7 +53,8 @@ class GameObject final : public Object {
   // --- hierarchy ---
   GameObject* parent() const { return parent_; }
   Scene* scene() const;
-  // The engine that runs this object's scene.
+  // The engine that runs this object's scene. This and the calls that move an object among
+  // its scene's roots are in object_place.cpp, which sits above the scene.
   Engine& engine() const;
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }

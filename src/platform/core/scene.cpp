@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/warn.h"
 

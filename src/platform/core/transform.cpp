@@ -2,22 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/game_object.h"
-#include "platform/core/reflect.h"
-
 namespace eng {
 
-// Scene files write the first four under their short names.
-ENG_REGISTER_RECORD(Transform)
-void Transform::reflect(Reflect<Transform>& r) {
-  r.field("localPosition", &Transform::localPosition).alias("position");
-  r.field("localEulerAngles", &Transform::localEulerAngles).alias("rotation");
-  r.field("localScale", &Transform::localScale).alias("scale");
-  r.field("sizeDelta", &Transform::sizeDelta).alias("size");
-  r.field("anchorMin", &Transform::anchorMin);
-  r.field("anchorMax", &Transform::anchorMax);
-  r.field("pivot", &Transform::pivot);
-}
 namespace {
 
 Vec3 rotateZ(Vec3 p, float degrees) {
@@ -30,8 +16,8 @@ Vec3 rotateZ(Vec3 p, float degrees) {
 
 Rect Transform::rect() const {
   float pw = 0, ph = 0;
-  if (GameObject* p = owner_.parent()) {
-    Rect pr = p->transform().rect();
+  if (const Transform* p = parentTransform()) {
+    Rect pr = p->rect();
     pw = pr.width();
     ph = pr.height();
   }
@@ -42,8 +28,8 @@ Rect Transform::rect() const {
 
 Vec3 Transform::pivotInParent() const {
   float rx = 0, ry = 0;
-  if (GameObject* p = owner_.parent()) {
-    Rect pr = p->transform().rect();
+  if (const Transform* p = parentTransform()) {
+    Rect pr = p->rect();
     rx = pr.xMin + pr.width() * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
     ry = pr.yMin + pr.height() * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
   }
@@ -53,13 +39,13 @@ Vec3 Transform::pivotInParent() const {
 Vec3 Transform::localToWorld(Vec3 local) const {
   Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
   Vec3 inParent = rotateZ(scaled, localEulerAngles.z) + pivotInParent();
-  if (GameObject* p = owner_.parent()) return p->transform().localToWorld(inParent);
+  if (const Transform* p = parentTransform()) return p->localToWorld(inParent);
   return inParent;
 }
 
 Vec3 Transform::worldToLocal(Vec3 world) const {
   Vec3 q = world;
-  if (GameObject* p = owner_.parent()) q = p->transform().worldToLocal(world);
+  if (const Transform* p = parentTransform()) q = p->worldToLocal(world);
   q = rotateZ(q - pivotInParent(), -localEulerAngles.z);
   auto div = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
   return {div(q.x, localScale.x), div(q.y, localScale.y), div(q.z, localScale.z)};
@@ -69,15 +55,15 @@ Vec3 Transform::position() const { return localToWorld({0, 0, 0}); }
 
 void Transform::setPosition(Vec3 world) {
   Vec3 q = world;
-  if (GameObject* p = owner_.parent()) q = p->transform().worldToLocal(world);
+  if (const Transform* p = parentTransform()) q = p->worldToLocal(world);
   Vec3 anchorPoint = pivotInParent() - localPosition;
   localPosition = q - anchorPoint;
 }
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale;
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) {
-    const Vec3& ps = p->transform().localScale;
+  for (const Transform* p = parentTransform(); p; p = p->parentTransform()) {
+    const Vec3& ps = p->localScale;
     s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
   }
   return s;
@@ -85,7 +71,7 @@ Vec3 Transform::lossyScale() const {
 
 float Transform::worldRotationZ() const {
   float r = localEulerAngles.z;
-  for (GameObject* p = owner_.parent(); p; p = p->parent()) r += p->transform().localEulerAngles.z;
+  for (const Transform* p = parentTransform(); p; p = p->parentTransform()) r += p->localEulerAngles.z;
   return r;
 }
 

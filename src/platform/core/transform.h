@@ -56,6 +56,8 @@ class Transform {
   Vec3 worldToLocal(Vec3 world) const;
 
  private:
+  // The transform of the owner's parent; null at a root (defined in game_object.cpp).
+  const Transform* parentTransform() const;
   GameObject& owner_;
 };
 

@@ -82,27 +82,12 @@ bool TextRenderer::provides(const std::string& family, bool bold, char32_t codeP
   return fonts_->provides(family, bold, codePoint);
 }
 
-std::string TextRenderer::fontFile(const std::string& family, bool bold) {
-  if (family == "sans") return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  if (family == "sans-bold") return "DejaVuSans-Bold.ttf";
-  if (family == "serif") return bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf";
-  if (family == "mono") return bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf";
-  if (family == "arabic" || family == "arabic-digits") return bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf";
-  if (family == "devanagari") return bold ? "NotoSansDevanagari-Bold.ttf" : "NotoSansDevanagari-Regular.ttf";
-  return {};
-}
+std::string TextRenderer::fontFile(const std::string& family, bool bold) { return labelFontFile(family, bold); }
 
 // ------------------------------------------------------------------ making a label
 
 const std::string& TextRenderer::scriptFamily(TextScript script, const std::string& own) {
-  static const std::string kArabic = "arabic", kArabicDigits = "arabic-digits", kDevanagari = "devanagari";
-  switch (script) {
-    case TextScript::Arabic: return kArabic;
-    case TextScript::ArabicDigits: return kArabicDigits;
-    case TextScript::Devanagari: return kDevanagari;
-    case TextScript::Own: break;
-  }
-  return own;
+  return labelScriptFamily(script, own);
 }
 
 bool TextRenderer::sizesOf(const LabelRun& text, float rectW, float rectH, float pixelScale, Sizes& z) {

@@ -23,6 +23,7 @@
 
 #include "platform/core/draw_commands.h"
 #include "platform/core/job_pool.h"
+#include "platform/render/label_bitmap.h"
 #include "platform/render/raster.h"
 #include "platform/render/raster_store.h"
 #include "platform/render/text_layout.h"
@@ -35,7 +36,7 @@ class TtfFonts;
 class TextRenderer {
  public:
   // The largest side of a label's picture, in pixels.
-  static constexpr int kMaxSide = 4096;
+  static constexpr int kMaxSide = kLabelMaxSide;
   explicit TextRenderer(TextureCache& cache);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
@@ -100,19 +101,10 @@ class TextRenderer {
   static bool parseLine(const std::string& line, Request& out);
 
  private:
-  friend class TtfFonts;  // draws labels of these sizes into Made
-  // A label's pixel sizes, from its run and rectangle.
-  struct Sizes {
-    int pixels = 0, wrapPx = 0, rectHPx = 0, outline = 0;
-  };
+  using Sizes = LabelSizes;
   static bool sizesOf(const LabelRun& text, float rectW, float rectH, float pixelScale, Sizes& out);
   static std::string keyOf(const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z);
-  struct Made {
-    RasterImage image;
-    float width = 0, height = 0, pad = 0;
-    bool made = false, placeholder = false;
-    unsigned long generation = 0;  // the preparation that made it
-  };
+  using Made = LabelBitmap;
 
   // Follows the texture cache's scene: a change writes the last scene's list.
   void followScene();

@@ -1,8 +1,6 @@
 #include "platform/routine/routine.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/time.h"
-#include "platform/routine/scheduler.h"
 
 namespace eng {
 
@@ -31,14 +29,6 @@ WaitAwaiter endOfFrame() { return WaitAwaiter({WaitKind::EndOfFrame, 0, Time::fr
 
 WaitAwaiter waitUntil(std::function<bool()> predicate) {
   return WaitAwaiter({WaitKind::Until, 0, Time::frameCount(), std::move(predicate)});
-}
-
-bool RoutineHandle::running() const {
-  return id_ != 0 && Engine::exists() && Engine::current().scheduler.running(id_);
-}
-
-void RoutineHandle::stop() const {
-  if (id_ != 0 && Engine::exists()) Engine::current().scheduler.stop(id_);
 }
 
 }  // namespace eng

@@ -4,9 +4,12 @@
 #include <exception>
 
 #include "platform/core/component.h"
-#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 #include "platform/core/type_info.h"
+#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -220,7 +223,7 @@ void Scheduler::tick() {
       calls_[i].cancelled = true;
     }
     const MethodInfo* mi = call.owner->typeInfo().findMethod(call.method);
-    if (mi) Engine::guarded(call.owner->typeName() + "." + call.method, [&] { mi->call(call.owner, {}); });
+    if (mi) runtime::guarded(call.owner->typeName() + "." + call.method, [&] { mi->call(call.owner, {}); });
   }
   --depth_;
   if (depth_ == 0) collect();
@@ -245,6 +248,39 @@ void Scheduler::clear() {
     if (e->handle && !e->running) e->handle.destroy();
   entries_.clear();
   calls_.clear();
+}
+
+// The timed sequences and delayed calls of components and handles, kept here with the
+// scheduler that runs them.
+RoutineHandle Component::startRoutine(Routine routine) {
+  if (!owner_ || !owner_->activeInHierarchy() || destroying_) {
+    ENG_WARN(this, typeName() + ": a timed sequence cannot start while the object '" +
+                 (owner_ ? owner_->name : std::string("?")) + "' is inactive");
+    return {};
+  }
+  return RoutineHandle(runtime::scheduler().start(*this, std::move(routine)));
+}
+
+void Component::stopAllRoutines() { runtime::scheduler().stopAll(*this); }
+
+void Component::invoke(const std::string& method, float delay) {
+  runtime::scheduler().invoke(*this, method, delay);
+}
+
+void Component::invokeRepeating(const std::string& method, float delay, float rate) {
+  runtime::scheduler().invoke(*this, method, delay, rate < 0 ? 0 : rate);
+}
+
+void Component::cancelInvoke(const std::string& method) { runtime::scheduler().cancelInvoke(*this, method); }
+
+bool Component::isInvoking(const std::string& method) const {
+  return runtime::scheduler().isInvoking(*this, method);
+}
+
+bool RoutineHandle::running() const { return id_ != 0 && runtime::exists() && runtime::scheduler().running(id_); }
+
+void RoutineHandle::stop() const {
+  if (id_ != 0 && runtime::exists()) runtime::scheduler().stop(id_);
 }
 
 }  // namespace eng

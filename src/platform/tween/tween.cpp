@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/core/accessibility.h"
-#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/core/warn.h"
 
@@ -220,7 +220,7 @@ Runner::~Runner() = default;
 
 uint64_t Runner::add(std::unique_ptr<Tween> t) {
   t->id = nextId_++;
-  t->bornFrame = Engine::exists() ? Time::frameCount() : -1;
+  t->bornFrame = runtime::exists() ? Time::frameCount() : -1;
   uint64_t id = t->id;
   tweens_.push_back(std::move(t));
   return id;
@@ -233,7 +233,7 @@ Runner::Tween* Runner::find(uint64_t id) {
 }
 
 void Runner::tick(float scaledDelta, float unscaledDelta) {
-  const int64_t frame = Engine::exists() ? Time::frameCount() : -2;
+  const int64_t frame = runtime::exists() ? Time::frameCount() : -2;
   for (auto& t : tweens_) {
     GameObject* g = t->target.get();
     if (!g || g->destroying()) {
@@ -272,7 +272,7 @@ void Runner::clear() { tweens_.clear(); }
 
 namespace {
 
-Runner* runner() { return Engine::exists() ? &Engine::current().tweens : nullptr; }
+Runner* runner() { return runtime::exists() ? &runtime::tweens() : nullptr; }
 
 // Reads and checks a request; returns nullptr (with one logged error) when it is bad.
 std::unique_ptr<Runner::Tween> build(Kind kind, GameObject& target, const Args& args) {

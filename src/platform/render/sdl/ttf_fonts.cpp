@@ -16,6 +16,7 @@
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
 #include "platform/render/sdl/sdl_surface.h"
+#include "platform/render/text_layout.h"
 
 namespace eng {
 namespace {
@@ -99,7 +100,7 @@ void TtfFonts::stop() {
 
 bool TtfFonts::provides(const std::string& family, bool bold, char32_t codePoint) {
   // A letter of a script the family lacks is drawn with that script's font.
-  TTF_Font* f = font(TextRenderer::scriptFamily(scriptOf(codePoint), family), bold, 24);
+  TTF_Font* f = font(labelScriptFamily(scriptOf(codePoint), family), bold, 24);
   if (!f) return true;
   std::lock_guard lock(freetypeLock());
   return TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
@@ -141,7 +142,7 @@ const std::string* TtfFonts::data(const std::string& family, const std::string& 
 }
 
 TtfFonts::Face* TtfFonts::face(const std::string& family, bool bold, int pixels, int outline) {
-  std::string file = TextRenderer::fontFile(family, bold);
+  std::string file = labelFontFile(family, bold);
   if (file.empty() || !ready) return nullptr;
   std::string key = family + "|" + file + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
   if (auto it = faces_.find(key); it != faces_.end()) {
@@ -190,7 +191,7 @@ TTF_Font* TtfFonts::font(const std::string& family, bool bold, int pixels, int o
 }
 
 bool TtfFonts::available(const std::string& family, bool bold, int pixels) {
-  if (TextRenderer::fontFile(family, bold).empty()) {
+  if (labelFontFile(family, bold).empty()) {
     if (missing_.insert("family:" + family).second)
       warn("font '" + family + "' is missing_ (known: sans, sans-bold, serif, mono); a placeholder is drawn");
     return false;
@@ -213,7 +214,7 @@ int TtfFonts::lineSpan(const std::vector<TextLine>& lines, const std::string& fa
       auto k = static_cast<size_t>(p.style.script);
       if (seen[k]) continue;
       seen[k] = foreign = true;
-      take(face(TextRenderer::scriptFamily(p.style.script, family), false, pixels, 0));
+      take(face(labelScriptFamily(p.style.script, family), false, pixels, 0));
     }
   if (!foreign) return 0;  // the font's own line skip
   top = above;
@@ -232,9 +233,9 @@ int TtfFonts::width(Face& f, std::string_view s) {
 
 // ---- drawing a label ----
 
-TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& content, const std::string& family,
-                                  const TextRenderer::Sizes& z) {
-  TextRenderer::Made out;
+LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, const std::string& family,
+                           const LabelSizes& z) {
+  LabelBitmap out;
   const int pixels = z.pixels, wrapPx = z.wrapPx, rectHPx = z.rectHPx, outline = z.outline;
   const Color base = text.color;
   ++labelNo_;
@@ -253,13 +254,13 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
     lineSkip = regular ? TTF_FontLineSkip(regular->font) : px;
     MeasureText measure = [&](std::string_view s, const TextStyle& st) -> float {
       Face* f = nullptr;
-      if (st.script != TextScript::Own) f = face(TextRenderer::scriptFamily(st.script, family), st.bold, px, 0);
+      if (st.script != TextScript::Own) f = face(labelScriptFamily(st.script, family), st.bold, px, 0);
       if (!f) f = regular;
       if (st.bold && (!f || f == regular)) f = boldFace ? boldFace : (boldFace = face(family, true, px, 0));
       return f ? static_cast<float>(width(*f, s)) : 0;
     };
     FontDraws draws = [&](TextScript script, char32_t cp) {
-      Face* f = face(TextRenderer::scriptFamily(script, family), false, px, 0);
+      Face* f = face(labelScriptFamily(script, family), false, px, 0);
       return !f || TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(cp)) != 0;
     };
     auto laid = layoutText(runs, static_cast<float>(wrapPx), measure, draws);
@@ -311,7 +312,7 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
     }
   }
   if (lines.empty()) return out;
-  if (static_cast<int>(lines.size()) * lineSkip > TextRenderer::kMaxSide) lines.resize(static_cast<size_t>(std::max(1, TextRenderer::kMaxSide / std::max(lineSkip, 1))));
+  if (static_cast<int>(lines.size()) * lineSkip > kLabelMaxSide) lines.resize(static_cast<size_t>(std::max(1, kLabelMaxSide / std::max(lineSkip, 1))));
 
   int height = static_cast<int>(lines.size()) * lineSkip;
   int width = wrapPx;
@@ -328,7 +329,7 @@ TextRenderer::Made TtfFonts::make(const LabelRun& text, const std::string& conte
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        const std::string* drawn = &TextRenderer::scriptFamily(piece.style.script, family);
+        const std::string* drawn = &labelScriptFamily(piece.style.script, family);
         Face* f = face(*drawn, piece.style.bold, used, pass == 0 ? outline : 0);
         if (!f) f = face(*(drawn = &family), piece.style.bold, used, pass == 0 ? outline : 0);
         Face* plain = f ? face(*drawn, piece.style.bold, used, 0) : nullptr;

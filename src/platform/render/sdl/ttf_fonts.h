@@ -14,7 +14,9 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/render/text_renderer.h"
+#include "platform/core/draw_commands.h"
+#include "platform/render/label_bitmap.h"
+#include "platform/render/text_layout.h"
 
 namespace eng {
 
@@ -36,8 +38,8 @@ class TtfFonts {
   // True when the family's font draws `codePoint` itself; also true when it cannot be opened.
   bool provides(const std::string& family, bool bold, char32_t codePoint);
   // The label of `text` at the sizes `z`; not made (placeholder set) when its font is missing.
-  TextRenderer::Made make(const LabelRun& text, const std::string& content, const std::string& family,
-                          const TextRenderer::Sizes& z);
+  LabelBitmap make(const LabelRun& text, const std::string& content, const std::string& family,
+                   const LabelSizes& z);
 
  private:
   // An open font at one size, with or without an outline (a font of its own, so that
