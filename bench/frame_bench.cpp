@@ -67,12 +67,15 @@ BENCHMARK(BM_LogicFrameColliders)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrose
 
 // A screen of the game's art where nothing moves.
 std::string stillScene() {
-  std::string children = R"({"name": "Background", "transform": {"stretch": true}, "components": [{"type": "Image", "sprite": "sprites/ui/bg/menu.svg"}]})";
+  std::string children =
+      R"({"name": "Background", "transform": {"stretch": true}, "components": [{"type": "Image", "sprite": "sprites/ui/bg/menu.svg"}]})";
   for (int i = 0; i < 40; ++i)
-    children += ",{\"name\": \"S" + std::to_string(i) + "\", \"transform\": {\"position\": [" + std::to_string(-400 + (i % 5) * 200) +
-                ", " + std::to_string(-800 + (i / 5) * 200) + "], \"size\": [160, 160]}, \"components\": [{\"type\": \"Image\", " +
+    children += ",{\"name\": \"S" + std::to_string(i) + "\", \"transform\": {\"position\": [" +
+                std::to_string(-400 + (i % 5) * 200) + ", " + std::to_string(-800 + (i / 5) * 200) +
+                "], \"size\": [160, 160]}, \"components\": [{\"type\": \"Image\", " +
                 "\"sprite\": \"sprites/ui/item_frame.svg\"}, {\"type\": \"Button\"}]}";
-  children += R"(,{"name": "Title", "transform": {"position": [0, 800], "size": [800, 120]}, "components": [{"type": "Text", "text": "Still screen", "fontSize": 60}]})";
+  children +=
+      R"(,{"name": "Title", "transform": {"position": [0, 800], "size": [800, 120]}, "components": [{"type": "Text", "text": "Still screen", "fontSize": 60}]})";
   return R"({"objects": [
     {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographic": true}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +

@@ -15,10 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -117,7 +117,8 @@ int printDigests() {
       {"a fairly long label that cannot fit on one line", "sans", 60, 400, 600, 1, false, false, false, true, 0},
       {"WWWWWWWW", "sans", 100, 500, 120, 1, true, false, false, true, 4},
       {"WWWWWWWW", "sans", 100, 500, 120, 0.5f, true, true, false, true, 4},
-      {"<color=#00ff00>MMMM</color> <b>bold</b> and <color=red>red <b>both</b></color>", "serif", 48, 300, 300, 1, false, true, false, true, 8},
+      {"<color=#00ff00>MMMM</color> <b>bold</b> and <color=red>red <b>both</b></color>", "serif", 48, 300, 300, 1, false, true,
+       false, true, 8},
       {"first\nsecond\n\nfourth line here", "mono", 40, 200, 400, 0.75f, true, true, true, true, 2},
       {"Tap a category below to open its wardrobe", "sans-bold", 40, 260, 150, 1, true, false, false, true, 4},
       {"héllo wörld ééééé abcdefghijklmnopqrstuvwxyz", "sans", 33, 150, 500, 1.3f, false, true, false, true, 6},
@@ -157,8 +158,9 @@ int printDigests() {
           mix(static_cast<uint64_t>(b.image->height));
           for (uint32_t p : b.image->pixels) mix(p);
         }
-        std::printf("%s | %s %d %.2f x %.2f at %.2f | %.1f %.1f %.1f %d | %016llx\n", name.c_str(), l.text.c_str(), l.run.fontSize, l.w, l.h,
-                    l.scale, b.width, b.height, b.pad, b.placeholder, static_cast<unsigned long long>(h));
+        std::printf("%s | %s %d %.2f x %.2f at %.2f | %.1f %.1f %.1f %d | %016llx\n", name.c_str(), l.text.c_str(),
+                    l.run.fontSize, l.w, l.h, l.scale, b.width, b.height, b.pad, b.placeholder,
+                    static_cast<unsigned long long>(h));
       }
     }
   }
@@ -199,7 +201,8 @@ size_t plainTtf(const std::vector<Label>& ls) {
     TTF_Font*& f = fonts[key];
     if (!f) {
       std::filesystem::path path = eng::Assets::resolve("fonts/" + file);
-      if (path.empty() || !std::filesystem::is_regular_file(path)) path = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file;
+      if (path.empty() || !std::filesystem::is_regular_file(path))
+        path = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file;
       f = TTF_OpenFont(path.string().c_str(), pixels);
     }
     if (!f) continue;
@@ -229,8 +232,9 @@ void BM_Labels(benchmark::State& state, const char* scene, Sight sight) {
     for (const Label& l : ls) {
       auto t0 = std::chrono::steady_clock::now();
       text.label(l.run, l.w, l.h, l.scale);
-      std::fprintf(stderr, "%s: %.3f ms %s %d px %.0f x %.0f at %.3f%s%s%s '%s'\n", scene, msSince(t0), l.font.c_str(), l.run.fontSize, l.w, l.h,
-                   l.scale, l.run.bestFit ? " fit" : "", l.run.outline ? " outline" : "", l.run.bold ? " bold" : "", l.text.c_str());
+      std::fprintf(stderr, "%s: %.3f ms %s %d px %.0f x %.0f at %.3f%s%s%s '%s'\n", scene, msSince(t0), l.font.c_str(),
+                   l.run.fontSize, l.w, l.h, l.scale, l.run.bestFit ? " fit" : "", l.run.outline ? " outline" : "",
+                   l.run.bold ? " bold" : "", l.text.c_str());
     }
   }
   if (TTF_Init() != 0) {
@@ -289,15 +293,33 @@ void BM_Labels(benchmark::State& state, const char* scene, Sight sight) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_first, "MyMainMenu", Sight::First)->Name("Labels/MyMainMenu/first")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, ShowSelection_first, "ShowSelection", Sight::First)->Name("Labels/ShowSelection/first")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_first, "FancyDressShow", Sight::First)->Name("Labels/FancyDressShow/first")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_seen, "MyMainMenu", Sight::Seen)->Name("Labels/MyMainMenu/seen")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, ShowSelection_seen, "ShowSelection", Sight::Seen)->Name("Labels/ShowSelection/seen")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_seen, "FancyDressShow", Sight::Seen)->Name("Labels/FancyDressShow/seen")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_prepared, "MyMainMenu", Sight::Prepared)->Name("Labels/MyMainMenu/prepared")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, ShowSelection_prepared, "ShowSelection", Sight::Prepared)->Name("Labels/ShowSelection/prepared")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_prepared, "FancyDressShow", Sight::Prepared)->Name("Labels/FancyDressShow/prepared")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_first, "MyMainMenu", Sight::First)
+    ->Name("Labels/MyMainMenu/first")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, ShowSelection_first, "ShowSelection", Sight::First)
+    ->Name("Labels/ShowSelection/first")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_first, "FancyDressShow", Sight::First)
+    ->Name("Labels/FancyDressShow/first")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_seen, "MyMainMenu", Sight::Seen)
+    ->Name("Labels/MyMainMenu/seen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, ShowSelection_seen, "ShowSelection", Sight::Seen)
+    ->Name("Labels/ShowSelection/seen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_seen, "FancyDressShow", Sight::Seen)
+    ->Name("Labels/FancyDressShow/seen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, MyMainMenu_prepared, "MyMainMenu", Sight::Prepared)
+    ->Name("Labels/MyMainMenu/prepared")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, ShowSelection_prepared, "ShowSelection", Sight::Prepared)
+    ->Name("Labels/ShowSelection/prepared")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Labels, FancyDressShow_prepared, "FancyDressShow", Sight::Prepared)
+    ->Name("Labels/FancyDressShow/prepared")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (std::getenv("LABEL_BENCH_DIGEST")) return printDigests();

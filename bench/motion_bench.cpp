@@ -32,8 +32,13 @@ void BM_TickLoopingTweens(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {
     objects.push_back(std::make_unique<eng::GameObject>("O" + std::to_string(i)));
-    auto args = eng::tween::Args().set("x", 100).set("y", 50).set("time", 0.7f).set("islocal", true)
-                    .set("easetype", "easeOutBack").set("looptype", "pingPong");
+    auto args = eng::tween::Args()
+                    .set("x", 100)
+                    .set("y", 50)
+                    .set("time", 0.7f)
+                    .set("islocal", true)
+                    .set("easetype", "easeOutBack")
+                    .set("looptype", "pingPong");
     if (i % 3 == 0) eng::tween::moveTo(*objects.back(), args);
     if (i % 3 == 1) eng::tween::rotateTo(*objects.back(), args);
     if (i % 3 == 2) eng::tween::scaleTo(*objects.back(), args);

@@ -43,8 +43,8 @@
 #include "platform/core/log.h"
 #include "platform/io/scene_file.h"
 #include "platform/render/canvas_renderer.h"
-#include "platform/ui/scene_drawer.h"
 #include "platform/render/raster.h"
+#include "platform/ui/scene_drawer.h"
 #include "shows/show_screens.h"
 #include "sprite_scene.h"
 #include "state/game_manager.h"
@@ -156,8 +156,12 @@ void replayOurs(const std::vector<eng::RasterCall>& calls, eng::FrameBuffer& fra
   for (const auto& c : calls) {
     frame.setClip(c.clip);
     switch (c.kind) {
-      case eng::RasterCall::Clear: frame.clear(c.color); break;
-      case eng::RasterCall::Fill: frame.fillRect(c.rect, c.color); break;
+      case eng::RasterCall::Clear:
+        frame.clear(c.color);
+        break;
+      case eng::RasterCall::Fill:
+        frame.fillRect(c.rect, c.color);
+        break;
       case eng::RasterCall::Blit:
         frame.blit(*c.image, static_cast<int>(c.toPixels.tx), static_cast<int>(c.toPixels.ty), c.rect, c.color);
         break;
@@ -180,8 +184,12 @@ void replayBand(const std::vector<eng::RasterCall>& calls, eng::FrameBuffer& ban
     clip.y -= y0;
     band.setClip(clip);
     switch (c.kind) {
-      case eng::RasterCall::Clear: band.clear(c.color); break;
-      case eng::RasterCall::Fill: band.fillRect({c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h}, c.color); break;
+      case eng::RasterCall::Clear:
+        band.clear(c.color);
+        break;
+      case eng::RasterCall::Fill:
+        band.fillRect({c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h}, c.color);
+        break;
       case eng::RasterCall::Blit:
         band.blit(*c.image, static_cast<int>(c.toPixels.tx), static_cast<int>(c.toPixels.ty) - y0, c.rect, c.color);
         break;
@@ -232,7 +240,8 @@ void benchBands(benchmark::State& state, const std::vector<eng::RasterCall>& cal
     for (int y = 0; y < band.height(); ++y)
       for (int x = 0; x < kWidth; ++x)
         for (int sh = 0; sh < 24; sh += 8)
-          sum += std::abs(static_cast<int>((band.row(y)[x] >> sh) & 0xFF) - static_cast<int>((whole.row(y + k * rowsEach)[x] >> sh) & 0xFF));
+          sum += std::abs(static_cast<int>((band.row(y)[x] >> sh) & 0xFF) -
+                          static_cast<int>((whole.row(y + k * rowsEach)[x] >> sh) & 0xFF));
   }
   state.counters["diff_vs_whole"] = sum / (static_cast<double>(kWidth) * kHeight * 3);
 }
@@ -405,12 +414,13 @@ int main(int argc, char** argv) {
       for (const auto& c : r.calls)
         if (c.kind == eng::RasterCall::Image && !c.unit)
           std::printf("%s: %dx%d picture over %dx%d at %d,%d; texel map %g %g %g %g; tint %g %g %g %g%s\n", r.name.c_str(),
-                      c.image->width, c.image->height, c.rect.w, c.rect.h, c.rect.x, c.rect.y, c.toTexel.a, c.toTexel.b, c.toTexel.c,
-                      c.toTexel.d, c.color.r, c.color.g, c.color.b, c.color.a, c.sector ? " (sector)" : "");
+                      c.image->width, c.image->height, c.rect.w, c.rect.h, c.rect.x, c.rect.y, c.toTexel.a, c.toTexel.b,
+                      c.toTexel.c, c.toTexel.d, c.color.r, c.color.g, c.color.b, c.color.a, c.sector ? " (sector)" : "");
   for (const Recording& r : recordings) {
     const auto* calls = &r.calls;
     for (bool vectorised : {true, false}) {
-      benchmark::RegisterBenchmark(((vectorised ? "Ours/" : "Plain/") + r.name).c_str(), [calls, vectorised](benchmark::State& state) {
+      benchmark::RegisterBenchmark(((vectorised ? "Ours/" : "Plain/") + r.name).c_str(), [calls,
+                                                                                          vectorised](benchmark::State& state) {
         eng::FrameBuffer frame;
         frame.resize(kWidth, kHeight);
         eng::setRasterVectorised(vectorised);
@@ -440,10 +450,9 @@ int main(int argc, char** argv) {
       if (r.name.find("Scaled/") != std::string::npos)
         for (size_t k = 0; k < r.calls.size(); ++k)
           if (!r.calls[k].sector)
-            benchmark::RegisterBenchmark(("Call/" + r.name + "/" + std::to_string(k)).c_str(),
-                                         [one = std::vector<eng::RasterCall>{r.calls[k]}](benchmark::State& state) {
-                                           benchPaired(state, one);
-                                         });
+            benchmark::RegisterBenchmark(
+                ("Call/" + r.name + "/" + std::to_string(k)).c_str(),
+                [one = std::vector<eng::RasterCall>{r.calls[k]}](benchmark::State& state) { benchPaired(state, one); });
     }
     benchmark::RegisterBenchmark(("Pixman/" + r.name).c_str(), [calls](benchmark::State& state) {
       PixmanFrame frame;

@@ -16,6 +16,7 @@
 // the longest time an old frame stayed on screen while pictures were made (longest_hold_ms).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +26,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "app/runtime.h"
@@ -182,9 +182,15 @@ void BM_Session(benchmark::State& state, const char* kind, bool standIns) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Session, cold, "cold", false)->Name("Session/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Session, prebuilt, "prebuilt", false)->Name("Session/prebuilt")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, prebuilt, "prebuilt", false)
+    ->Name("Session/prebuilt")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Session, warm, "warm", false)->Name("Session/warm")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Session, cold_window, "cold", true)->Name("Session/cold/window")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, cold_window, "cold", true)
+    ->Name("Session/cold/window")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Session, prebuilt_window, "prebuilt", true)
     ->Name("Session/prebuilt/window")
     ->Iterations(1)

@@ -8,11 +8,12 @@ namespace {
 
 // 300 pictures of the game's art in rows, some turned or faded, and 50 labels.
 std::string benchScene() {
-  const char* sprites[] = {"sprites/ui/item_frame.svg", "sprites/ui/badge_coin.svg", "sprites/ui/badge_lock.svg",
+  const char* sprites[] = {"sprites/ui/item_frame.svg", "sprites/ui/badge_coin.svg",  "sprites/ui/badge_lock.svg",
                            "sprites/ui/sparkle.svg",    "sprites/ui/button_pink.svg", "sprites/ui/coin_pill.svg"};
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> x(-480, 480), y(-900, 900), unit(0, 1);
-  std::string children = R"({"name": "Background", "transform": {"stretch": true}, "components": [{"type": "Image", "sprite": "sprites/ui/bg/menu.svg"}]})";
+  std::string children =
+      R"({"name": "Background", "transform": {"stretch": true}, "components": [{"type": "Image", "sprite": "sprites/ui/bg/menu.svg"}]})";
   for (int i = 0; i < 299; ++i) {
     float size = 80 + 120 * unit(rng);
     std::string rot = i % 7 == 0 ? ", \"rotation\": [0, 0, " + std::to_string(static_cast<int>(unit(rng) * 360)) + "]" : "";

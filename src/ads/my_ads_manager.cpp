@@ -1,14 +1,14 @@
 #include "ads/my_ads_manager.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cstdint>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/settings.h"
 #include "platform/ui/audio_source.h"
-#include "platform/core/warn.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ E enumSetting(const char* path, E fallback) {
   if (v.is_string())
     for (auto& e : enumEntries(E{}))
       if (v.get<std::string>() == e.name) return static_cast<E>(e.value);
-  ENG_WARN("MyAdsManager", std::string("setting ") + path + " is not a value of " + enumTypeName(E{}) + "; using " +
-                    eng::enumName(fallback));
+  ENG_WARN("MyAdsManager",
+           std::string("setting ") + path + " is not a value of " + enumTypeName(E{}) + "; using " + eng::enumName(fallback));
   return fallback;
 }
 
@@ -265,8 +265,7 @@ void MyAdsManager::RequestBannerView() {
     bannerView->destroy();
     bannerView.reset();
   }
-  auto size = mobileads::AdSize::anchoredAdaptiveBanner(mobileads::AdSize::FullWidth,
-                                                        mobileads::ScreenOrientation::Portrait);
+  auto size = mobileads::AdSize::anchoredAdaptiveBanner(mobileads::AdSize::FullWidth, mobileads::ScreenOrientation::Portrait);
   bannerView = mobileads::BannerView::create(AdmobBannerId, size, AdmobBannerPosition);
   bannerView->onBannerAdLoaded = relay(this, &MyAdsManager::OnBannerAdLoadEvent);
   auto failed = relay(this, &MyAdsManager::OnBannerAdFailToLoadEvent);
@@ -375,20 +374,18 @@ void MyAdsManager::InitializeApplovinInterstitial() {
     interstitialRetryAttempt += 1;
     invoke("LoadApplovinInterstitial", RetryDelay(interstitialRetryAttempt));
   });
-  ev.onAdDisplayFailedEvent.add(
-      this, [this](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
-        DebugLog("Interstitial failed to display with error code: " + e.codeName(), true);
-        LoadApplovinInterstitial();
-        if (e.code != mediation::ErrorCode::FullscreenAdAlreadyShowing) ResumeAudio();
-      });
+  ev.onAdDisplayFailedEvent.add(this, [this](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
+    DebugLog("Interstitial failed to display with error code: " + e.codeName(), true);
+    LoadApplovinInterstitial();
+    if (e.code != mediation::ErrorCode::FullscreenAdAlreadyShowing) ResumeAudio();
+  });
   ev.onAdHiddenEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
     DebugLog("Interstitial dismissed");
     LoadApplovinInterstitial();
     ResumeAudio();
   });
-  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Interstitial revenue paid");
-  });
+  ev.onAdRevenuePaidEvent.add(this,
+                              [this](const std::string&, const mediation::AdInfo&) { DebugLog("Interstitial revenue paid"); });
   LoadApplovinInterstitial();
 }
 
@@ -413,33 +410,26 @@ void MyAdsManager::InitializeApplovinRewarded() {
     DebugLog("Rewarded ad failed to load with error code: " + e.codeName(), true);
     invoke("LoadApplovinRewarded", RetryDelay(rewardedRetryAttempt));
   });
-  ev.onAdDisplayedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Rewarded ad displayed");
+  ev.onAdDisplayedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("Rewarded ad displayed"); });
+  ev.onAdDisplayFailedEvent.add(this, [this](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
+    DebugLog("Rewarded ad failed to display with error code: " + e.codeName(), true);
+    LoadApplovinRewarded();
+    if (e.code != mediation::ErrorCode::FullscreenAdAlreadyShowing) ResumeAudio();
   });
-  ev.onAdDisplayFailedEvent.add(
-      this, [this](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
-        DebugLog("Rewarded ad failed to display with error code: " + e.codeName(), true);
-        LoadApplovinRewarded();
-        if (e.code != mediation::ErrorCode::FullscreenAdAlreadyShowing) ResumeAudio();
-      });
-  ev.onAdClickedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Rewarded ad clicked");
-  });
+  ev.onAdClickedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("Rewarded ad clicked"); });
   ev.onAdHiddenEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
     DebugLog("Rewarded ad dismissed");
     invoke("LoadApplovinRewarded", 1);
     ResumeAudio();
     onRewardedVideoClosedEvent.raise();
   });
-  ev.onAdReceivedRewardEvent.add(
-      this, [this](const std::string&, const mediation::Reward&, const mediation::AdInfo&) {
-        DebugLog("Rewarded ad received reward");
-        invoke("GiveReward", 0.5f);
-        ResumeAudio();
-      });
-  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Rewarded ad revenue paid");
+  ev.onAdReceivedRewardEvent.add(this, [this](const std::string&, const mediation::Reward&, const mediation::AdInfo&) {
+    DebugLog("Rewarded ad received reward");
+    invoke("GiveReward", 0.5f);
+    ResumeAudio();
   });
+  ev.onAdRevenuePaidEvent.add(this,
+                              [this](const std::string&, const mediation::AdInfo&) { DebugLog("Rewarded ad revenue paid"); });
   LoadApplovinRewarded();
 }
 
@@ -464,34 +454,27 @@ void MyAdsManager::InitializeApplovinRewardedInterstitial() {
     DebugLog("Rewarded interstitial ad failed to load with error code: " + e.codeName(), true);
     invoke("LoadApplovinRewardedInterstitial", RetryDelay(rewardedInterstitialRetryAttempt));
   });
-  ev.onAdDisplayedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Rewarded interstitial ad displayed");
+  ev.onAdDisplayedEvent.add(
+      this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("Rewarded interstitial ad displayed"); });
+  ev.onAdDisplayFailedEvent.add(this, [this](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
+    DebugLog("Rewarded interstitial ad failed to display with error code: " + e.codeName(), true);
+    LoadApplovinRewardedInterstitial();
   });
-  ev.onAdDisplayFailedEvent.add(
-      this, [this](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
-        DebugLog("Rewarded interstitial ad failed to display with error code: " + e.codeName(), true);
-        LoadApplovinRewardedInterstitial();
-      });
-  ev.onAdClickedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Rewarded interstitial ad clicked");
-  });
+  ev.onAdClickedEvent.add(this,
+                          [this](const std::string&, const mediation::AdInfo&) { DebugLog("Rewarded interstitial ad clicked"); });
   ev.onAdHiddenEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
     DebugLog("Rewarded interstitial ad dismissed");
     LoadApplovinRewardedInterstitial();
   });
-  ev.onAdReceivedRewardEvent.add(
-      this, [this](const std::string&, const mediation::Reward&, const mediation::AdInfo&) {
-        DebugLog("Rewarded interstitial ad received reward");
-      });
-  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Rewarded interstitial ad revenue paid");
+  ev.onAdReceivedRewardEvent.add(this, [this](const std::string&, const mediation::Reward&, const mediation::AdInfo&) {
+    DebugLog("Rewarded interstitial ad received reward");
   });
+  ev.onAdRevenuePaidEvent.add(
+      this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("Rewarded interstitial ad revenue paid"); });
   LoadApplovinRewardedInterstitial();
 }
 
-void MyAdsManager::LoadApplovinRewardedInterstitial() {
-  mediation::loadRewardedInterstitialAd(RewardedInterstitialAdUnitId);
-}
+void MyAdsManager::LoadApplovinRewardedInterstitial() { mediation::loadRewardedInterstitialAd(RewardedInterstitialAdUnitId); }
 
 void MyAdsManager::ShowRewardedInterstitialAd() {
   if (mediation::isRewardedInterstitialAdReady(RewardedInterstitialAdUnitId))
@@ -506,9 +489,7 @@ void MyAdsManager::InitializeApplovinBanner() {
     DebugLog("Banner ad failed to load with error code: " + e.codeName(), true);
   });
   ev.onAdClickedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("Banner ad clicked"); });
-  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("Banner ad revenue paid");
-  });
+  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("Banner ad revenue paid"); });
   mediation::createBanner(BannerAdUnitId, applovinBannerPosition);
   mediation::setBannerBackgroundColor(BannerAdUnitId, eng::Color{0, 0, 0, 0.5f});
 }
@@ -521,9 +502,7 @@ void MyAdsManager::InitializeMRecAds() {
     DebugLog("MRec ad failed to load with error code: " + e.codeName(), true);
   });
   ev.onAdClickedEvent.add(this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("MRec ad clicked"); });
-  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) {
-    DebugLog("MRec ad revenue paid");
-  });
+  ev.onAdRevenuePaidEvent.add(this, [this](const std::string&, const mediation::AdInfo&) { DebugLog("MRec ad revenue paid"); });
   mediation::createMRec(MRecAdUnitId, mediation::AdViewPosition::BottomCenter);
 }
 

@@ -16,9 +16,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/event_list.h"
 #include "platform/core/object.h"
 #include "platform/core/type_info.h"
-#include "platform/core/event_list.h"
 #include "platform/sdk/mediation.h"
 #include "platform/sdk/mobile_ads.h"
 

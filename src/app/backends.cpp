@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "app/runtime.h"
 #include "platform/core/backend.h"
 #include "platform/core/log.h"
 #include "platform/core/version.h"
+#include "platform/core/warn.h"
 #include "platform/io/paths.h"
-#include "app/runtime.h"
 #include "platform/render/sdl_backend.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/scene_drawer.h"
-#include "platform/core/warn.h"
 
 namespace app {
 
@@ -50,8 +50,12 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   const bool drawEveryFrame = options.drawEveryFrame;
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
-    if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight,
-                                      .rasterStore = rasterStore(options), .prebuiltRasters = prebuiltRasters(), .icon = windowIcon()}))
+    if (auto b = eng::makeSdlBackend({.window = true,
+                                      .width = options.windowWidth,
+                                      .height = options.windowHeight,
+                                      .rasterStore = rasterStore(options),
+                                      .prebuiltRasters = prebuiltRasters(),
+                                      .icon = windowIcon()}))
       return b;
     ENG_WARN("start-up", "no window could be opened; drawing off-screen instead");
   } else if (kind != "offscreen") {
@@ -59,8 +63,11 @@ std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   }
   // Headless runs draw a frame only when a picture of it is asked for (or, for measuring,
   // every frame).
-  if (auto b = eng::makeSdlBackend({.window = false, .drawOnDemand = !drawEveryFrame, .rasterStore = rasterStore(options),
-                                    .prebuiltRasters = prebuiltRasters(), .standIns = options.standIns}))
+  if (auto b = eng::makeSdlBackend({.window = false,
+                                    .drawOnDemand = !drawEveryFrame,
+                                    .rasterStore = rasterStore(options),
+                                    .prebuiltRasters = prebuiltRasters(),
+                                    .standIns = options.standIns}))
     return b;
   ENG_WARN("start-up", "off-screen drawing is not available; running without drawing");
   return std::make_unique<eng::LogicOnlyBackend>();

@@ -19,8 +19,10 @@ eng::Json describeTypes() {
     eng::Json fields = eng::Json::array(), methods = eng::Json::array();
     for (const eng::FieldInfo* f : t->allFields()) fields.push_back({{"name", f->name}, {"type", f->type ? f->type->name : ""}});
     for (const eng::MethodInfo& m : t->methods) methods.push_back({{"name", m.name}, {"arguments", m.params.size()}});
-    list.push_back({{"name", t->name}, {"base", t->base ? eng::Json(t->base->name) : eng::Json(nullptr)},
-                    {"fields", std::move(fields)}, {"methods", std::move(methods)}});
+    list.push_back({{"name", t->name},
+                    {"base", t->base ? eng::Json(t->base->name) : eng::Json(nullptr)},
+                    {"fields", std::move(fields)},
+                    {"methods", std::move(methods)}});
   }
   eng::Json out = {{"types", std::move(list)}, {"shows", game::describeShows()}};
   out["itemTags"] = game::describeItemTags();

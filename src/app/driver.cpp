@@ -39,7 +39,6 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-
 Json objectJson(const eng::GameObject& g) {
   Json j = Json::object();
   j["name"] = g.name;
@@ -79,7 +78,6 @@ bool followRef(Target& x) {
   }
   return true;
 }
-
 
 // Parses an index "[3]" at position i of a segment; returns false when malformed.
 bool parseIndex(const std::string& seg, size_t& i, size_t& out) {

@@ -43,8 +43,8 @@ class DriverError : public std::runtime_error {
 struct Target {
   const eng::TypeInfo* type = nullptr;  // type of the value at `value`
   void* value = nullptr;
-  eng::GameObject* object = nullptr;     // the object the value belongs to, when there is one
-  eng::Component* component = nullptr;   // the component, when the address names one
+  eng::GameObject* object = nullptr;    // the object the value belongs to, when there is one
+  eng::Component* component = nullptr;  // the component, when the address names one
   // Element of a list of bools (no address of its own).
   const eng::TypeInfo* boolListType = nullptr;
   size_t boolIndex = 0;

@@ -29,9 +29,7 @@ eng::Json status() {
   return j;
 }
 
-void settle(Driver& d) {
-  d.runFrames(kSettleFrames);
-}
+void settle(Driver& d) { d.runFrames(kSettleFrames); }
 
 eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string&) {
   const char* usage =
@@ -90,7 +88,8 @@ eng::Json ads(Driver& d, const std::vector<std::string>& args, const std::string
 }  // namespace
 
 std::vector<CommandSpec> adCommands() {
-  return {{"ads", ads,
+  return {{"ads",
+           ads,
            {{"ads fill all|none",
              "the local test ad network fills every valid ad unit / fails every later load with NoFill (the mediation SDK's "
              "`ENTER_..._HERE` placeholder units never fill)"},

@@ -94,7 +94,8 @@ Json call(Driver& d, const Args& a, const std::string&) {
   std::vector<Json> args;
   for (size_t i = 1; i < a.size(); ++i) args.push_back(Driver::wordValue(a[i]));
   const eng::MethodInfo* m = t.methodType->findMethod(t.method, static_cast<int>(args.size()));
-  if (!m) throw DriverError(t.methodType->name + "." + t.method + " does not take " + std::to_string(args.size()) + " argument(s)");
+  if (!m)
+    throw DriverError(t.methodType->name + "." + t.method + " does not take " + std::to_string(args.size()) + " argument(s)");
   try {
     return m->call(t.methodSelf, args);
   } catch (const std::invalid_argument& e) {
@@ -199,19 +200,24 @@ std::vector<CommandSpec> coreCommands() {
       {"load", load, {{"load SCENE", "load a scene now"}}},
       {"frames", frames, {{"frames N", "run N frames at the fixed step"}}},
       {"wait", wait, {{"wait SECONDS", "run frames at the fixed step until that much time has passed"}}},
-      {"click", click,
+      {"click",
+       click,
        {{"click ADDRESS",
          "tap a button as a finger would: at the centre of its visible part, through the same hit test as the pointer; fails "
          "unless it is active and interactable, and when something else would take the tap there (the answer names it) or "
          "none of it is on the screen"}}},
-      {"press", press, {{"press ADDRESS", "work a button directly, without a hit test (for a button that is covered on purpose)"}}},
-      {"call", call,
+      {"press",
+       press,
+       {{"press ADDRESS", "work a button directly, without a hit test (for a button that is covered on purpose)"}}},
+      {"call",
+       call,
        {{"call ADDRESS ARGS...",
          "run a public operation by name, as a button would: `call @FancyDressShow.SelectedCatagory 5`; the answer carries "
          "its result when it has one"}}},
       {"get", get, {{"get ADDRESS", "a value as JSON (for an object: name, active flags, components and their fields)"}}},
       {"text", text, {{"text ADDRESS", "a label's text as it shows (in the language in use)"}}},
-      {"expect", expect,
+      {"expect",
+       expect,
        {{"expect ADDRESS active|inactive", "the object is (not) active in the hierarchy"},
         {"expect ADDRESS = JSON", "the value equals JSON"}}},
       {"set", set, {{"set ADDRESS JSON", "write a field (to set up a case)"}}},

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/driver_commands.h"
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus.h"

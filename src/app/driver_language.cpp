@@ -22,7 +22,8 @@ eng::Json language(Driver& d, const std::vector<std::string>& args, const std::s
 }  // namespace
 
 std::vector<CommandSpec> languageCommands() {
-  return {{"language", language,
+  return {{"language",
+           language,
            {{"language [CODE]",
              "the language in use, or switch to CODE (en, es, pt_BR, fr, hi, ar) for the rest of the run; labels follow "
              "at the next frame; answers `{\"language\":CODE}`"}}}};

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "app/driver_commands.h"
-#include "platform/io/reflection.h"
 #include "platform/core/parse_number.h"
 #include "platform/core/random.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
 #include "state/save_data.h"
@@ -72,7 +72,8 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
     scenes.insert(engine.scenes.activeScene().name());
     int coins = game::SaveData::Instance().Coins;
     minCoins = std::min(minCoins, coins);
-    if (coins < 0) throw DriverError("monkey: the balance went negative (" + std::to_string(coins) + ") at step " + std::to_string(i));
+    if (coins < 0)
+      throw DriverError("monkey: the balance went negative (" + std::to_string(coins) + ") at step " + std::to_string(i));
   }
   std::string saveState = "none yet";
   const std::string& file = game::Zarn_SaveLoad::filePath();
@@ -83,17 +84,22 @@ eng::Json monkey(Driver& d, const std::vector<std::string>& args, const std::str
     if (j["Coins"].get<int>() < 0) throw DriverError("monkey: the saved balance is negative");
     saveState = "valid";
   }
-  return eng::Json{{"steps", steps},       {"buttonTaps", buttonTaps},
-                   {"blindTaps", blindTaps}, {"drags", drags},
-                   {"waits", waits},         {"scenes", eng::Json(std::vector<std::string>(scenes.begin(), scenes.end()))},
+  return eng::Json{{"steps", steps},
+                   {"buttonTaps", buttonTaps},
+                   {"blindTaps", blindTaps},
+                   {"drags", drags},
+                   {"waits", waits},
+                   {"scenes", eng::Json(std::vector<std::string>(scenes.begin(), scenes.end()))},
                    {"finalScene", engine.scenes.activeScene().name()},
-                   {"minCoins", minCoins},   {"saveFile", saveState}};
+                   {"minCoins", minCoins},
+                   {"saveFile", saveState}};
 }
 
 }  // namespace
 
 std::vector<CommandSpec> monkeyCommands() {
-  return {{"monkey", monkey,
+  return {{"monkey",
+           monkey,
            {{"monkey STEPS SEED",
              "a seeded random player: taps random pressable buttons, taps and drags at random, waits; fails if the balance goes "
              "negative or the save file stops reading back; answers a summary"}}}};

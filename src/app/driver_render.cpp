@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/driver_commands.h"
-#include "platform/io/reflection.h"
 #include "platform/io/atomic_file.h"
+#include "platform/io/reflection.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/scroll_rect.h"
@@ -99,7 +99,8 @@ eng::Json reveal(Driver& d, const std::vector<std::string>& args, const std::str
   eng::Vec2 moved{0, 0};
   for (int i = 0; i < kMostSwipes; ++i) {
     const eng::Rect shownView = eng::visibleRectOf(view);
-    if (shownView.width() <= 0 || shownView.height() <= 0) throw DriverError("reveal: the scroll view of '" + g.path() + "' is not on the screen");
+    if (shownView.width() <= 0 || shownView.height() <= 0)
+      throw DriverError("reveal: the scroll view of '" + g.path() + "' is not on the screen");
     const eng::Rect box = eng::canvasQuadOf(g).bounds();
     if (wholeInside(box, shownView)) return eng::Json{{"moved", point(moved)}};
     eng::Vec2 viewCentre{(shownView.xMin + shownView.xMax) / 2, (shownView.yMin + shownView.yMax) / 2};
@@ -135,7 +136,8 @@ eng::Json frametimes(Driver& d, const std::vector<std::string>&, const std::stri
     size_t rank = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
     return static_cast<double>(ms[std::clamp<size_t>(rank, 1, ms.size()) - 1]);
   };
-  std::stable_sort(frames.begin(), frames.end(), [](const eng::FrameTime& a, const eng::FrameTime& b) { return a.ms() > b.ms(); });
+  std::stable_sort(frames.begin(), frames.end(),
+                   [](const eng::FrameTime& a, const eng::FrameTime& b) { return a.ms() > b.ms(); });
   eng::Json slowest = eng::Json::array();
   for (size_t i = 0; i < frames.size() && i < 5; ++i)
     slowest.push_back({{"frame", frames[i].frame}, {"scene", std::string(frames[i].scene)}, {"ms", rounded(frames[i].ms())}});
@@ -150,23 +152,32 @@ eng::Json frametimes(Driver& d, const std::vector<std::string>&, const std::stri
 
 std::vector<CommandSpec> renderCommands() {
   return {
-      {"screenshot", screenshot,
+      {"screenshot",
+       screenshot,
        {{"screenshot FILE",
          "draw the loaded scenes as they are now and write the frame as PNG (folders are made); fails with \"not available\" "
          "when the run does not draw"}}},
-      {"tap", tap,
-       {{"tap X Y", "press and release at a canvas point, over two frames, through the event system (the topmost raycast target gets it; a tap within 0.3 s after an overlay went away goes nowhere)"}}},
-      {"drag", drag,
-       {{"drag ADDRESS X Y", "press on the centre of the object's visible part, move to the canvas point X Y over ten frames, release there"}}},
-      {"reveal", reveal,
+      {"tap",
+       tap,
+       {{"tap X Y",
+         "press and release at a canvas point, over two frames, through the event system (the topmost raycast target gets it; a "
+         "tap within 0.3 s after an overlay went away goes nowhere)"}}},
+      {"drag",
+       drag,
+       {{"drag ADDRESS X Y",
+         "press on the centre of the object's visible part, move to the canvas point X Y over ten frames, release there"}}},
+      {"reveal",
+       reveal,
        {{"reveal ADDRESS",
          "swipe the scroll view around the object, slowly as a finger would, until all of the object shows; answers how far the "
          "content moved"}}},
       {"draw", draw, {{"draw", "draw the loaded scenes once without writing anything (for timing)"}}},
-      {"frametimes", frametimes,
+      {"frametimes",
+       frametimes,
        {{"frametimes",
          "the machine time of the frames run since the last `frametimes` (logic plus drawing), then starts counting again: "
-         "`{\"frames\":N,\"p50_ms\":..,\"p99_ms\":..,\"max_ms\":..,\"slowest\":[{\"frame\":..,\"scene\":..,\"ms\":..}]}` with the "
+         "`{\"frames\":N,\"p50_ms\":..,\"p99_ms\":..,\"max_ms\":..,\"slowest\":[{\"frame\":..,\"scene\":..,\"ms\":..}]}` with "
+         "the "
          "five slowest; run with `--draw-every-frame` to include drawing every frame"}}},
   };
 }

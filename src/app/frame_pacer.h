@@ -12,7 +12,8 @@ class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
   explicit FramePacer(double hz)
-      : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz))), next_(Clock::now() + period_) {}
+      : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz))),
+        next_(Clock::now() + period_) {}
 
   void wait() {
     std::this_thread::sleep_until(next_);

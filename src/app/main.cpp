@@ -42,13 +42,21 @@ int main(int argc, char** argv) {
   std::string duel;
   cli.add_flag("--headless", headless, "Run without a window (off-screen)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and cache");
-  cli.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; }, "Seed of the random generator");
+  cli.add_option_function<uint64_t>(
+      "--seed",
+      [&](uint64_t s) {
+        seed = s;
+        seedGiven = true;
+      },
+      "Seed of the random generator");
   cli.add_option("--scene", scene, "Start in this scene instead of the first one");
   cli.add_option("--step", step, "Fixed frame step in seconds for headless and scripted runs")->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--script", script, "Drive the game with the commands in FILE (- for standard input)");
-  cli.add_option("--assets", assets, "Assets folder to use (default: the installed one beside the executable, else the source tree's)");
+  cli.add_option("--assets", assets,
+                 "Assets folder to use (default: the installed one beside the executable, else the source tree's)");
   cli.add_flag("--draw-every-frame", drawEveryFrame, "Headless: draw every frame, not only those that are read");
-  cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
+  cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")
+      ->check(CLI::Range(0.0f, 3600.0f));
   cli.add_flag("--window", forceWindow, "Open a window even when a script drives the run (its frames paced to 60 a second)");
   cli.add_option("--window-size", windowSize, "Size of the window to start with, WIDTHxHEIGHT in pixels (default 540x960)");
   cli.add_option("--duel", duel, "Play the friend's look of a duel code (or link) as the rival of its show");

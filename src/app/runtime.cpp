@@ -5,16 +5,16 @@
 #include "app/register_types.h"
 #include "platform/core/accessibility.h"
 #include "platform/core/log.h"
+#include "platform/core/player_notice_sink.h"
 #include "platform/core/random.h"
+#include "platform/core/type_codec.h"
 #include "platform/io/accessibility_prefs.h"
+#include "platform/io/asset_loader.h"
 #include "platform/io/assets.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/language.h"
 #include "platform/io/paths.h"
 #include "platform/io/scene_file.h"
-#include "platform/io/asset_loader.h"
-#include "platform/core/player_notice_sink.h"
-#include "platform/core/type_codec.h"
 #include "platform/sdk/browser.h"
 #include "platform/sdk/page_access.h"
 #include "platform/ui/focus.h"
@@ -68,9 +68,8 @@ std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {
     return nullptr;
   }
   engine->scenes.setBuildList(names);
-  engine->scenes.setLoader([](const std::string& name, eng::Scene& into, std::string& err) {
-    return eng::SceneFile::load(name, into, err);
-  });
+  engine->scenes.setLoader(
+      [](const std::string& name, eng::Scene& into, std::string& err) { return eng::SceneFile::load(name, into, err); });
   engine->scenes.setPreparer([jobs = &engine->jobs](const std::string& name) { eng::SceneFile::prepare(name, jobs); });
   engine->setBackend(makeBackend(options));
   eng::Language::start(engine->backend().preferredLocales());

@@ -14,7 +14,7 @@
 namespace app {
 
 struct RuntimeOptions {
-  std::filesystem::path assetsDir;         // empty: the project's own assets
+  std::filesystem::path assetsDir;  // empty: the project's own assets
   std::optional<std::filesystem::path> dataDir;
   std::optional<uint64_t> seed;
   // Backend: "logic" (no drawing), "offscreen" (draws into a surface), "window".

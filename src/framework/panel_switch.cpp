@@ -1,7 +1,7 @@
 #include "framework/panel_switch.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
+#include "platform/io/reflection.h"
 
 namespace game {
 

@@ -71,8 +71,10 @@ void HideAndCloseUpRow(eng::GameObject& button) {
   for (eng::GameObject* g : row)
     if (g->activeSelf()) shown.push_back(g);
   if (row.size() < 2 || shown.empty()) return;
-  std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->transform().localPosition.x < b->transform().localPosition.x; });
-  std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->transform().localPosition.x < b->transform().localPosition.x; });
+  std::sort(row.begin(), row.end(),
+            [](auto* a, auto* b) { return a->transform().localPosition.x < b->transform().localPosition.x; });
+  std::sort(shown.begin(), shown.end(),
+            [](auto* a, auto* b) { return a->transform().localPosition.x < b->transform().localPosition.x; });
   const float first = row.front()->transform().localPosition.x, last = row.back()->transform().localPosition.x;
   const float spacing = (last - first) / static_cast<float>(row.size() - 1);
   const float centre = (first + last) / 2;

@@ -1,8 +1,8 @@
 #include "framework/zarn_consent_script.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/io/prefs.h"
+#include "platform/io/reflection.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"
 #include "platform/ui/optional_refs.h"

@@ -1,14 +1,14 @@
 #include "framework/zarn_cross_promotion.h"
 
-#include "platform/io/reflection.h"
 #include <pugixml.hpp>
+#include "platform/io/reflection.h"
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 
 namespace game {
 
@@ -110,14 +110,13 @@ void Zarn_CrossPromotion::GetGames() {
   for (Games& g : ParseFeed(DeveloperFile->text, developer, DeveloperFile->path)) PromoGames().push_back(std::move(g));
 }
 
-std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const std::string& developer,
-                                                  const std::string& label) {
+std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const std::string& developer, const std::string& label) {
   std::vector<Games> games;
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
     ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + " is not valid XML (" + parsed.description() + " at byte " +
-                      std::to_string(parsed.offset) + "): no games to promote");
+                                       std::to_string(parsed.offset) + "): no games to promote");
     return games;
   }
   pugi::xml_node root = lastTopElement(doc);
@@ -128,13 +127,13 @@ std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const s
     pugi::xml_node name = game.child("name"), bundle = game.child("bundleid"), app = game.child("appid");
     if (!name || !bundle || !app) {
       ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + ": entry " + std::to_string(entry) +
-                        " lacks its name, bundleid or appid and is skipped");
+                                         " lacks its name, bundleid or appid and is skipped");
       continue;
     }
     std::string bundleId = trimmed(bundle.text().get());
     if (!IsStoreIdentifier(bundleId)) {
       ENG_WARN("ZarnCrossPromotion", "promotion feed " + label + ": entry " + std::to_string(entry) +
-                        " has a bundle id that is not a store identifier and is skipped");
+                                         " has a bundle id that is not a store identifier and is skipped");
       continue;
     }
     auto icon = eng::Resources::loadSprite("CrossPromotion/Icons/" + developer + "/" + bundleId);
@@ -144,9 +143,7 @@ std::vector<Games> Zarn_CrossPromotion::ParseFeed(std::string_view text, const s
   return games;
 }
 
-void Zarn_CrossPromotion::HidePromotion() {
-  eng::refs::setActive(PromotionPanel, false);
-}
+void Zarn_CrossPromotion::HidePromotion() { eng::refs::setActive(PromotionPanel, false); }
 
 void Zarn_CrossPromotion::start() {
   if (!Initialized) GetGames();

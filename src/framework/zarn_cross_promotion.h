@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/assets.h"
 #include "platform/core/object.h"
 #include "platform/core/type_info.h"
+#include "platform/io/assets.h"
 
 namespace eng {
 struct Sprite;

@@ -1,20 +1,20 @@
 #include "framework/zarn_game_controller.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include "platform/io/reflection.h"
 
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
+#include "platform/core/warn.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/helper.h"
 #include "state/save_data.h"
@@ -150,9 +150,8 @@ void Zarn_GameController::start() {
 }
 
 void Zarn_GameController::GamePlaySettings() {
-  screen::ApplySoundSwitches(soundProps.bgMusic,
-                             {&soundProps.countDownSFX, &soundProps.defaultBtnSFX, &soundProps.gameCompleteSFX,
-                              &soundProps.loseSFX, &soundProps.winSFX});
+  screen::ApplySoundSwitches(soundProps.bgMusic, {&soundProps.countDownSFX, &soundProps.defaultBtnSFX,
+                                                  &soundProps.gameCompleteSFX, &soundProps.loseSFX, &soundProps.winSFX});
 }
 
 void Zarn_GameController::SetInitialProps() {
@@ -168,8 +167,7 @@ void Zarn_GameController::SetInitialProps() {
   if (playerProps.empty()) return;
   Gameplay_PlayerProps* inPlay = Player();
   if (!inPlay) {
-    ENG_WARN(this, "Gameplay: there is no character " + std::to_string(currentPlayer + 1) +
-                      "; characters stay as they are");
+    ENG_WARN(this, "Gameplay: there is no character " + std::to_string(currentPlayer + 1) + "; characters stay as they are");
     return;
   }
   for (int i = 0; i < static_cast<int>(playerProps.size()); ++i)
@@ -199,8 +197,8 @@ void Zarn_GameController::SetMaterials() {
   if (!inPlay) return;
   int texture = GameManager::Instance().selectedTexture;
   if (texture < 0 || texture >= static_cast<int>(inPlay->playerTextures.size())) {
-    ENG_WARN(this, "Gameplay: character " + std::to_string(currentPlayer + 1) + " has no skin " +
-                      std::to_string(texture + 1) + "; it keeps its own");
+    ENG_WARN(this, "Gameplay: character " + std::to_string(currentPlayer + 1) + " has no skin " + std::to_string(texture + 1) +
+                       "; it keeps its own");
     return;
   }
   Helper::SetTextures(inPlay->player.get(), inPlay->playerTextures[texture]);
@@ -409,8 +407,8 @@ void Zarn_GameController::ShowAds(int id) {
 }
 
 eng::Routine Zarn_GameController::LoadScene(std::string levelName) {
-  for (auto* panel : {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel, &gameplay_UI.levelFailPanel,
-                      &gameplay_UI.gameCompletePanel})
+  for (auto* panel :
+       {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel, &gameplay_UI.levelFailPanel, &gameplay_UI.gameCompletePanel})
     eng::refs::setActive(*panel, false);
   co_await eng::waitRealtime(1);
   auto op = engine().scenes.loadSceneAsync(levelName);

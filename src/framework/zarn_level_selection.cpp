@@ -1,15 +1,15 @@
 #include "framework/zarn_level_selection.h"
 
-#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -89,9 +89,8 @@ void Zarn_LevelSelection::start() {
 }
 
 void Zarn_LevelSelection::LevelSelectionSettings() {
-  screen::ApplySoundSwitches(soundProps.bgMusic,
-                             {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
-                              &soundProps.selectionBtnSFX, &soundProps.buyingBtnSFX});
+  screen::ApplySoundSwitches(soundProps.bgMusic, {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
+                                                  &soundProps.selectionBtnSFX, &soundProps.buyingBtnSFX});
 }
 
 void Zarn_LevelSelection::SetupLevels() {
@@ -143,8 +142,7 @@ void Zarn_LevelSelection::CheckLevelStatus() {
       continue;
     }
     SetBackground(b, levelSelectionUI.lockedImage);
-    if (level.isLocked && level.unlockType == SpecialLevelProperties::UnlockType::none && overlay)
-      overlay->setActive(false);
+    if (level.isLocked && level.unlockType == SpecialLevelProperties::UnlockType::none && overlay) overlay->setActive(false);
     if (level.isLocked && level.unlockType == SpecialLevelProperties::UnlockType::withCoins)
       eng::refs::setText(screen::ChildText(screen::Child(overlay, 0), 0), std::to_string(level.unlockCoins));
     // A level at or past the count is locked whatever its own flag says.
@@ -205,8 +203,7 @@ void Zarn_LevelSelection::UnlockBtn(int levelIndex) {
   lockedLevelIndex = levelIndex;
   eng::refs::setActive(levelSelectionUI.unlockPanel, true);
   eng::GameObject* body = screen::Child(levelSelectionUI.unlockPanel.get(), 0);
-  eng::refs::setText(screen::ChildText(screen::Child(body, 1), 0),
-                  std::to_string(specialLevelProps[levelIndex].unlockCoins));
+  eng::refs::setText(screen::ChildText(screen::Child(body, 1), 0), std::to_string(specialLevelProps[levelIndex].unlockCoins));
 }
 
 void Zarn_LevelSelection::PurchaseWithCoins() {
@@ -247,8 +244,7 @@ eng::Routine Zarn_LevelSelection::LoadScene() {
   asyncOperation = engine().scenes.loadSceneAsync(SceneName(NextScene));
   auto op = asyncOperation;
   while (!op->isDone) {
-    screen::ShowLoadProgress(levelSelectionUI.loadProgressText.get(), levelSelectionUI.barFill.get(), op->progress,
-                             false);
+    screen::ShowLoadProgress(levelSelectionUI.loadProgressText.get(), levelSelectionUI.barFill.get(), op->progress, false);
     co_await eng::nextFrame();
   }
 }

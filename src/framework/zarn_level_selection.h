@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/scene.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/core/type_info.h"
 #include "platform/routine/routine.h"
 #include "state/scene_names.h"

@@ -1,19 +1,19 @@
 #include "framework/zarn_main_menu.h"
 
-#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/utf8.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/sdk/browser.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "services/bg_sound_controller.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -60,8 +60,8 @@ void Zarn_MainMenu::reflect(eng::Reflect<Zarn_MainMenu>& r) {
 namespace {
 
 using eng::refs::setActive;
-using eng::refs::setText;
 using eng::refs::setPlainText;
+using eng::refs::setText;
 
 // Shows `on` and hides `off` (or the reverse when `state` is false).
 void showPair(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& off, bool state) {
@@ -182,9 +182,7 @@ void Zarn_MainMenu::UnmuteAll() {
   SettingsAdjustment();
 }
 
-void Zarn_MainMenu::ShowAds(int id) {
-  Zarn_AdsManager::ShowInterstitial(id, engine().scenes.activeScene().name());
-}
+void Zarn_MainMenu::ShowAds(int id) { Zarn_AdsManager::ShowInterstitial(id, engine().scenes.activeScene().name()); }
 
 void Zarn_MainMenu::PlayBtn() {
   loadProgress_ = 0;
@@ -220,7 +218,7 @@ void Zarn_MainMenu::ShowProfile() {
 void Zarn_MainMenu::SelectAvatar(int avatarIndex) {
   if (avatarIndex < 0 || avatarIndex >= static_cast<int>(playerAvatars.size())) {
     ENG_WARN(this, "SelectAvatar: there is no avatar " + std::to_string(avatarIndex) + " (" +
-                      std::to_string(playerAvatars.size()) + " avatars)");
+                       std::to_string(playerAvatars.size()) + " avatars)");
     return;
   }
   eng::refs::play(defaultBtn_SFX);
@@ -310,7 +308,6 @@ char32_t upperOf(char32_t c) {
   if (c >= 0x450 && c <= 0x45F) return c - 0x50;
   return c;
 }
-
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/assets.h"
 #include "platform/core/object.h"
 #include "platform/core/type_info.h"
+#include "platform/io/assets.h"
 #include "state/scene_names.h"
 
 namespace eng {
@@ -32,10 +32,10 @@ struct MainMenu_UI {
   eng::Ref<eng::Image> ReplaceableAvatar;  // avatar on the menu
   eng::Ref<eng::Image> fillBar;            // loading bar (filled image)
   eng::Ref<eng::Text> profileName;
-  eng::Ref<eng::Text> inputName;           // the text of the name input field
+  eng::Ref<eng::Text> inputName;  // the text of the name input field
   eng::Ref<eng::Text> totalCoins;
-  eng::Ref<eng::Text> loadProgressText;    // not written by the menu
-  eng::Ref<eng::GameObject> storeBtn;      // carries a button and an image
+  eng::Ref<eng::Text> loadProgressText;  // not written by the menu
+  eng::Ref<eng::GameObject> storeBtn;    // carries a button and an image
   eng::Ref<eng::GameObject> HelpScreen;
   eng::Ref<eng::GameObject> profilePanel;
   eng::Ref<eng::GameObject> menuPanel;
@@ -47,8 +47,8 @@ struct MainMenu_UI {
 struct Settings_Props {
   ENG_RECORD(Settings_Props)
  public:
-  eng::Ref<eng::GameObject> soundOn, soundOff, musicOn, musicOff, vibrationOn, vibrationOff, leftControlOn,
-      leftControlOff, rightControlOn, rightControlOff;
+  eng::Ref<eng::GameObject> soundOn, soundOff, musicOn, musicOff, vibrationOn, vibrationOff, leftControlOn, leftControlOff,
+      rightControlOn, rightControlOff;
 };
 
 class Zarn_MainMenu : public eng::Component {

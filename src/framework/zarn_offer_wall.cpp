@@ -1,11 +1,11 @@
 #include "framework/zarn_offer_wall.h"
 
-#include "platform/io/reflection.h"
 #include "framework/zarn_game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/ui/button.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
+#include "platform/ui/button.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "framework/zarn_player_selection.h"
 
-#include "platform/io/reflection.h"
 #include "ads/zarn_ads_manager.h"
 #include "framework/screen_steps.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/zarn_save_load.h"
 
@@ -79,7 +79,7 @@ void Zarn_PlayerSelection::start() {
       img->sprite = playerAvatars[data.SelectedAvatar];
     else
       ENG_WARN(this, "Player selection: no avatar picture for avatar " + std::to_string(data.SelectedAvatar) +
-                        "; the profile picture stays as it is");
+                         "; the profile picture stays as it is");
   }
   ShowAds(SequenceID, screen::OwnSceneName(*this));
   screen::Report("player_selection_started", "started");
@@ -112,8 +112,7 @@ void Zarn_PlayerSelection::SetInitialValues() {
 
 void Zarn_PlayerSelection::UpdateData(int arrayIndex) {
   std::vector<PlayerProps>& stored = SaveData::Instance().Players;
-  if (arrayIndex < 0 || arrayIndex >= static_cast<int>(stored.size()) ||
-      arrayIndex >= static_cast<int>(playerProps.size()))
+  if (arrayIndex < 0 || arrayIndex >= static_cast<int>(stored.size()) || arrayIndex >= static_cast<int>(playerProps.size()))
     return;
   const PlayerProperties& p = playerProps[arrayIndex];
   PlayerProps& s = stored[arrayIndex];
@@ -136,9 +135,8 @@ void Zarn_PlayerSelection::AddNewData(int arrayIndex) {
 }
 
 void Zarn_PlayerSelection::PlayerSelectionSettings() {
-  screen::ApplySoundSwitches(soundProps.bgMusic,
-                             {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
-                              &soundProps.selectionBtnSFX, &soundProps.purchasingSFX});
+  screen::ApplySoundSwitches(soundProps.bgMusic, {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
+                                                  &soundProps.selectionBtnSFX, &soundProps.purchasingSFX});
 }
 
 void Zarn_PlayerSelection::GetPlayerInfo() {
@@ -154,8 +152,7 @@ void Zarn_PlayerSelection::GetPlayerInfo() {
       eng::refs::setActive(uIElements.buyBtn, false);
       eng::refs::setActive(uIElements.nextBtn, true);
     } else {
-      if (p.unlockType == PlayerProperties::UnlockType::withCoins)
-        eng::refs::setActive(uIElements.buyingCoinSlot, true);
+      if (p.unlockType == PlayerProperties::UnlockType::withCoins) eng::refs::setActive(uIElements.buyingCoinSlot, true);
       if (eng::Image* slot = uIElements.buyingCoinSlot.get())
         eng::refs::setText(screen::ChildText(&slot->gameObject(), 0), std::to_string(p.unlockCoins));
       eng::refs::setActive(uIElements.buyBtn, true);

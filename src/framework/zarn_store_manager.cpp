@@ -1,14 +1,14 @@
 #include "framework/zarn_store_manager.h"
 
-#include "platform/io/reflection.h"
 #include "framework/screen_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 

@@ -1,8 +1,8 @@
 #include "motion/drag.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"

@@ -8,9 +8,9 @@
 
 #include "motion/scale_ping_pong.h"
 #include "platform/core/component.h"
+#include "platform/core/event_list.h"
 #include "platform/core/object.h"
 #include "platform/core/type_info.h"
-#include "platform/core/event_list.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/collider.h"

@@ -1,7 +1,7 @@
 #include "motion/easy_framerate_counter.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
@@ -32,9 +32,8 @@ void EasyFramerateCounter::Initialize() {
   const int level = device::qualityLevel();
   const std::string levelName =
       level >= 0 && level < static_cast<int>(qualityLevels.size()) ? qualityLevels[static_cast<size_t>(level)] : "";
-  qualitySettings = "Quality Settings: " + levelName + "\n" + "Display: " + std::to_string(device::screenWidth()) +
-                    " x " + std::to_string(device::screenHeight()) + " @ " + std::to_string(device::refreshRate()) +
-                    "Hz";
+  qualitySettings = "Quality Settings: " + levelName + "\n" + "Display: " + std::to_string(device::screenWidth()) + " x " +
+                    std::to_string(device::screenHeight()) + " @ " + std::to_string(device::refreshRate()) + "Hz";
 }
 
 const char* EasyFramerateCounter::ColorTag(int fps) {

@@ -16,14 +16,14 @@ namespace game {
 class EasyFramerateCounter : public eng::Component {
   ENG_COMPONENT(EasyFramerateCounter)
  public:
-  bool PcSpecs = true;        // show the device facts
-  bool QualitySpecs = true;   // show the quality level and resolution
+  bool PcSpecs = true;       // show the device facts
+  bool QualitySpecs = true;  // show the quality level and resolution
   bool visible = true;
   float targetFrameRate = 30.0f;
-  int keyCode = 0;            // toggle key, an SDL key code (102 is 'f')
+  int keyCode = 0;  // toggle key, an SDL key code (102 is 'f')
   eng::Ref<eng::Text> FramerateCounterText;
-  float deltaTime = 0;        // smoothed frame time, seconds
-  float averageCounter = 0;   // sum of every frame rate counted
+  float deltaTime = 0;       // smoothed frame time, seconds
+  float averageCounter = 0;  // sum of every frame rate counted
   int averageFps = 0;
   int maxFps = 0;
   int minFps = 0;

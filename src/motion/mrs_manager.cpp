@@ -1,9 +1,9 @@
 // The move, rotate and scale driver: three channels over the tween library and one-off moves.
 #include "motion/mrs_manager.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/io/reflection.h"
 
 namespace game {
 
@@ -62,8 +62,8 @@ void MRS_Manager::reflect(eng::Reflect<MRS_Manager>& r) {
 }
 
 MRS_Manager::MRS_Manager()
-    : xAxis("x"), yAxis("y"), zAxis("z"), easeType("easetype"), isLocal("islocal"), tweenTime("time"),
-      loopType("loopType"), ignoreTimeScale("ignoretimescale") {}
+    : xAxis("x"), yAxis("y"), zAxis("z"), easeType("easetype"), isLocal("islocal"), tweenTime("time"), loopType("loopType"),
+      ignoreTimeScale("ignoretimescale") {}
 
 // ------------------------------------------------------------------ starts
 
@@ -132,9 +132,9 @@ struct MRS_Manager::Channel {
   float minDelay, maxDelay;
   float time;
   bool ignoreTimeScale;
-  bool& running;     // canMove, canRorate, canScale
-  bool& mayDraw;     // setMoveDelay, setRotationDelay, setScaleDelay
-  uint64_t& tween;   // moveTween, rotateTween, scaleTween
+  bool& running;    // canMove, canRorate, canScale
+  bool& mayDraw;    // setMoveDelay, setRotationDelay, setScaleDelay
+  uint64_t& tween;  // moveTween, rotateTween, scaleTween
   void (MRS_Manager::*handler)();
 };
 
@@ -142,22 +142,53 @@ MRS_Manager::Channel MRS_Manager::channel(ChannelKind kind) {
   switch (kind) {
     case ChannelKind::Rotate: {
       const RotationProperties& p = rotationProps;
-      return {p.startDelay, p.startRotationDelay, p.fixRotationDelay, p.fixRotationDelayValue, p.randomRotationDelay,
-              p.minRotationDelayValue, p.maxRotationDelayValue, p.rotationTime, p.ignoreTimeScale,
-              canRorate, setRotationDelay, rotateTween, &MRS_Manager::RotationHandler};
+      return {p.startDelay,
+              p.startRotationDelay,
+              p.fixRotationDelay,
+              p.fixRotationDelayValue,
+              p.randomRotationDelay,
+              p.minRotationDelayValue,
+              p.maxRotationDelayValue,
+              p.rotationTime,
+              p.ignoreTimeScale,
+              canRorate,
+              setRotationDelay,
+              rotateTween,
+              &MRS_Manager::RotationHandler};
     }
     case ChannelKind::Scale: {
       const ScaleProperties& p = scaleProps;
-      return {p.startDelay, p.startScaleDelay, p.fixScaleDelay, p.fixScaleDelayValue, p.randomScaleDelay,
-              p.minScaleDelayValue, p.maxScaleDelayValue, p.scaleTime, p.ignoreTimeScale,
-              canScale, setScaleDelay, scaleTween, &MRS_Manager::ScaleHandler};
+      return {p.startDelay,
+              p.startScaleDelay,
+              p.fixScaleDelay,
+              p.fixScaleDelayValue,
+              p.randomScaleDelay,
+              p.minScaleDelayValue,
+              p.maxScaleDelayValue,
+              p.scaleTime,
+              p.ignoreTimeScale,
+              canScale,
+              setScaleDelay,
+              scaleTween,
+              &MRS_Manager::ScaleHandler};
     }
-    case ChannelKind::Move: break;
+    case ChannelKind::Move:
+      break;
   }
   const MovementProperties& p = movementProps;
-  return {p.startDelay, p.startMoveDelay, p.fixMoveDelay, p.fixMoveDelayValue, p.randomMoveDelay,
-          p.minMoveDelayValue, p.maxMoveDelayValue, p.moveTime, p.ignoreTimeScale,
-          canMove, setMoveDelay, moveTween, &MRS_Manager::MovementHandler};
+  return {p.startDelay,
+          p.startMoveDelay,
+          p.fixMoveDelay,
+          p.fixMoveDelayValue,
+          p.randomMoveDelay,
+          p.minMoveDelayValue,
+          p.maxMoveDelayValue,
+          p.moveTime,
+          p.ignoreTimeScale,
+          canMove,
+          setMoveDelay,
+          moveTween,
+          &MRS_Manager::MovementHandler};
 }
 
 eng::Routine MRS_Manager::MovementDelayManager() { return DelayManager(ChannelKind::Move); }
@@ -202,8 +233,7 @@ eng::Routine MRS_Manager::DelayManager(ChannelKind kind) {
 
 // ------------------------------------------------------------------ tween requests
 
-eng::tween::Args MRS_Manager::Request(eng::Vec3 target, float time, bool local, bool ignore, EaseType ease,
-                                      LoopType loop) const {
+eng::tween::Args MRS_Manager::Request(eng::Vec3 target, float time, bool local, bool ignore, EaseType ease, LoopType loop) const {
   return eng::tween::Args()
       .set(xAxis, target.x)
       .set(yAxis, target.y)
@@ -219,8 +249,8 @@ void MRS_Manager::MovementHandler() {
   const MovementProperties& p = movementProps;
   // The channel manages the tween it asked for, also when it was asked for after the start
   // (after a start delay or at a later activation).
-  moveTween = eng::tween::moveTo(gameObject(), Request(p.moveToPosition, p.moveTime, p.isLocal, p.ignoreTimeScale,
-                                                       p.easeType, p.loopType));
+  moveTween = eng::tween::moveTo(gameObject(),
+                                 Request(p.moveToPosition, p.moveTime, p.isLocal, p.ignoreTimeScale, p.easeType, p.loopType));
 }
 
 void MRS_Manager::RotationHandler() {
@@ -233,15 +263,15 @@ void MRS_Manager::RotationHandler() {
 void MRS_Manager::ScaleHandler() {
   const ScaleProperties& p = scaleProps;
   if (p.fromTo) transform().localScale = p.scaleFrom;
-  scaleTween = eng::tween::scaleTo(gameObject(), Request(p.scaleTo, p.scaleTime, p.isLocal, p.ignoreTimeScale,
-                                                         p.easeType, p.loopType));
+  scaleTween =
+      eng::tween::scaleTo(gameObject(), Request(p.scaleTo, p.scaleTime, p.isLocal, p.ignoreTimeScale, p.easeType, p.loopType));
 }
 
 void MRS_Manager::Move(eng::Vec3 targetPos, float moveDelay, bool _isLocal, bool ignore) {
   // moveDelay is the duration of the move, which starts at once; a move still running on the
   // object is replaced by this one (the tween library's rule).
-  eng::tween::moveTo(gameObject(), Request(targetPos, moveDelay, _isLocal, ignore, movementProps.easeType,
-                                           movementProps.loopType));
+  eng::tween::moveTo(gameObject(),
+                     Request(targetPos, moveDelay, _isLocal, ignore, movementProps.easeType, movementProps.loopType));
 }
 
 }  // namespace game

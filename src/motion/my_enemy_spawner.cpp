@@ -1,8 +1,8 @@
 #include "motion/my_enemy_spawner.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/io/reflection.h"
 
 namespace game {
 
@@ -20,8 +20,7 @@ void MyEnemySpawner::Spawn(int totalRobots, int totalVehicles, int totalAnimals)
   SpawNow(animalPrefabs, &spawnPoint, totalAnimals);
 }
 
-void MyEnemySpawner::SpawNow(const Templates& list, const std::vector<eng::Ref<eng::GameObject>>* points,
-                             int spawnCount) {
+void MyEnemySpawner::SpawNow(const Templates& list, const std::vector<eng::Ref<eng::GameObject>>* points, int spawnCount) {
   const int count = static_cast<int>(list.size());
   for (int pass = 0; pass < spawnCount; ++pass) {
     if (spawnIndex >= count) continue;

@@ -1,9 +1,9 @@
 #include "motion/scale_ping_pong.h"
 
 #include "platform/core/accessibility.h"
-#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/io/reflection.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@ class ScalePingPong : public eng::Component {
   float waitTime = 0;      // length of the rest, seconds of real time
   eng::Vec3 InitialScale{1, 1, 1};
   eng::Vec3 TargetScale{0.9f, 0.9f, 0.9f};
-  bool isUp = false;       // growing back towards InitialScale
-  bool canScale = false;   // the pulse is running
+  bool isUp = false;      // growing back towards InitialScale
+  bool canScale = false;  // the pulse is running
 
   void start() override;
   void onEnable() override;

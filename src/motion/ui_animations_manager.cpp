@@ -1,7 +1,7 @@
 #include "motion/ui_animations_manager.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
+#include "platform/io/reflection.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -87,7 +87,7 @@ eng::Routine UIAnimationsManager::Appear() {
                                       .set(ignoreTimeScale, ignoreTime)
                                       .set(easeType, eng::enumName(scaleType)));
     if (animationType != AnimationType::firstAnimType) {
-      const std::string& axis = animationType == AnimationType::secondAnimType   ? xAxis
+      const std::string& axis = animationType == AnimationType::secondAnimType  ? xAxis
                                 : animationType == AnimationType::thirdAnimType ? yAxis
                                                                                 : zAxis;
       // The turn keeps to the same clock as the scale, so a paused game still sees it.
@@ -112,8 +112,7 @@ eng::Routine UIAnimationsManager::FadeIn(eng::Ref<eng::GameObject> element) {
     co_await Wait(appearTime / 60);
     eng::GameObject* g = element.get();
     if (!g) co_return;
-    if (auto* image = g->getComponent<eng::Image>())
-      image->color = {1, 1, 1, std::min(1.0f, image->color.a + increment)};
+    if (auto* image = g->getComponent<eng::Image>()) image->color = {1, 1, 1, std::min(1.0f, image->color.a + increment)};
   }
 }
 

@@ -33,15 +33,15 @@ class UIAnimationsManager : public eng::Component {
   bool fromTo = false;
   eng::Vec3 scaleFrom{};
   eng::Vec3 scaleTo{1, 1, 1};
-  bool ignoreTime = false;      // real time for waits and tweens
+  bool ignoreTime = false;  // real time for waits and tweens
   bool inLoop = false;
   ScaleType scaleType = ScaleType::linear;
   AnimationType animationType = AnimationType::firstAnimType;
-  bool reFresh = false;         // restart the sequence in the next frame
-  std::string xAxis = "x", yAxis = "y", zAxis = "z", timeHash = "time", easeType = "easeType",
-              rotationCycle = "rotation", ignoreTimeScale = "ignoretimescale", selectedType;
-  float loopDelay = 0;          // half the loop period
-  float timeCount = 0;          // scaled time towards the next loop restart
+  bool reFresh = false;  // restart the sequence in the next frame
+  std::string xAxis = "x", yAxis = "y", zAxis = "z", timeHash = "time", easeType = "easeType", rotationCycle = "rotation",
+              ignoreTimeScale = "ignoretimescale", selectedType;
+  float loopDelay = 0;  // half the loop period
+  float timeCount = 0;  // scaled time towards the next loop restart
 
   // Hides every element and starts the sequence again.
   void AnimEffect();
@@ -55,9 +55,9 @@ class UIAnimationsManager : public eng::Component {
   eng::WaitAwaiter Wait(float seconds) const;
 };
 
-ENG_ENUM_NAMES(UIAnimationsManager::ScaleType, {0, "linear"}, {1, "easeOutBack"}, {2, "easeInBack"},
-               {3, "easeInBounce"}, {4, "easeOutBounce"}, {5, "easeOutElastic"}, {6, "easeInElastic"})
-ENG_ENUM_NAMES(UIAnimationsManager::AnimationType, {0, "firstAnimType"}, {1, "secondAnimType"},
-               {2, "thirdAnimType"}, {3, "forthAnimType"})
+ENG_ENUM_NAMES(UIAnimationsManager::ScaleType, {0, "linear"}, {1, "easeOutBack"}, {2, "easeInBack"}, {3, "easeInBounce"},
+               {4, "easeOutBounce"}, {5, "easeOutElastic"}, {6, "easeInElastic"})
+ENG_ENUM_NAMES(UIAnimationsManager::AnimationType, {0, "firstAnimType"}, {1, "secondAnimType"}, {2, "thirdAnimType"},
+               {3, "forthAnimType"})
 
 }  // namespace game

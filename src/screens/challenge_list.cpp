@@ -1,9 +1,9 @@
 #include "screens/challenge_list.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"

@@ -1,8 +1,8 @@
 #include "screens/comfort_settings.h"
 
-#include "platform/io/reflection.h"
 #include <cmath>
 #include <iterator>
+#include "platform/io/reflection.h"
 
 #include "platform/core/accessibility.h"
 #include "platform/core/engine.h"

@@ -1,17 +1,17 @@
 #include "screens/credits_panel.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/translate.h"
 #include "platform/core/utf8.h"
+#include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/notices.h"
 #include "platform/ui/graphic.h"
-#include "platform/core/warn.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ std::vector<std::string> CreditsPanel::wrap(std::string_view text, int columns) 
   columns = std::max(columns, 8);
   std::vector<std::string> out;
   std::string line;
-  int width = 0;             // characters on the line
+  int width = 0;                         // characters on the line
   size_t lastSpace = std::string::npos;  // byte index of the last space on the line
   int widthAtSpace = 0;
   auto endLine = [&] {

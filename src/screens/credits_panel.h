@@ -22,7 +22,7 @@ class CreditsPanel : public eng::Component {
   // Shown in place of the notices when no copy of them can be read.
   static constexpr const char* kNoticesMissing = "The third-party notices are missing from this copy of the game.";
 
-  eng::Ref<eng::ScrollRect> scroller;     // vertical; its content is the column of lines
+  eng::Ref<eng::ScrollRect> scroller;      // vertical; its content is the column of lines
   eng::Ref<eng::GameObject> lineTemplate;  // an inactive label copied for each line in view
   std::string creditsFile = "credits.txt";
   float lineHeight = 36;

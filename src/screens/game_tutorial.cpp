@@ -1,8 +1,8 @@
 #include "screens/game_tutorial.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_space.h"

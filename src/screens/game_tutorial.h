@@ -25,7 +25,7 @@ class GameTutorial : public eng::Component {
   ENG_COMPONENT(GameTutorial)
  public:
   std::vector<eng::Ref<eng::GameObject>> Instruction;  // the panels in order
-  eng::Ref<eng::GameObject> MsgPanel;                   // the frame behind the current one
+  eng::Ref<eng::GameObject> MsgPanel;                  // the frame behind the current one
 
   // Called by the action that instruction `count` (1-based) asks for; ignored unless that
   // instruction is the one showing or the one about to show (then it is skipped).

@@ -1,7 +1,7 @@
 #include "screens/language_panel.h"
 
-#include "platform/io/reflection.h"
 #include <string>
+#include "platform/io/reflection.h"
 
 #include "platform/core/warn.h"
 #include "platform/io/language.h"

@@ -1,10 +1,10 @@
 #include "screens/links.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/launcher.h"
-#include "platform/core/warn.h"
 
 namespace game {
 

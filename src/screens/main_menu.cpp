@@ -1,10 +1,10 @@
 #include "screens/main_menu.h"
 
 #include "platform/io/reflection.h"
-#include "services/loading_bar.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "services/ga_manager.h"
+#include "services/loading_bar.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "screens/main_menu_daily.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
+#include "platform/io/reflection.h"
 
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
@@ -32,7 +32,6 @@ int showIndex(const std::string& show) {
 
 }  // namespace
 
-
 void DailyChallengeCard::update() {
   // The date can change under the menu (midnight, or the driver setting it), and so can the
   // language (the settings).
@@ -49,8 +48,8 @@ void DailyChallengeCard::refresh() {
   const ChallengeProgress& progress = challengeProgress();
   eng::refs::setActive(playButton, challenge != nullptr);
   const int days = streak();
-  eng::refs::setText(streakText, days > 0 ? eng::trn("Streak: {n} day", "Streak: {n} days", days)
-                                          : eng::tr("Play today to start a streak"));
+  eng::refs::setText(streakText,
+                     days > 0 ? eng::trn("Streak: {n} day", "Streak: {n} days", days) : eng::tr("Play today to start a streak"));
   if (!challenge) {
     eng::refs::setText(title, eng::tr("No daily challenge today"));
     eng::refs::setText(show, "");

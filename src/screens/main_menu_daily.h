@@ -21,8 +21,8 @@ class DailyChallengeCard : public eng::Component {
   eng::Ref<eng::Text> title, show, reward, streakText;
   std::vector<eng::Ref<eng::Image>> stars;  // the first `stars earned` of them lit
   eng::Ref<eng::GameObject> playButton;
-  eng::Ref<MainMenu> menu;               // loads the show behind its loading bar
-  std::vector<std::string> showTitles;   // by show, in the order of the show list
+  eng::Ref<MainMenu> menu;              // loads the show behind its loading bar
+  std::vector<std::string> showTitles;  // by show, in the order of the show list
 
   // The day the card shows, "YYYY-MM-DD" (for the driver).
   std::string shownDay;
@@ -35,7 +35,7 @@ class DailyChallengeCard : public eng::Component {
   void Play();
 
  private:
-  int shown_ = -1;  // the day shown, in days from 1970-01-01
+  int shown_ = -1;                   // the day shown, in days from 1970-01-01
   unsigned long shownLanguage_ = 0;  // the catalog generation its texts were made in
 };
 

@@ -1,5 +1,6 @@
 #include "screens/register_types.h"
 
+#include "platform/io/reflection.h"
 #include "screens/challenge_list.h"
 #include "screens/comfort_settings.h"
 #include "screens/cp.h"
@@ -14,7 +15,6 @@
 #include "screens/selection_level.h"
 #include "screens/sound_manager.h"
 #include "screens/version_label.h"
-#include "platform/io/reflection.h"
 
 namespace game::screens {
 

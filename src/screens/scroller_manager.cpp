@@ -1,7 +1,7 @@
 #include "screens/scroller_manager.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/transform.h"
+#include "platform/io/reflection.h"
 
 namespace game {
 

@@ -1,17 +1,17 @@
 #include "screens/selection_level.h"
 
-#include "platform/io/reflection.h"
 #include "ads/my_ads_manager.h"
-#include "services/loading_bar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "platform/ui/particle_system.h"
-#include "platform/core/warn.h"
 #include "services/ga_manager.h"
+#include "services/loading_bar.h"
 #include "shows/challenge_round.h"
 #include "shows/item_info.h"
 #include "state/game_manager.h"
@@ -68,9 +68,7 @@ void SelectionLevel::onEnable() {
   }
 }
 
-void SelectionLevel::onDisable() {
-  rewardDone_.disconnect();
-}
+void SelectionLevel::onDisable() { rewardDone_.disconnect(); }
 
 void SelectionLevel::start() {
   GAManager::LogSceneEvent();
@@ -80,9 +78,7 @@ void SelectionLevel::start() {
   ShowCoins();
 }
 
-void SelectionLevel::ShowCoins() {
-  eng::refs::setText(totalCoins, std::to_string(SaveData::Instance().Coins));
-}
+void SelectionLevel::ShowCoins() { eng::refs::setText(totalCoins, std::to_string(SaveData::Instance().Coins)); }
 
 void SelectionLevel::SetInitialProps() {
   auto& modes = SaveData::Instance().ModeProps;
@@ -174,8 +170,7 @@ void SelectionLevel::SelectMode(int index) {
     run.selectedmode = 1;
     int& next = SaveData::Instance().levelSelected;
     if (next < 0 || next >= kShowCount) {
-      ENG_WARN(this, "the next competition show " + std::to_string(next) +
-                        " is not one of the shows; the first one opens");
+      ENG_WARN(this, "the next competition show " + std::to_string(next) + " is not one of the shows; the first one opens");
       next = 0;
     }
     StartLoading(static_cast<LoadLevel>(next));

@@ -1,8 +1,8 @@
 #include "screens/sound_manager.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/optional_refs.h"
 
 namespace game {

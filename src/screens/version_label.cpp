@@ -1,8 +1,8 @@
 #include "screens/version_label.h"
 
 #include "platform/core/translate.h"
-#include "platform/io/reflection.h"
 #include "platform/core/version.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 
 namespace game {

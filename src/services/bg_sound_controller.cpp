@@ -1,7 +1,7 @@
 #include "services/bg_sound_controller.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/audio_source.h"
 
 namespace game {

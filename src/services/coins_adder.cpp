@@ -1,7 +1,7 @@
 #include "services/coins_adder.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"

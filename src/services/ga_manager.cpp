@@ -1,7 +1,7 @@
 #include "services/ga_manager.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/io/reflection.h"
 #include "platform/sdk/analytics.h"
 
 namespace game {

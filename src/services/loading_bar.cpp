@@ -1,10 +1,10 @@
 #include "services/loading_bar.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/io/assets.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 

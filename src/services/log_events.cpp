@@ -1,7 +1,7 @@
 #include "services/log_events.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/io/reflection.h"
 
 namespace game {
 namespace {

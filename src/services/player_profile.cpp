@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/settings.h"
 #include "platform/ui/graphic.h"
-#include "platform/core/warn.h"
 #include "state/save_data.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "services/register_types.h"
 
+#include "platform/io/reflection.h"
 #include "services/bg_sound_controller.h"
 #include "services/coins_adder.h"
 #include "services/ga_manager.h"
 #include "services/loading_bar.h"
 #include "services/log_events.h"
-#include "platform/io/reflection.h"
 
 namespace game::services {
 

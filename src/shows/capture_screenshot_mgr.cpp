@@ -1,22 +1,22 @@
 #include "shows/capture_screenshot_mgr.h"
 
-#include "platform/io/reflection.h"
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/new_file.h"
 #include "platform/io/paths.h"
 #include "platform/render/capture.h"
-#include "platform/ui/system_overlay.h"
 #include "platform/render/image_codec.h"
 #include "platform/sdk/android_bridge.h"
 #include "platform/sdk/browser.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
+#include "platform/ui/system_overlay.h"
 #include "shows/show_toast.h"
 
 namespace game {
@@ -39,8 +39,8 @@ constexpr int kMaxSuffix = 1000;
 
 std::string timeText() {
   std::tm t = localNow();
-  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
-         std::to_string(t.tm_hour) + std::to_string(t.tm_min) + std::to_string(t.tm_sec);
+  return std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) + std::to_string(t.tm_hour) +
+         std::to_string(t.tm_min) + std::to_string(t.tm_sec);
 }
 
 }  // namespace
@@ -90,28 +90,26 @@ eng::Routine CaptureScreenshotMgr::CutImage(std::string name) {
   };
   auto result = std::make_shared<Result>();
   eng::Ref<CaptureScreenshotMgr> self(this);
-  engine().jobs.submit(
-      [image = std::move(image), folder = GalleryFolder(), name, result] {
-        result->path = WriteToGallery(image, folder, name, &result->error);
-      },
-      [self, result] {
-        CaptureScreenshotMgr* me = self.get();
-        if (result->path.empty()) {
-          ENG_WARN("capture screenshot mgr", std::string(kFailed) + ": " + result->error);
-          if (me) me->tell(kFailed);
-          return;
-        }
-        eng::Log::info(std::string(kSaved) + ": " + result->path);
-        Announce(result->path);
-        if (!me) return;
-        me->lastPath_ = result->path;
-        me->_name = std::filesystem::path(result->path).filename().string();
-        me->tell(kSaved);
-      });
+  engine().jobs.submit([image = std::move(image), folder = GalleryFolder(), name,
+                        result] { result->path = WriteToGallery(image, folder, name, &result->error); },
+                       [self, result] {
+                         CaptureScreenshotMgr* me = self.get();
+                         if (result->path.empty()) {
+                           ENG_WARN("capture screenshot mgr", std::string(kFailed) + ": " + result->error);
+                           if (me) me->tell(kFailed);
+                           return;
+                         }
+                         eng::Log::info(std::string(kSaved) + ": " + result->path);
+                         Announce(result->path);
+                         if (!me) return;
+                         me->lastPath_ = result->path;
+                         me->_name = std::filesystem::path(result->path).filename().string();
+                         me->tell(kSaved);
+                       });
 }
 
-std::string CaptureScreenshotMgr::WriteToGallery(const eng::RgbImage& image, const std::string& folder,
-                                                 const std::string& name, std::string* error) {
+std::string CaptureScreenshotMgr::WriteToGallery(const eng::RgbImage& image, const std::string& folder, const std::string& name,
+                                                 std::string* error) {
   std::vector<uint8_t> jpeg;
   if (!eng::encodeJpeg(image, kJpegQuality, jpeg)) {
     if (error) *error = "the picture could not be encoded";

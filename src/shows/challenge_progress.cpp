@@ -129,9 +129,7 @@ DailyPick pickDaily(GameDate date, const std::vector<ShowChallenges>& shows) {
 
 DailyPick dailyChallenge(GameDate date) { return pickDaily(date, assetChallenges()); }
 
-int streakReward(int streakDays) {
-  return streakDays < 2 ? 0 : kStreakRewardPerDay * std::min(streakDays, kStreakRewardDays);
-}
+int streakReward(int streakDays) { return streakDays < 2 ? 0 : kStreakRewardPerDay * std::min(streakDays, kStreakRewardDays); }
 
 // ---- the record ----------------------------------------------------------------------------
 
@@ -180,9 +178,7 @@ int ChallengeProgress::streakRewardOn(GameDate date) const {
   return streakReward(lastPlayed && date.day == *lastPlayed + 1 ? streakDays + 1 : 1);
 }
 
-bool ChallengeProgress::dailyWon(GameDate date) const {
-  return std::binary_search(paidDays.begin(), paidDays.end(), date.day);
-}
+bool ChallengeProgress::dailyWon(GameDate date) const { return std::binary_search(paidDays.begin(), paidDays.end(), date.day); }
 
 std::string ChallengeProgress::serialize() const {
   eng::Json root = eng::Json::object();
@@ -207,9 +203,8 @@ bool validKey(const std::string& key) {
   const std::string show = key.substr(0, slash), id = key.substr(slash + 1);
   const auto& shows = showComponents();
   if (std::find(shows.begin(), shows.end(), show) == shows.end()) return false;
-  return !id.empty() && id.size() <= 40 && std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-  });
+  return !id.empty() && id.size() <= 40 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
 }
 
 std::optional<int> dateMember(const eng::Json& root, const char* field, std::vector<std::string>& w) {
@@ -222,8 +217,7 @@ std::optional<int> dateMember(const eng::Json& root, const char* field, std::vec
 
 }  // namespace
 
-bool ChallengeProgress::parse(const std::string& text, ChallengeProgress& out, std::vector<std::string>& w,
-                              std::string* why) {
+bool ChallengeProgress::parse(const std::string& text, ChallengeProgress& out, std::vector<std::string>& w, std::string* why) {
   out = ChallengeProgress{};
   eng::JsonRead read = eng::readJson(text);
   if (std::string problem = eng::notAnObject(read); !problem.empty()) {
@@ -319,7 +313,8 @@ ChallengeProgress& loaded() {
   for (const auto& w : warnings)
     ENG_WARN("challenge progress", "challenges file " + path.string() + ": " + w + "; that value is skipped");
   switch (read.outcome) {
-    case Outcome::Missing: break;
+    case Outcome::Missing:
+      break;
     case Outcome::Loaded:
       if (std::string note = read.lossNote(); !note.empty())
         ENG_WARN("challenge progress", "The challenges file " + path.string() + note);
@@ -352,11 +347,13 @@ void store() {
   }
   std::string error;
   switch (eng::writeGuarded(path, k.progress->serialize(), &error)) {
-    case eng::GuardedWrite::Written: return;
+    case eng::GuardedWrite::Written:
+      return;
     case eng::GuardedWrite::NotOwner:
       refuse(path, error);
       return;
-    case eng::GuardedWrite::Failed: break;
+    case eng::GuardedWrite::Failed:
+      break;
   }
   ENG_WARN("challenge progress", "Challenge stars not kept (the previous challenges file is kept): " + error);
   eng::noticePlayer(eng::trf("Challenge stars cannot be kept: {0}", {eng::failureCause(error)}));
@@ -372,8 +369,8 @@ int recordChallengeResult(std::string_view show, std::string_view challengeId, i
   ChallengeProgress::Payout pay = loaded().record(show, challengeId, stars, date, isDaily);
   store();
   if (pay.total() > 0)
-    eng::Log::info("daily challenge " + date.text() + ": first win " + std::to_string(pay.firstWin) +
-                   ", streak reward " + std::to_string(pay.streakReward));
+    eng::Log::info("daily challenge " + date.text() + ": first win " + std::to_string(pay.firstWin) + ", streak reward " +
+                   std::to_string(pay.streakReward));
   return pay.total();
 }
 

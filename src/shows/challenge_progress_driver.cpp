@@ -1,7 +1,7 @@
 #include "shows/challenge_progress_driver.h"
 
-#include "platform/io/reflection.h"
 #include <stdexcept>
+#include "platform/io/reflection.h"
 
 #include "shows/challenge_progress.h"
 

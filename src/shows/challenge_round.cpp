@@ -1,8 +1,8 @@
 #include "shows/challenge_round.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <map>
+#include "platform/io/reflection.h"
 
 #include "platform/core/context.h"
 #include "platform/core/time.h"
@@ -42,7 +42,8 @@ namespace {
 std::string hint(const Requirement& r) {
   const std::string label = eng::tr(r.label);
   switch (r.kind) {
-    case RequirementKind::wearCategory: return eng::trf("Add {0} to your look first", {label});
+    case RequirementKind::wearCategory:
+      return eng::trf("Add {0} to your look first", {label});
     case RequirementKind::tagCount:
       return eng::trn("{0}: wear {n} piece first", "{0}: wear {n} pieces first", r.atLeast, {label});
     case RequirementKind::swatch:

@@ -43,7 +43,6 @@ void leaveChallenge();
 // The challenge the run state names for `show` (nullptr when it names none or another show).
 const Challenge* currentChallenge(std::string_view show);
 
-
 class ChallengeRound : public eng::Component {
   ENG_COMPONENT(ChallengeRound)
  public:

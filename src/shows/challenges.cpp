@@ -146,7 +146,6 @@ int wornCount(const WornLook& look, const ShowTags& tags, F counts) {
   return n;
 }
 
-
 }  // namespace
 
 std::string challengesFileOf(std::string_view show) { return "challenges/" + std::string(show) + ".json"; }

@@ -84,5 +84,4 @@ bool dressCodeMet(const std::vector<RequirementResult>& rows);
 // swatch's colour family instead of its own colours, a style by the item's own tags.
 bool pieceCarries(const ShowTags& tags, int category, const WornPiece& piece, std::string_view tag);
 
-
 }  // namespace game

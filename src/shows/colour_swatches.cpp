@@ -1,9 +1,9 @@
 #include "shows/colour_swatches.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/log.h"
-#include "platform/ui/optional_refs.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
+#include "platform/ui/optional_refs.h"
 
 namespace game {
 

@@ -67,13 +67,27 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
 
   // Bot names (only `botname` has this type).
   enum class Name {
-    Abhigna, Aachal, Brinda, Bela, Binita, Chhaya, Amasa, Ariel, Janna, Diana, Eden, Elisha, Hannah, Hatita, Helah,
+    Abhigna,
+    Aachal,
+    Brinda,
+    Bela,
+    Binita,
+    Chhaya,
+    Amasa,
+    Ariel,
+    Janna,
+    Diana,
+    Eden,
+    Elisha,
+    Hannah,
+    Hatita,
+    Helah,
     Joanna
   };
   friend std::span<const eng::EnumEntry> enumEntries(Name) {
-    static const eng::EnumEntry e[] = {{0, "Abhigna"}, {1, "Aachal"}, {2, "Brinda"},  {3, "Bela"},
-                                       {4, "Binita"},  {5, "Chhaya"}, {6, "Amasa"},   {7, "Ariel"},
-                                       {8, "Janna"},   {9, "Diana"},  {10, "Eden"},   {11, "Elisha"},
+    static const eng::EnumEntry e[] = {{0, "Abhigna"}, {1, "Aachal"},  {2, "Brinda"}, {3, "Bela"},
+                                       {4, "Binita"},  {5, "Chhaya"},  {6, "Amasa"},  {7, "Ariel"},
+                                       {8, "Janna"},   {9, "Diana"},   {10, "Eden"},  {11, "Elisha"},
                                        {12, "Hannah"}, {13, "Hatita"}, {14, "Helah"}, {15, "Joanna"}};
     return e;
   }
@@ -86,8 +100,8 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   UiElements uIElements;
   Opponent oppElements;
   Category selectedItem{};
-  eng::Ref<eng::GameObject> LoadingPanel, waitpanel, WinnerPanel, ScorePanel, playerScorePartical, oppoScorePartical,
-      captuteBar, Stage, palayerBot, ZoomOutBtn, ZoominBtn;
+  eng::Ref<eng::GameObject> LoadingPanel, waitpanel, WinnerPanel, ScorePanel, playerScorePartical, oppoScorePartical, captuteBar,
+      Stage, palayerBot, ZoomOutBtn, ZoominBtn;
   eng::Ref<eng::Image> fillBar;
   eng::Ref<MRS_Manager> CharactorMover, OpponentMover;
   eng::Ref<CoinsAdder> coinsAdder;

@@ -1,7 +1,7 @@
 #include "shows/duel.h"
 
-#include "platform/io/reflection.h"
 #include <memory>
+#include "platform/io/reflection.h"
 
 #include "platform/core/context.h"
 #include "platform/core/engine.h"
@@ -127,7 +127,8 @@ std::string Duels::prepareRun() const {
   if (look.challenge && *look.challenge >= 0 && static_cast<size_t>(*look.challenge) < known.size())
     startChallenge(look.show, known[static_cast<size_t>(*look.challenge)].id);
   else if (look.challenge)
-    eng::Log::info("duel: challenge " + std::to_string(*look.challenge) + " is not one of this game's; the plain competition is played");
+    eng::Log::info("duel: challenge " + std::to_string(*look.challenge) +
+                   " is not one of this game's; the plain competition is played");
   return pendingScene();
 }
 

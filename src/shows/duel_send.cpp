@@ -1,7 +1,7 @@
 #include "shows/duel_send.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
+#include "platform/io/reflection.h"
 
 #include "platform/core/log.h"
 #include "platform/core/translate.h"

@@ -28,8 +28,8 @@ std::optional<std::string> CodeOfWornLook(const WardrobeModel& model, std::optio
 class DuelSend : public eng::Component {
   ENG_COMPONENT(DuelSend)
  public:
-  eng::Ref<eng::GameObject> show;          // the show screen
-  eng::Ref<eng::GameObject> panel;         // the code panel, hidden until a code is made
+  eng::Ref<eng::GameObject> show;   // the show screen
+  eng::Ref<eng::GameObject> panel;  // the code panel, hidden until a code is made
   eng::Ref<eng::Text> titleText, codeText, linkText, noticeText;
   eng::Ref<eng::GameObject> answerButton;     // "Send my answer": shown while a duel is played
   eng::Ref<eng::GameObject> challengeButton;  // "Challenge a friend": in its place otherwise

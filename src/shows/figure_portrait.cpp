@@ -1,8 +1,8 @@
 #include "shows/figure_portrait.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <string>
+#include "platform/io/reflection.h"
 
 #include "platform/core/log.h"
 #include "platform/core/warn.h"
@@ -20,8 +20,8 @@ void FigurePortrait::reflect(eng::Reflect<FigurePortrait>& r) {
 void FigurePortrait::start() {
   const std::string where = "FigurePortrait on " + gameObject().name + ": ";
   if (layers.size() != copies.size())
-    ENG_WARN(this, where + "the layers (" + std::to_string(layers.size()) + ") and the copies (" +
-                      std::to_string(copies.size()) + ") do not pair up; the ones without a partner stay as they are");
+    ENG_WARN(this, where + "the layers (" + std::to_string(layers.size()) + ") and the copies (" + std::to_string(copies.size()) +
+                       ") do not pair up; the ones without a partner stay as they are");
   if (!figure || !body) ENG_WARN(this, where + "no figure or no copy of its body");
   if (!hair || !hairCopy) ENG_WARN(this, where + "no hair layer or no copy of it");
   mirror();

@@ -11,8 +11,8 @@
 namespace game {
 
 struct JudgedCategory {
-  int category = 0;      // the category's value in its show
-  std::string name;      // the category's enumeration name
+  int category = 0;  // the category's value in its show
+  std::string name;  // the category's enumeration name
   int player = 0;
   int opponent = 0;
   bool gainedMost = false;  // among the categories where the look led the opponent by most

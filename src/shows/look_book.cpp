@@ -1,21 +1,21 @@
 #include "shows/look_book.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/translate.h"
+#include "platform/core/warn.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/own_folder.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/notice.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 
 namespace game {
 
@@ -33,7 +33,10 @@ void LookBook::reflect(eng::Reflect<LookBook>& r) {
   r.field("noticeText", &T::noticeText).field("looks", &T::looks).field("wearing", &T::wearing);
   r.field("replacePending", &T::replacePending).field("undoButton", &T::undoButton);
   r.method("SaveLook", &T::SaveLook).method("ConfirmReplace", &T::ConfirmReplace);
-  r.method("ToggleLooks", &T::ToggleLooks).method("CancelReplace", &T::CancelReplace).method("WearLook", &T::WearLook).method("DeleteLook", &T::DeleteLook);
+  r.method("ToggleLooks", &T::ToggleLooks)
+      .method("CancelReplace", &T::CancelReplace)
+      .method("WearLook", &T::WearLook)
+      .method("DeleteLook", &T::DeleteLook);
   r.method("UndoDelete", &T::UndoDelete);
 }
 
@@ -110,9 +113,7 @@ long thumbnailNumber(const std::string& name, const std::string& prefix) {
 }
 
 // The temporaries an interrupted picture write leaves: ".<picture name>.tmp-<random>".
-bool isPictureTemporary(const std::string& name) {
-  return name.starts_with(".") && name.find(".png.tmp-") != std::string::npos;
-}
+bool isPictureTemporary(const std::string& name) { return name.starts_with(".") && name.find(".png.tmp-") != std::string::npos; }
 
 // Pictures the game names "<show>_<number>.png".
 bool isGamePicture(const std::string& name) {
@@ -183,8 +184,7 @@ void LookBook::start() {
   wardrobe_ = findWardrobe(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
-    ENG_WARN(this, "LookBook: no show screen on " + (show ? show->name : std::string("(none)")) +
-                      "; looks cannot be kept here");
+    ENG_WARN(this, "LookBook: no show screen on " + (show ? show->name : std::string("(none)")) + "; looks cannot be kept here");
     return;
   }
   file_.load();
@@ -201,9 +201,7 @@ void LookBook::start() {
   refreshWearing();
 }
 
-void LookBook::onDestroy() {
-  forgetDeleted();
-}
+void LookBook::onDestroy() { forgetDeleted(); }
 
 int LookBook::fileIndex(int index) const {
   const WardrobeModel* w = wardrobe_.get();
@@ -379,7 +377,7 @@ bool LookBook::folderUsable() {
   if (!folderRefused_) {
     folderRefused_ = true;
     ENG_WARN(this, "The looks' picture folder " + folder.string() + " cannot be used (" + why +
-                      "); looks are kept without pictures and nothing in it is touched");
+                       "); looks are kept without pictures and nothing in it is touched");
     eng::PlayerNotice::show(
         eng::trf("Look pictures cannot be kept: the folder {0} is not a plain folder ({1})", {folder.string(), why}));
   }
@@ -474,8 +472,8 @@ void LookBook::writeThumbnail(KeptLook& look) {
     name = prefix + std::to_string(next) + ".png";
   }
   std::string error;
-  if (eng::writeGuarded(folder / name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                        &error) != eng::GuardedWrite::Written) {
+  if (eng::writeGuarded(folder / name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error) !=
+      eng::GuardedWrite::Written) {
     ENG_WARN(this, "LookBook: the look's picture was not written: " + error);
     return;
   }

@@ -80,7 +80,8 @@ uint32_t escapedLetter(uint32_t v) {
 bool extendedLetter(uint32_t cp) {
   if (devanagariLetter(cp)) return true;
   // Arabic letters, marks, Arabic-Indic digits and the letters of the languages written in it.
-  if ((cp >= 0x621 && cp <= 0x63A) || (cp >= 0x641 && cp <= 0x652) || (cp >= 0x660 && cp <= 0x669) || (cp >= 0x670 && cp <= 0x6D3))
+  if ((cp >= 0x621 && cp <= 0x63A) || (cp >= 0x641 && cp <= 0x652) || (cp >= 0x660 && cp <= 0x669) ||
+      (cp >= 0x670 && cp <= 0x6D3))
     return true;
   if (cp >= 0xC0 && cp <= 0xFF) return cp != 0xD7 && cp != 0xF7;                  // Latin-1 letters, not × ÷
   if (cp >= 0x100 && cp <= 0x17F) return true;                                    // Latin Extended-A
@@ -132,7 +133,6 @@ int64_t nextCodePoint(std::string_view s, size_t& i) {
   }
   return cp;
 }
-
 
 bool nameChar(uint32_t cp) { return asciiNameChar(cp) || extendedLetter(cp); }
 

@@ -1,7 +1,7 @@
 #include "shows/look_code_driver.h"
 
-#include "platform/io/reflection.h"
 #include <stdexcept>
+#include "platform/io/reflection.h"
 
 #include "shows/look_code.h"
 

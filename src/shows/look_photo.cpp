@@ -1,16 +1,16 @@
 #include "shows/look_photo.h"
 
-#include "platform/io/reflection.h"
 #include <filesystem>
+#include "platform/io/reflection.h"
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/render/capture.h"
 #include "platform/sdk/android_bridge.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/show_toast.h"
 

@@ -24,16 +24,16 @@ template <class Category, class Props>
 struct LookCategory {
   Category category;
   // Field names, as scene files, the save file and the driver use them.
-  const char* scroller;   // in uIElements
-  const char* layer;      // model layer in uIElements
-  const char* sprites;    // sprite list of the show
-  const char* items;      // item list of the show
+  const char* scroller;                // in uIElements
+  const char* layer;                   // model layer in uIElements
+  const char* sprites;                 // sprite list of the show
+  const char* items;                   // item list of the show
   std::vector<bool> Props::*lockList;  // saved lock list in the progress record
-  const char* rank;       // player rank; "oppo" and "total" prefixed give the other two; nullptr: not ranked
-  const char* oppoLayer;  // opponent layer in oppElements; nullptr: none
-  bool closeUp;           // the wardrobe camera moves close to the face for it
-  std::optional<int> startRank;  // player rank written at the screen start; none: left untouched
-  bool takeOff;           // the take-off button removes its layer
+  const char* rank;                    // player rank; "oppo" and "total" prefixed give the other two; nullptr: not ranked
+  const char* oppoLayer;               // opponent layer in oppElements; nullptr: none
+  bool closeUp;                        // the wardrobe camera moves close to the face for it
+  std::optional<int> startRank;        // player rank written at the screen start; none: left untouched
+  bool takeOff;                        // the take-off button removes its layer
   // Equip rule: layers hidden, a layer shown besides the chosen one, the flag set.
   std::vector<Category> hides;
   std::optional<Category> alsoShows;
@@ -63,7 +63,7 @@ struct LookTable {
   std::vector<LookCategory<Category, Props>> categories;  // in category value order
   Props SaveData::*savedLists;                            // the show's lock lists in the progress record
 
-  std::vector<Category> setupOrder;    // catalogue collection at the screen start
+  std::vector<Category> setupOrder;  // catalogue collection at the screen start
   std::vector<DressingRow<Category>> dressing;
   std::vector<Category> judgingOrder;  // both passes of the judging
   // Waits after an opponent category of the judging other than the step delay (the last

@@ -1,17 +1,17 @@
 #include "shows/looks_file.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <map>
 #include <unordered_set>
+#include "platform/io/reflection.h"
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/translate.h"
+#include "platform/core/warn.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
 #include "platform/ui/notice.h"
-#include "platform/core/warn.h"
 #include "shows/wardrobe_model.h"
 
 namespace game {
@@ -78,8 +78,7 @@ bool readPiece(const eng::Json& p, LookPiece& piece, const std::string& where, s
 
 }  // namespace
 
-bool LooksFile::parse(const std::string& text, std::vector<KeptLook>& out, std::vector<std::string>& w,
-                      std::string* why) {
+bool LooksFile::parse(const std::string& text, std::vector<KeptLook>& out, std::vector<std::string>& w, std::string* why) {
   out.clear();
   eng::JsonRead read = eng::readJson(text);
   if (std::string problem = eng::notAnObject(read); !problem.empty()) {
@@ -163,20 +162,21 @@ void LooksFile::load() {
   for (const auto& w : warnings) ENG_WARN("looks file", "looks file " + path.string() + ": " + w + "; that value is skipped");
   switch (read.outcome) {
     case Outcome::Missing:
-    case Outcome::Loaded: return;
+    case Outcome::Loaded:
+      return;
     case Outcome::SetAside:
       looks.clear();
       ENG_WARN("looks file", "The looks file " + path.string() + " is damaged (" + read.reason + "); it was kept as " +
-                        read.aside.string() + " and a new one is written at the next change");
+                                 read.aside.string() + " and a new one is written at the next change");
       return;
     case Outcome::Unreadable:
     case Outcome::Stuck:
       looks.clear();
-      refusal_ = read.outcome == Outcome::Unreadable ? "the looks file cannot be read: " + read.reason
-                                                     : "the looks file is damaged (" + read.reason +
-                                                           ") and cannot be moved aside";
+      refusal_ = read.outcome == Outcome::Unreadable
+                     ? "the looks file cannot be read: " + read.reason
+                     : "the looks file is damaged (" + read.reason + ") and cannot be moved aside";
       ENG_WARN("looks file", "The looks file " + path.string() + " cannot be used (" + refusal_ +
-                        "); it is left as it is and looks are not kept in this visit");
+                                 "); it is left as it is and looks are not kept in this visit");
       return;
   }
 }
@@ -188,13 +188,15 @@ bool LooksFile::save() {
   }
   std::string error;
   switch (eng::writeGuarded(filePath(), serialize(looks), &error)) {
-    case eng::GuardedWrite::Written: return true;
+    case eng::GuardedWrite::Written:
+      return true;
     case eng::GuardedWrite::NotOwner:
       refusal_ = error;
       ENG_WARN("looks file", "Looks not kept: " + error);
       eng::PlayerNotice::show(eng::trf("Looks cannot be kept: {0}", {error}));
       return false;
-    case eng::GuardedWrite::Failed: break;
+    case eng::GuardedWrite::Failed:
+      break;
   }
   ENG_WARN("looks file", "Looks not kept (the previous looks file is kept): " + error);
   eng::PlayerNotice::show(eng::trf("Looks cannot be kept: {0}", {eng::failureCause(error)}));

@@ -1,5 +1,6 @@
 #include "shows/register_types.h"
 
+#include "platform/io/reflection.h"
 #include "shows/capture_screenshot_mgr.h"
 #include "shows/challenge_progress_driver.h"
 #include "shows/challenge_round.h"
@@ -8,15 +9,14 @@
 #include "shows/duel_send.h"
 #include "shows/figure_portrait.h"
 #include "shows/item_info.h"
-#include "shows/look_photo.h"
-#include "shows/score_card.h"
-#include "shows/share_card.h"
 #include "shows/look_book.h"
 #include "shows/look_code_driver.h"
+#include "shows/look_photo.h"
 #include "shows/looks_file.h"
+#include "shows/score_card.h"
+#include "shows/share_card.h"
 #include "shows/show_screens.h"
 #include "shows/wardrobe_history.h"
-#include "platform/io/reflection.h"
 
 namespace game::shows {
 

@@ -41,8 +41,8 @@ RivalNames parseRivalNames(std::string_view file, std::string_view text) {
     const eng::Json& n = (*list)[i];
     const std::string where = at + "name " + std::to_string(i + 1) + ": ";
     const std::string s = n.is_string() ? n.get<std::string>() : "";
-    if (s.empty() || s.size() > kMaxNameBytes || s.find_first_of("\r\n\t") != std::string::npos ||
-        s.front() == ' ' || s.back() == ' ') {
+    if (s.empty() || s.size() > kMaxNameBytes || s.find_first_of("\r\n\t") != std::string::npos || s.front() == ' ' ||
+        s.back() == ' ') {
       out.error = where + "one line of 1 to " + std::to_string(kMaxNameBytes) + " characters is needed";
     } else if (!seen.insert(s).second) {
       out.error = where + "\"" + s + "\" is already in the list";

@@ -1,11 +1,11 @@
 #include "shows/score_card.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/log.h"
 #include "platform/core/translate.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "shows/judging_record.h"
 
 namespace game {
@@ -36,9 +36,7 @@ const JudgingRecord* ScoreCard::record() const {
   return nullptr;
 }
 
-bool ScoreCard::shows(const JudgingRecord* r) const {
-  return r && r->complete && r->challengeRows.empty() != challengeCard;
-}
+bool ScoreCard::shows(const JudgingRecord* r) const { return r && r->complete && r->challengeRows.empty() != challengeCard; }
 
 void ScoreCard::update() {
   eng::GameObject* button = openButton.get();
@@ -65,8 +63,8 @@ void ScoreCard::Close() { eng::refs::setActive(panel, false); }
 
 void ScoreCard::fill(const JudgingRecord& r) {
   if (r.rows.size() > rows.size())
-    ENG_WARN(this, "score card: " + std::to_string(r.rows.size()) + " categories judged but only " +
-                      std::to_string(rows.size()) + " rows on the card; the last ones are left off");
+    ENG_WARN(this, "score card: " + std::to_string(r.rows.size()) + " categories judged but only " + std::to_string(rows.size()) +
+                       " rows on the card; the last ones are left off");
   shownRows_ = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     eng::GameObject* row = rows[i].get();
@@ -98,7 +96,7 @@ void ScoreCard::fill(const JudgingRecord& r) {
 void ScoreCard::fillChallengeRows(const JudgingRecord& r) {
   if (r.challengeRows.size() > challengeRows.size())
     ENG_WARN(this, "score card: " + std::to_string(r.challengeRows.size()) + " challenge rows judged but only " +
-                      std::to_string(challengeRows.size()) + " on the card; the last ones are left off");
+                       std::to_string(challengeRows.size()) + " on the card; the last ones are left off");
   for (size_t i = 0; i < challengeRows.size(); ++i) {
     eng::GameObject* row = challengeRows[i].get();
     if (!row) continue;

@@ -1,16 +1,16 @@
 #include "shows/share_card.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/translate.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/challenge_round.h"
+#include "shows/duel_send.h"
 #include "shows/judging_record.h"
 #include "shows/look_code.h"
 #include "shows/look_photo.h"
-#include "shows/duel_send.h"
 #include "shows/share_picture.h"
 #include "state/save_data.h"
 
@@ -48,9 +48,8 @@ void ShareCard::fill() {
   const std::string name = LookCode::cleanName(SaveData::Instance().ProfileName);
   eng::refs::setPlainText(nameText, name.empty() ? eng::tr("My look") : name);
   const JudgingRecord* judged = judgingOf(show.get());
-  eng::refs::setText(scoreText, judged && !judged->rows.empty()
-                                    ? eng::trn("{n} point", "{n} points", judged->playerTotal)
-                                    : std::string());
+  eng::refs::setText(scoreText,
+                     judged && !judged->rows.empty() ? eng::trn("{n} point", "{n} points", judged->playerTotal) : std::string());
   std::string code;
   if (WardrobeModel* model = findWardrobe(show.get())) code = CodeOfWornLook(*model, std::nullopt, nullptr).value_or("");
   eng::refs::setText(codeText, code.empty() ? std::string() : eng::trf("Play my look: {0}", {code}));
@@ -58,7 +57,8 @@ void ShareCard::fill() {
     row->setActive(stars >= 0);
     for (int i = 1; i <= 3; ++i)
       if (eng::GameObject* star = row->find("Star" + std::to_string(i)))
-        if (auto* image = star->getComponent<eng::Image>()) image->color = i <= stars ? eng::Color{1, 1, 1, 1} : eng::Color{0.3f, 0.3f, 0.35f, 0.6f};
+        if (auto* image = star->getComponent<eng::Image>())
+          image->color = i <= stars ? eng::Color{1, 1, 1, 1} : eng::Color{0.3f, 0.3f, 0.35f, 0.6f};
   }
 }
 

@@ -24,9 +24,9 @@ class LookPhoto;
 class ShareCard : public eng::Component {
   ENG_COMPONENT(ShareCard)
  public:
-  eng::Ref<eng::GameObject> show;   // the show screen (its look and its judging)
-  eng::Ref<LookPhoto> photo;        // draws the model on the backdrop
-  eng::Ref<eng::GameObject> card;   // the card's own layer, hidden but while drawn
+  eng::Ref<eng::GameObject> show;  // the show screen (its look and its judging)
+  eng::Ref<LookPhoto> photo;       // draws the model on the backdrop
+  eng::Ref<eng::GameObject> card;  // the card's own layer, hidden but while drawn
   eng::Ref<eng::Text> titleText, nameText, scoreText, codeText;
   eng::Ref<eng::GameObject> starsRow;  // children Star1..Star3
   std::string title;                   // the show's title

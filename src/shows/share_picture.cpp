@@ -5,12 +5,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
 #include "platform/render/capture.h"
 #include "platform/render/image_codec.h"
 #include "platform/sdk/share_sheet.h"
-#include "platform/core/warn.h"
 
 namespace game {
 
@@ -39,7 +39,8 @@ std::string SharePicture(eng::RgbImage image) {
           result->error = "the picture could not be encoded";
           return;
         }
-        result->ok = eng::writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &result->error);
+        result->ok =
+            eng::writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &result->error);
       },
       [path, result] {
         if (!result->ok) {

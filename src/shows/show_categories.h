@@ -6,16 +6,14 @@
 
 namespace game {
 
-ENG_ENUM(FancyDressSelectedItem,
-  BallDress, Frock, Maxi, Top, Lower, Hair, EyeShades, BlushOn, Lipstick, Bangels, NeckLace, EarRings, Juice, Shoes,
-  BackGround)
+ENG_ENUM(FancyDressSelectedItem, BallDress, Frock, Maxi, Top, Lower, Hair, EyeShades, BlushOn, Lipstick, Bangels, NeckLace,
+         EarRings, Juice, Shoes, BackGround)
 
-ENG_ENUM(CasualSelectedItem,
-  Dress, ShalwarQameez, Hair, EyeShades, BlushOn, Lipstick, Bangels, NeckLace, Flower, EarRings, Clutch, Shoes,
-  BackGround)
+ENG_ENUM(CasualSelectedItem, Dress, ShalwarQameez, Hair, EyeShades, BlushOn, Lipstick, Bangels, NeckLace, Flower, EarRings,
+         Clutch, Shoes, BackGround)
 
-ENG_ENUM(BoneFireSelectedItem,
-  Dress, ShortDress, Maxi, Hair, EyeShades, BlushOn, Lipstick, Bangels, NeckLace, EarRings, Clutch, Shoes, BackGround)
+ENG_ENUM(BoneFireSelectedItem, Dress, ShortDress, Maxi, Hair, EyeShades, BlushOn, Lipstick, Bangels, NeckLace, EarRings, Clutch,
+         Shoes, BackGround)
 
 // Position rank of the item at `index` in a category of `count` items: 1 to 10 by its place.
 // d = count / 10 (at least 1); the rank is index / d + 1, at most 10.

@@ -12,9 +12,9 @@ namespace {
 // The caption of a category's button where it is not the enumerator's own name.
 std::string captionOf(const std::string& category) {
   static const std::map<std::string, std::string> kCaptions = {
-      {"BallDress", "Ball Gown"}, {"EyeShades", "Eyes"},     {"BlushOn", "Blush"},      {"Lipstick", "Lips"},
-      {"Bangels", "Bangles"},     {"NeckLace", "Necklace"},  {"EarRings", "Earrings"},  {"BackGround", "Scene"},
-      {"ShalwarQameez", "Qameez"}, {"Flower", "Flowers"},     {"ShortDress", "Short"},
+      {"BallDress", "Ball Gown"},  {"EyeShades", "Eyes"},    {"BlushOn", "Blush"},     {"Lipstick", "Lips"},
+      {"Bangels", "Bangles"},      {"NeckLace", "Necklace"}, {"EarRings", "Earrings"}, {"BackGround", "Scene"},
+      {"ShalwarQameez", "Qameez"}, {"Flower", "Flowers"},    {"ShortDress", "Short"},
   };
   auto it = kCaptions.find(category);
   return it == kCaptions.end() ? category : it->second;
@@ -56,12 +56,8 @@ eng::Json describe() {
                           {"closeUp", row.closeUp},
                           {"takeOff", row.takeOff}});
   }
-  return {{"component", Show::staticType().name},
-          {"scene", SceneName(Table::kScene)},
-          {"art", Table::kArt},
-          {"categories", std::move(categories)},
-          {"unlocks", unlocksOf(t.unlocks)},
-          {"setupOrder", names(t.setupOrder)},
+  return {{"component", Show::staticType().name}, {"scene", SceneName(Table::kScene)}, {"art", Table::kArt},
+          {"categories", std::move(categories)},  {"unlocks", unlocksOf(t.unlocks)},   {"setupOrder", names(t.setupOrder)},
           {"judgingOrder", names(t.judgingOrder)}};
 }
 

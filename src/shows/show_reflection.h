@@ -34,11 +34,13 @@ void reflectShow(eng::Reflect<Show>& r) {
   r.field("fillBar", &B::fillBar).field("CharactorMover", &B::CharactorMover).field("OpponentMover", &B::OpponentMover);
   r.field("coinsAdder", &B::coinsAdder).field("VsAnim", &B::VsAnim).field("TotalCoins", &B::TotalCoins);
   r.field("oppoWaitText", &B::oppoWaitText);
-  reflectPerCategory(r, t, t.spriteFields, [](const auto& row) { return std::string(row.sprites); }, &B::sprites);
+  reflectPerCategory(
+      r, t, t.spriteFields, [](const auto& row) { return std::string(row.sprites); }, &B::sprites);
   r.field("selectionImage", &B::selectionImage).field("countryImage", &B::countryImage);
   r.field("selectionSprites", &B::selectionSprites).field("countrySprites", &B::countrySprites);
   r.field("botSprites", &B::botSprites).field("SubmitBGSprites", &B::SubmitBGSprites);
-  reflectPerCategory(r, t, t.itemFields, [](const auto& row) { return std::string(row.items); }, &B::items);
+  reflectPerCategory(
+      r, t, t.itemFields, [](const auto& row) { return std::string(row.items); }, &B::items);
   r.field("tempItem", &B::tempItem).field("itemSelectSFX", &B::itemSelectSFX).field("purchaseSFX", &B::purchaseSFX);
   r.field("CategorySFX", &B::CategorySFX).field("CoinsSFX", &B::CoinsSFX).field("winSFX", &B::winSFX);
   r.field("LoseSFX", &B::LoseSFX).field("Confetti", &B::Confetti).field("ItemPartical", &B::ItemPartical);

@@ -24,25 +24,27 @@ template <class Rec, class Table>
 void reflectUiElements(eng::Reflect<Rec>& r) {
   const auto& t = Table::get();
   r.field("AdPenl", &Rec::AdPenl).field("aLLScrollers", &Rec::aLLScrollers).field("ItemsScroller", &Rec::ItemsScroller);
-  reflectPerCategory(r, t, t.scrollerFields, [](const auto& row) { return std::string(row.scroller); }, &Rec::scroller);
+  reflectPerCategory(
+      r, t, t.scrollerFields, [](const auto& row) { return std::string(row.scroller); }, &Rec::scroller);
   r.field("sheIsReady", &Rec::sheIsReady).field("notEnoughPanel", &Rec::notEnoughPanel);
   r.field("videoNotAvalible", &Rec::videoNotAvalible);
   r.field(t.coinSlotField, &Rec::coinSlot).field(t.videoSlotField, &Rec::videoSlot);
   r.field("LevelComplete", &Rec::LevelComplete);
-  reflectPerCategory(r, t, t.layerFields, [](const auto& row) { return std::string(row.layer); }, &Rec::layer);
+  reflectPerCategory(
+      r, t, t.layerFields, [](const auto& row) { return std::string(row.layer); }, &Rec::layer);
 }
 
 template <class Rec, class Table>
 void reflectOpponent(eng::Reflect<Rec>& r) {
   const auto& t = Table::get();
-  r.field("comparePanel", &Rec::comparePanel)
-      .field("GamePanel", &Rec::GamePanel)
-      .field("submitpanel", &Rec::submitpanel);
+  r.field("comparePanel", &Rec::comparePanel).field("GamePanel", &Rec::GamePanel).field("submitpanel", &Rec::submitpanel);
   r.field("botImagevspanel", &Rec::botImagevspanel).field("botImageInAnim", &Rec::botImageInAnim);
   r.field("BotInJudge", &Rec::BotInJudge).field("IdTextvspanel", &Rec::IdTextvspanel);
   r.field("BotIdTextAnim", &Rec::BotIdTextAnim).field("playerVoteText", &Rec::playerVoteText);
   r.field("oppoVoteText", &Rec::oppoVoteText);
-  reflectPerCategory(r, t, t.oppoLayerFields, [](const auto& row) { return row.oppoLayer ? std::string(row.oppoLayer) : std::string(); }, &Rec::layer);
+  reflectPerCategory(
+      r, t, t.oppoLayerFields, [](const auto& row) { return row.oppoLayer ? std::string(row.oppoLayer) : std::string(); },
+      &Rec::layer);
   r.field("LetsStartBtn", &Rec::LetsStartBtn);
 }
 
@@ -53,9 +55,7 @@ void FancyDressUiElements::reflect(eng::Reflect<FancyDressUiElements>& r) {
   reflectUiElements<FancyDressUiElements, FancyDressTable>(r);
 }
 ENG_REGISTER_RECORD(FancyDressOpponent)
-void FancyDressOpponent::reflect(eng::Reflect<FancyDressOpponent>& r) {
-  reflectOpponent<FancyDressOpponent, FancyDressTable>(r);
-}
+void FancyDressOpponent::reflect(eng::Reflect<FancyDressOpponent>& r) { reflectOpponent<FancyDressOpponent, FancyDressTable>(r); }
 ENG_REGISTER_RECORD(CasualLookUiElements)
 void CasualLookUiElements::reflect(eng::Reflect<CasualLookUiElements>& r) {
   reflectUiElements<CasualLookUiElements, CasualTable>(r);
@@ -65,12 +65,8 @@ void CasualLookOppoElements::reflect(eng::Reflect<CasualLookOppoElements>& r) {
   reflectOpponent<CasualLookOppoElements, CasualTable>(r);
 }
 ENG_REGISTER_RECORD(BoneFireUiElements)
-void BoneFireUiElements::reflect(eng::Reflect<BoneFireUiElements>& r) {
-  reflectUiElements<BoneFireUiElements, BoneFireTable>(r);
-}
+void BoneFireUiElements::reflect(eng::Reflect<BoneFireUiElements>& r) { reflectUiElements<BoneFireUiElements, BoneFireTable>(r); }
 ENG_REGISTER_RECORD(BoneFireOpponent)
-void BoneFireOpponent::reflect(eng::Reflect<BoneFireOpponent>& r) {
-  reflectOpponent<BoneFireOpponent, BoneFireTable>(r);
-}
+void BoneFireOpponent::reflect(eng::Reflect<BoneFireOpponent>& r) { reflectOpponent<BoneFireOpponent, BoneFireTable>(r); }
 
 }  // namespace game

@@ -23,7 +23,7 @@ struct ShowUiRefs {
   eng::Ref<eng::GameObject> aLLScrollers;  // parent of every category scroller
   eng::Ref<eng::GameObject> ItemsScroller;
   std::array<eng::Ref<eng::GameObject>, N> scroller;  // per category: holds its item buttons
-  eng::Ref<eng::GameObject> sheIsReady;    // the ready button
+  eng::Ref<eng::GameObject> sheIsReady;               // the ready button
   eng::Ref<eng::GameObject> notEnoughPanel;
   eng::Ref<eng::GameObject> videoNotAvalible;
   eng::Ref<eng::GameObject> coinSlot, videoSlot;

@@ -15,6 +15,8 @@ constexpr Unlock kFree{UnlockRoute::free}, kVideo{UnlockRoute::video};
 constexpr Unlock coins(int price) { return {UnlockRoute::coins, price}; }
 }  // namespace
 
+// The tables read as columns: the formatter leaves them as written.
+// clang-format off
 const LookTable<FancyDressSelectedItem, FancyProps>& FancyDressTable::get() {
   using enum FancyDressSelectedItem;
   using P = FancyProps;
@@ -253,5 +255,7 @@ const LookTable<BoneFireSelectedItem, BoneFireProps>& BoneFireTable::get() {
   };
   return t;
 }
+
+// clang-format on
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 #include "shows/look_table.h"
 #include "shows/show_categories.h"
-#include "state/scene_names.h"
 #include "state/save_data.h"
+#include "state/scene_names.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "shows/wardrobe_history.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/log.h"
-#include "platform/ui/button.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
+#include "platform/ui/button.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@ class WardrobeHistory : public eng::Component {
  public:
   static constexpr size_t kMaxSteps = 100;
 
-  eng::Ref<eng::GameObject> show;  // the object that holds the show screen
+  eng::Ref<eng::GameObject> show;                // the object that holds the show screen
   eng::Ref<eng::Button> undoButton, redoButton;  // faded when there is nothing to walk
   int undoSteps = 0, redoSteps = 0;              // for the driver
 

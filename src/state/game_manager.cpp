@@ -1,7 +1,7 @@
 #include "state/game_manager.h"
 
-#include "platform/io/reflection.h"
 #include <memory>
+#include "platform/io/reflection.h"
 
 #include "platform/core/context.h"
 #include "state/zarn_save_load.h"

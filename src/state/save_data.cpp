@@ -1,8 +1,8 @@
 #include "state/save_data.h"
 
-#include "platform/io/reflection.h"
 #include <climits>
 #include <memory>
+#include "platform/io/reflection.h"
 
 #include "platform/core/context.h"
 

@@ -32,24 +32,24 @@ struct Modesprops {
 struct FancyProps {
   ENG_RECORD(FancyProps)
  public:
-  std::vector<bool> balldressLocked, frockLocked, maxiLocked, topLocked, lowerLocked, hairLocked, eyeShadesLocked,
-      blushonLocked, lipsTickLocked, bangelsLocked, necklaceLocked, earRingLocked, juicwLocked, shoesLocked, BGLocked;
+  std::vector<bool> balldressLocked, frockLocked, maxiLocked, topLocked, lowerLocked, hairLocked, eyeShadesLocked, blushonLocked,
+      lipsTickLocked, bangelsLocked, necklaceLocked, earRingLocked, juicwLocked, shoesLocked, BGLocked;
 };
 
 // Item lock lists of the second show.
 struct casualProps {
   ENG_RECORD(casualProps)
  public:
-  std::vector<bool> dressLocked, shalwarQameezLocked, flowerLocked, hairLocked, eyeShadesLocked, blushonLocked,
-      lipsTickLocked, bangelsLocked, necklaceLocked, earRingLocked, clutchLocked, shoesLocked, BGLocked;
+  std::vector<bool> dressLocked, shalwarQameezLocked, flowerLocked, hairLocked, eyeShadesLocked, blushonLocked, lipsTickLocked,
+      bangelsLocked, necklaceLocked, earRingLocked, clutchLocked, shoesLocked, BGLocked;
 };
 
 // Item lock lists of the third show.
 struct BoneFireProps {
   ENG_RECORD(BoneFireProps)
  public:
-  std::vector<bool> LongdressLocked, shortDressLocked, maxiLocked, hairLocked, eyeShadesLocked, blushonLocked,
-      lipsTickLocked, bangelsLocked, necklaceLocked, earRingLocked, clutchLocked, shoesLocked, BGLocked;
+  std::vector<bool> LongdressLocked, shortDressLocked, maxiLocked, hairLocked, eyeShadesLocked, blushonLocked, lipsTickLocked,
+      bangelsLocked, necklaceLocked, earRingLocked, clutchLocked, shoesLocked, BGLocked;
 };
 
 class SaveData {
@@ -64,8 +64,8 @@ class SaveData {
   SaveData() = default;
   // The full constructor: new-game values, then the given ones (the others keep their
   // new-game values: avatar, sound index, show index, profile and digest).
-  SaveData(int levelsUnlocked, int eventsUnlocked, int coins, bool soundOn, bool musicOn, bool vibrationOn,
-           bool rightControls, const std::vector<PlayerProps>& _players, const FancyProps& _lehngaLookElements,
+  SaveData(int levelsUnlocked, int eventsUnlocked, int coins, bool soundOn, bool musicOn, bool vibrationOn, bool rightControls,
+           const std::vector<PlayerProps>& _players, const FancyProps& _lehngaLookElements,
            const BoneFireProps& _boneFireElements, const casualProps& _casualProps, int levels, int userLostCount,
            const std::vector<Modesprops>& _modeProps);
 

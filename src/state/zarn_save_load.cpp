@@ -6,14 +6,14 @@
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"
+#include "platform/core/player_notice_sink.h"
+#include "platform/core/warn.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/data_lock.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
-#include "platform/core/player_notice_sink.h"
 #include "platform/io/sha256.h"
-#include "platform/core/warn.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -34,7 +34,7 @@ std::optional<std::string>& refusal() {
 void refuseSaving(const std::string& path, const std::string& reason) {
   refusal() = reason;
   ENG_WARN("ZarnSaveLoad", "The save file " + path + " cannot be used (" + reason +
-                    "); it is left as it is and progress is not saved in this run");
+                               "); it is left as it is and progress is not saved in this run");
   eng::noticeProgressNotSaved(reason);
 }
 
@@ -100,9 +100,13 @@ bool Zarn_SaveLoad::SaveProgress() {
   std::string error;
   // The data folder may have been removed during the run: it is made again.
   switch (eng::writeGuarded(filePath(), text, &error)) {
-    case eng::GuardedWrite::Written: return true;
-    case eng::GuardedWrite::NotOwner: refuseSaving(filePath(), error); return false;
-    case eng::GuardedWrite::Failed: break;
+    case eng::GuardedWrite::Written:
+      return true;
+    case eng::GuardedWrite::NotOwner:
+      refuseSaving(filePath(), error);
+      return false;
+    case eng::GuardedWrite::Failed:
+      break;
   }
   ENG_WARN("ZarnSaveLoad", "Progress not saved (the previous save file is kept): " + error);
   eng::noticeProgressNotSaved(eng::failureCause(error));
@@ -128,13 +132,15 @@ void Zarn_SaveLoad::LoadProgress() {
       // The next save rewrites the file without what was skipped: a copy of it was kept.
       if (std::string note = read.lossNote(); !note.empty()) ENG_WARN("ZarnSaveLoad", "The save file " + path + note);
       return;
-    case Outcome::Unreadable: refuseSaving(path, "the save file cannot be read: " + read.reason); return;
+    case Outcome::Unreadable:
+      refuseSaving(path, "the save file cannot be read: " + read.reason);
+      return;
     case Outcome::Stuck:
       refuseSaving(path, "the save file is damaged (" + read.reason + ") and cannot be moved aside");
       return;
     case Outcome::SetAside:
       ENG_WARN("ZarnSaveLoad", "The save file " + path + " is damaged (" + read.reason + "); it was kept as " +
-                        read.aside.string() + " and a new one is written from the progress in memory");
+                                   read.aside.string() + " and a new one is written from the progress in memory");
       SaveProgress();
       return;
   }
@@ -155,8 +161,8 @@ bool Zarn_SaveLoad::ReadRecord(const std::string& text, const std::string& label
   std::vector<std::string> lost;
   if (!ctx.warnings.empty()) lost.push_back(std::to_string(ctx.warnings.size()) + " value(s) that do not fit their fields");
   if (record.Coins < 0) {
-    ENG_WARN("ZarnSaveLoad", "save file " + label + ": /Coins: a negative balance (" + std::to_string(record.Coins) +
-                      "); it is set to 0");
+    ENG_WARN("ZarnSaveLoad",
+             "save file " + label + ": /Coins: a negative balance (" + std::to_string(record.Coins) + "); it is set to 0");
     record.Coins = 0;
     lost.push_back("its negative coin balance");
   }

@@ -90,8 +90,8 @@ TEST_F(AdManagerTest, TestModeUsesSampleAndPlaceholderIdsAndRetriesMediationLoad
   EXPECT_TRUE(log->contains("MAX SDK Initialized"));
   // The key has the mediation SDK's form; neither it nor any id is ever logged.
   EXPECT_TRUE(eng::mediation::isWellFormedSdkKey(ads->MaxSdkKey));
-  for (const std::string& secret : {ads->MaxSdkKey, ads->AdmobAppId, ads->AdmobRVId, ads->AdmobInterstitialID,
-                                    ads->AdmobBannerId, ads->RewardedAdUnitId})
+  for (const std::string& secret :
+       {ads->MaxSdkKey, ads->AdmobAppId, ads->AdmobRVId, ads->AdmobInterstitialID, ads->AdmobBannerId, ads->RewardedAdUnitId})
     for (const std::string& line : log->lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 

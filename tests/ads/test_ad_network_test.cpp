@@ -181,9 +181,8 @@ TEST_F(TestAdNetworkTest, MediationReportsLoadAndDisplayFailuresByCodeName) {
   std::vector<std::string> codes;
   auto& ev = mediation::interstitialEvents();
   ev.onAdLoadFailedEvent.add(this, [&](const std::string&, const mediation::ErrorInfo& e) { codes.push_back(e.codeName()); });
-  ev.onAdDisplayFailedEvent.add(this, [&](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) {
-    codes.push_back(e.codeName());
-  });
+  ev.onAdDisplayFailedEvent.add(
+      this, [&](const std::string&, const mediation::ErrorInfo& e, const mediation::AdInfo&) { codes.push_back(e.codeName()); });
   mediation::loadInterstitial("ENTER_INTERSTITIAL_AD_UNIT_ID_HERE");
   seconds(1);
   EXPECT_FALSE(mediation::isInterstitialReady("ENTER_INTERSTITIAL_AD_UNIT_ID_HERE"));

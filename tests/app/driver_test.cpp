@@ -190,9 +190,8 @@ TEST(DriverProcess, AnswersEveryCommandOnItsOwnLineAndExitsOneOnFailure) {
   testing_support::TempDir dir;
   std::string script = (dir.path() / "s.txt").string();
   std::ofstream(script) << "# start\nscene\n\nget @SaveData.Coins\nget /Nope\nexpect @SaveData.Coins = 2000\n";
-  std::string cmd = std::string(DRESSUP_BINARY) + " --headless --data-dir " + (dir.path() / "data").string() +
-                    " --assets " + testing_support::fixture("assets").string() +
-                    " --scene DriverFixture --script " + script + " 2>/dev/null";
+  std::string cmd = std::string(DRESSUP_BINARY) + " --headless --data-dir " + (dir.path() / "data").string() + " --assets " +
+                    testing_support::fixture("assets").string() + " --scene DriverFixture --script " + script + " 2>/dev/null";
   FILE* p = ::popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::vector<Json> answers;

@@ -28,7 +28,8 @@ TEST(Registration, EveryComponentTypeDefinedInTheSourcesIsRegisteredByName) {
     for (std::string line; std::getline(in, line);) {
       if (!std::regex_search(line, m, defined)) continue;
       ++seen;
-      if (!eng::Registry::componentType(m[1].str())) missing.push_back(m[1].str() + " (" + entry.path().filename().string() + ")");
+      if (!eng::Registry::componentType(m[1].str()))
+        missing.push_back(m[1].str() + " (" + entry.path().filename().string() + ")");
     }
   }
   EXPECT_GT(seen, 0) << "the sources were not found where expected";

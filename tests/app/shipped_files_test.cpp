@@ -63,7 +63,10 @@ TEST(ShippedPathTest, TheFirstFolderBesideTheExecutableThatHoldsTheProbeWins) {
     std::string_view probe;
     fs::path expected;
   } cases[] = {
-      {"a later candidate when the first lacks the probe", {"../share/dressup/assets", "../assets"}, "scenes/build.json", buildAssets},
+      {"a later candidate when the first lacks the probe",
+       {"../share/dressup/assets", "../assets"},
+       "scenes/build.json",
+       buildAssets},
       {"the first of two that both hold it", {"../assets", "../assets/scenes"}, "", buildAssets},
       {"a folder, with an empty probe", {"nowhere", "../assets/scenes"}, "", buildAssets / "scenes"},
       {"a file is not a folder", {"../assets/scenes/build.json"}, "", {}},

@@ -53,7 +53,8 @@ TEST(WindowRun, AScriptDrivesTheWindowAtItsSizeAndTimesItsFrames) {
 }
 
 TEST(WindowRun, ABadWindowSizeIsRefusedWithAClearMessage) {
-  for (const char* size : {"300", "300x", "x400", "300x400x5", "300*400", "0x0", "100x400", "300x100", "9000x9000", "-300x400", "abcxdef"}) {
+  for (const char* size :
+       {"300", "300x", "x400", "300x400x5", "300*400", "0x0", "100x400", "300x100", "9000x9000", "-300x400", "abcxdef"}) {
     testing_support::TempDir dir;
     GameRun r = game(dir, std::string("--window --window-size ") + size, "scene\n");
     EXPECT_EQ(r.exitCode, 1) << size;

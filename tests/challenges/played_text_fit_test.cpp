@@ -130,7 +130,8 @@ TEST_F(PlayedTextFitTest, TheChallengeListsRowsHoldEveryChallenge) {
               });
               for (const char* level : {"Easy", "Medium", "Hard"}) {
                 t.emplace_back(details, eng::trf("{0} - no clock", {eng::tr(level)}));
-                for (long minutes : {1L, 5L}) t.emplace_back(details, eng::trn("{0} - {n} minute", "{0} - {n} minutes", minutes, {eng::tr(level)}));
+                for (long minutes : {1L, 5L})
+                  t.emplace_back(details, eng::trn("{0} - {n} minute", "{0} - {n} minutes", minutes, {eng::tr(level)}));
               }
               t.emplace_back(reward, eng::trf("Up to {0} coins", {"150"}));
               return t;

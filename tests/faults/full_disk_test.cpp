@@ -127,16 +127,18 @@ void PrintTo(const DiskFault& f, std::ostream* os) { *os << f.name; }
 
 class RefusedSave : public FullDisk, public ::testing::WithParamInterface<std::tuple<DiskFault, Writer>> {
  public:
-  bool remount(unsigned long flags) { return ::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | flags, "size=256k") == 0; }
+  bool remount(unsigned long flags) {
+    return ::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | flags, "size=256k") == 0;
+  }
   using FullDisk::fill;
   using FullDisk::unfill;
 };
 
 std::vector<DiskFault> diskFaults() {
   return {
-          {"full", [](RefusedSave& d) { d.fill(); }, [](RefusedSave& d) { d.unfill(); }, "No space left on device"},
-      {"read-only", [](RefusedSave& d) { ASSERT_TRUE(d.remount(MS_RDONLY)); },
-       [](RefusedSave& d) { ASSERT_TRUE(d.remount(0)); }, "Read-only file system"},
+      {"full", [](RefusedSave& d) { d.fill(); }, [](RefusedSave& d) { d.unfill(); }, "No space left on device"},
+      {"read-only", [](RefusedSave& d) { ASSERT_TRUE(d.remount(MS_RDONLY)); }, [](RefusedSave& d) { ASSERT_TRUE(d.remount(0)); },
+       "Read-only file system"},
   };
 }
 
@@ -151,7 +153,8 @@ TEST_P(RefusedSave, ThePlayerIsToldWhyAndTheNextSaveAfterTheDiskComesBackSucceed
   EXPECT_TRUE(writer.save());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, RefusedSave, ::testing::Combine(::testing::ValuesIn(diskFaults()), ::testing::ValuesIn(writers())),
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedSave,
+                         ::testing::Combine(::testing::ValuesIn(diskFaults()), ::testing::ValuesIn(writers())),
                          [](const auto& info) { return std::to_string(info.index); });
 
 class LostDataFolder : public testing_support::EngineTest, public ::testing::WithParamInterface<Writer> {};

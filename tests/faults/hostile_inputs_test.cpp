@@ -72,12 +72,19 @@ TEST_F(HostileDriverTest, LinesOfOnlyWhiteSpaceOfAnyKindGetNoAnswer) {
 }
 
 TEST_F(HostileDriverTest, NumbersThatAreNotNumbersOrDoNotFitAreClearErrors) {
-  const std::vector<std::string> lines = {
-      "frames 5abc",          "frames 99999999999999999999",  "frames .",         "frames -",
-      "wait .",               "wait 1e50",                    "wait 0x10",        "wait nan",
-      "monkey 5 -1",          "monkey 1x 3",                  "monkey 3 99999999999999999999",
-      "get /Root.ParticleSystem.colors[99999999999999999999999999]",
-      "call /Root.ParticleSystem.Play 99999999999999999999999999999"};
+  const std::vector<std::string> lines = {"frames 5abc",
+                                          "frames 99999999999999999999",
+                                          "frames .",
+                                          "frames -",
+                                          "wait .",
+                                          "wait 1e50",
+                                          "wait 0x10",
+                                          "wait nan",
+                                          "monkey 5 -1",
+                                          "monkey 1x 3",
+                                          "monkey 3 99999999999999999999",
+                                          "get /Root.ParticleSystem.colors[99999999999999999999999999]",
+                                          "call /Root.ParticleSystem.Play 99999999999999999999999999999"};
   for (const std::string& line : lines) {
     Json answer = driver->run(line);
     ASSERT_TRUE(answer.is_object()) << line;
@@ -122,18 +129,21 @@ const std::string kFifty(50, '9');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SvgSizeTest,
-    ::testing::Values(
-        SvgCase{"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="30">)", true, 20, 30},
-        SvgCase{"width a dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="." height="30">)", false, 0, 0},
-        SvgCase{"height a dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height=".">)", false, 0, 0},
-        SvgCase{"width fifty digits", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + kFifty + "\" height=\"30\">", false, 0, 0},
-        SvgCase{"height fifty digits", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"" + kFifty + "\">", false, 0, 0},
-        SvgCase{"two dots", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1.2.3" height="30">)", false, 0, 0},
-        SvgCase{"viewBox of fifty digits", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + kFifty + " 10\">", false, 0, 0},
-        SvgCase{"viewBox a dot", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 . 10">)", false, 0, 0},
-        SvgCase{"a dot, with a usable viewBox", R"(<svg xmlns="http://www.w3.org/2000/svg" width="." viewBox="0 0 40 50">)", true, 40, 50},
-        SvgCase{"larger than any picture", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000000" height="30">)", false, 0,
-                0}),
+    ::testing::Values(SvgCase{"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="30">)", true, 20, 30},
+                      SvgCase{"width a dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="." height="30">)", false, 0, 0},
+                      SvgCase{"height a dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height=".">)", false, 0, 0},
+                      SvgCase{"width fifty digits",
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + kFifty + "\" height=\"30\">", false, 0, 0},
+                      SvgCase{"height fifty digits",
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"" + kFifty + "\">", false, 0, 0},
+                      SvgCase{"two dots", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1.2.3" height="30">)", false, 0, 0},
+                      SvgCase{"viewBox of fifty digits",
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + kFifty + " 10\">", false, 0, 0},
+                      SvgCase{"viewBox a dot", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 . 10">)", false, 0, 0},
+                      SvgCase{"a dot, with a usable viewBox",
+                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="." viewBox="0 0 40 50">)", true, 40, 50},
+                      SvgCase{"larger than any picture",
+                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000000" height="30">)", false, 0, 0}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)
@@ -155,7 +165,8 @@ std::string jpegHeader(uint32_t w, uint32_t h) {
   std::string app0 = std::string("\xFF\xE0", 2) + std::string("\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 16);
   std::string exif = std::string("\xFF\xE1", 2) + std::string("\x01\x02", 2) + std::string(256, 'x');  // a long segment first
   std::string sof = std::string("\xFF\xC2\0\x11\x08", 5) + std::string{static_cast<char>(h >> 8), static_cast<char>(h)} +
-                    std::string{static_cast<char>(w >> 8), static_cast<char>(w)} + std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
+                    std::string{static_cast<char>(w >> 8), static_cast<char>(w)} +
+                    std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
   return std::string("\xFF\xD8", 2) + app0 + exif + sof;
 }
 std::string gifHeader(uint32_t screenW, uint32_t screenH, uint32_t frameW, uint32_t frameH) {
@@ -163,8 +174,8 @@ std::string gifHeader(uint32_t screenW, uint32_t screenH, uint32_t frameW, uint3
          std::string("!\xF9\x04\0\0\0\0\0", 8) + "," + le16(0) + le16(0) + le16(frameW) + le16(frameH) + std::string(1, '\0');
 }
 std::string bmpHeader(int32_t w, int32_t h) {
-  return std::string("BM") + le32(0) + le32(0) + le32(54) + le32(40) + le32(static_cast<uint32_t>(w)) + le32(static_cast<uint32_t>(h)) +
-         std::string(28, '\0');
+  return std::string("BM") + le32(0) + le32(0) + le32(54) + le32(40) + le32(static_cast<uint32_t>(w)) +
+         le32(static_cast<uint32_t>(h)) + std::string(28, '\0');
 }
 std::string webpLossless(uint32_t w, uint32_t h) {
   uint32_t bits = (w - 1) | ((h - 1) << 14);
@@ -172,7 +183,8 @@ std::string webpLossless(uint32_t w, uint32_t h) {
 }
 std::string webpExtended(uint32_t w, uint32_t h) {
   auto le24 = [](uint32_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16)}; };
-  return std::string("RIFF") + le32(100) + "WEBPVP8X" + le32(10) + std::string(4, '\0') + le24(w - 1) + le24(h - 1) + std::string(8, '\0');
+  return std::string("RIFF") + le32(100) + "WEBPVP8X" + le32(10) + std::string(4, '\0') + le24(w - 1) + le24(h - 1) +
+         std::string(8, '\0');
 }
 std::string qoiHeader(uint32_t w, uint32_t h) { return std::string("qoif") + be32(w) + be32(h) + "\x04\x00"; }
 
@@ -206,14 +218,16 @@ TEST_P(PictureHeaderTest, TheSizeIsReadFromTheHeaderAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureHeaderTest,
-    ::testing::Values(HeaderCase{"png", pngHeader(640, 480), 640, 480}, HeaderCase{"png huge", pngHeader(16000, 16000), 16000, 16000},
+    ::testing::Values(HeaderCase{"png", pngHeader(640, 480), 640, 480},
+                      HeaderCase{"png huge", pngHeader(16000, 16000), 16000, 16000},
                       HeaderCase{"png one side too long", pngHeader(20000, 10), 20000, 10},
                       HeaderCase{"png of four billion", pngHeader(0xFFFFFFFFu, 1), INT32_MAX, 1},
                       HeaderCase{"jpeg after a long segment", jpegHeader(1200, 900), 1200, 900},
                       HeaderCase{"jpeg huge", jpegHeader(65535, 65535), 65535, 65535},
                       HeaderCase{"gif", gifHeader(300, 200, 300, 200), 300, 200},
                       HeaderCase{"gif with a frame larger than its screen", gifHeader(10, 10, 60000, 60000), 60000, 60000},
-                      HeaderCase{"bmp", bmpHeader(320, 240), 320, 240}, HeaderCase{"bmp top-down", bmpHeader(320, -240), 320, 240},
+                      HeaderCase{"bmp", bmpHeader(320, 240), 320, 240},
+                      HeaderCase{"bmp top-down", bmpHeader(320, -240), 320, 240},
                       HeaderCase{"bmp huge", bmpHeader(100000, 100000), 100000, 100000},
                       HeaderCase{"webp lossless", webpLossless(16384, 16384), 16384, 16384},
                       HeaderCase{"webp extended", webpExtended(500, 400), 500, 400}, HeaderCase{"qoi", qoiHeader(64, 32), 64, 32},
@@ -313,8 +327,9 @@ TEST_F(HostileAssetsTest, ABurstBeyondTheLimitIsCutToItWithOneWarning) {
     log->clear();
     eng::Scene scene("Burst", -1);
     std::string error;
-    std::string text = R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem", "loop": true, "burstCount": )" +
-                       std::to_string(c.asked) + "}]}]}";
+    std::string text =
+        R"({"objects": [{"name": "Burst", "components": [{"type": "ParticleSystem", "loop": true, "burstCount": )" +
+        std::to_string(c.asked) + "}]}]}";
     ASSERT_TRUE(eng::SceneFile::loadFromText(text, "burst.json", scene, error)) << error;
     auto* ps = scene.roots().front()->getComponent<eng::ParticleSystem>();
     ASSERT_NE(ps, nullptr);

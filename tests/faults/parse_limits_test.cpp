@@ -49,7 +49,7 @@ struct ReaderCase {
   const char* name;
   std::string text;
   bool parses;
-  const char* error;  // a fragment of the refusal ("" when it parses)
+  const char* error;   // a fragment of the refusal ("" when it parses)
   size_t rootMembers;  // members of the root object, when it is one
   size_t repeatedKeys;
   size_t bytesAfterNul;
@@ -91,9 +91,8 @@ TEST_P(JsonReaderTest, ReportsWhatItSkippedOrWhyItRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, JsonReaderTest, ::testing::ValuesIn(readerCases()), [](const auto& info) {
-  return std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Texts, JsonReaderTest, ::testing::ValuesIn(readerCases()),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 // Repeated names keep the later value in the earlier one's place, in small objects (walked)
 // as in large ones (looked up): the order a rewrite of the file would keep.
@@ -160,8 +159,8 @@ std::vector<FileCase> fileCases() {
   return {
       {"preferences of 400 000 members", "prefs.json", [] { return manyMembers(400000); }, "more than 4096 members", true, true,
        [] { EXPECT_EQ(eng::Prefs::getInt("k1", -1), -1) << "preferences start empty"; }},
-      {"a save with 100 000 extra members", "SavedGame.json",
-       [] { return manyMembers(100000, "\"Coins\":77,"); }, "more than 4096 members", true, true,
+      {"a save with 100 000 extra members", "SavedGame.json", [] { return manyMembers(100000, "\"Coins\":77,"); },
+       "more than 4096 members", true, true,
        [] {
          Zarn_SaveLoad::LoadProgress();
          EXPECT_EQ(SaveData::Instance().Coins, 2000) << "the record keeps its values";
@@ -230,9 +229,8 @@ TEST_P(HostileDataFileTest, IsReadInOnePassAndSaysWhatItSkippedOrWhyItRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileDataFileTest, ::testing::ValuesIn(fileCases()), [](const auto& info) {
-  return std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Files, HostileDataFileTest, ::testing::ValuesIn(fileCases()),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 class FullPreferencesTest : public testing_support::EngineTest {};
 

@@ -68,15 +68,15 @@ TEST_P(SkippedSaveMemberTest, TheOriginalIsKeptAsideBeforeTheFileIsRewritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, SkippedSaveMemberTest,
-    ::testing::Values(
-        SkippedCase{"a balance that is not whole", R"({"Coins": 1.5, "LevelsUnlocked": 3})", 2000, "/Coins", true},
-        SkippedCase{"bytes after a NUL", R"({"Coins":5, "LevelsUnlocked": 3})" + kNul + R"({"Coins": 900, "Levels": 4})",
-                    5, "was read without the 28 byte(s) from a NUL byte on", true},
-        SkippedCase{"a negative balance", R"({"Coins": -40, "LevelsUnlocked": 3})", 0,
-                    "/Coins: a negative balance (-40); it is set to 0", true},
-        SkippedCase{"a repeated member", R"({"Coins": 10, "LevelsUnlocked": 3, "Coins": 12})", 12,
-                    "was read without 1 repeated member name(s)", true},
-        SkippedCase{"a whole file", R"({"Coins": 0, "LevelsUnlocked": 3})", 0, "", false}),
+    ::testing::Values(SkippedCase{"a balance that is not whole", R"({"Coins": 1.5, "LevelsUnlocked": 3})", 2000, "/Coins", true},
+                      SkippedCase{"bytes after a NUL",
+                                  R"({"Coins":5, "LevelsUnlocked": 3})" + kNul + R"({"Coins": 900, "Levels": 4})", 5,
+                                  "was read without the 28 byte(s) from a NUL byte on", true},
+                      SkippedCase{"a negative balance", R"({"Coins": -40, "LevelsUnlocked": 3})", 0,
+                                  "/Coins: a negative balance (-40); it is set to 0", true},
+                      SkippedCase{"a repeated member", R"({"Coins": 10, "LevelsUnlocked": 3, "Coins": 12})", 12,
+                                  "was read without 1 repeated member name(s)", true},
+                      SkippedCase{"a whole file", R"({"Coins": 0, "LevelsUnlocked": 3})", 0, "", false}),
     [](const auto& info) { return std::to_string(info.index); });
 
 class SkippedMemberTest : public testing_support::EngineTest {};

@@ -46,21 +46,21 @@ std::string GameScene(Json levels, int characters = 2, Json controllerExtra = Js
   Json players = Json::array();
   for (int c = 0; c < characters; ++c) {
     std::string n = std::to_string(c);
-    Json materials = Json::array({{{"name", "Char" + n + "_Body"}, {"mainTexture", kSkin1}},
-                                  {{"name", "Char" + n + "_Eyes"}, {"mainTexture", kSkin1}}});
+    Json materials = Json::array(
+        {{{"name", "Char" + n + "_Body"}, {"mainTexture", kSkin1}}, {{"name", "Char" + n + "_Eyes"}, {"mainTexture", kSkin1}}});
     world.push_back(Node("Char" + n, Json::array({{{"type", "MeshRenderer"}, {"materials", materials}}}),
                          Json::array({Node("Controls", Json::array(), Json::array(), false)}), false));
     players.push_back({{"player", "/World/Char" + n},
                        {"playerControls", "/World/Char" + n + "/Controls"},
                        {"playerTextures", Json::array({kSkin1, kSkin2})}});
   }
-  Json ui = Json::array(
-      {Node("Pause", Json::array(), Json::array(), false), Node("Complete", Json::array(), Json::array(), false),
-       Node("GameComplete", Json::array(), Json::array(), false), Node("Fail", Json::array(), Json::array(), false),
-       Node("Loading", Json::array(), Json::array(), false), Node("Instruction", Json::array(), Json::array(), false),
-       Node("PauseBtn"), Label("LevelNo"), Node("TimerHolder", Json::array(), Json::array({Label("Timer")})),
-       Label("Coins"), Label("Typed"), Label("LoadText"), Label("CompleteCoins"), Label("GameCompleteCoins"),
-       FillBar("Bar"), Sound("Music"), Sound("Tick")});
+  Json ui =
+      Json::array({Node("Pause", Json::array(), Json::array(), false), Node("Complete", Json::array(), Json::array(), false),
+                   Node("GameComplete", Json::array(), Json::array(), false), Node("Fail", Json::array(), Json::array(), false),
+                   Node("Loading", Json::array(), Json::array(), false), Node("Instruction", Json::array(), Json::array(), false),
+                   Node("PauseBtn"), Label("LevelNo"), Node("TimerHolder", Json::array(), Json::array({Label("Timer")})),
+                   Label("Coins"), Label("Typed"), Label("LoadText"), Label("CompleteCoins"), Label("GameCompleteCoins"),
+                   FillBar("Bar"), Sound("Music"), Sound("Tick")});
   Json controller = {{"type", "Zarn_GameController"},
                      {"soundProps", {{"bgMusic", "/UI/Music"}, {"countDownSFX", "/UI/Tick"}}},
                      {"gameplay_UI",
@@ -254,9 +254,7 @@ TEST_P(CompleteLevel, RaisesTheUnlockCountOnlyForTheNewestLevel) {
   EXPECT_TRUE(log->contains(std::string("event ") + c.event + " / started"));
 }
 
-void PrintTo(const CompleteCase& c, std::ostream* os) {
-  *os << "level " << c.level << " unlocked " << c.unlockedBefore;
-}
+void PrintTo(const CompleteCase& c, std::ostream* os) { *os << "level " << c.level << " unlocked " << c.unlockedBefore; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompleteLevel,
                          testing::Values(CompleteCase{0, 1, 2, "/UI/Complete", "gameplay_1_completed"},
@@ -353,26 +351,23 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    0,
                    0},
-        RewardCase{
-            "FullTimeLeft", {{"isTimeBased", true}, {"timeInSeconds", 120}, {"timeReward", 50}}, 1, 60, 0, 0, 49},
+        RewardCase{"FullTimeLeft", {{"isTimeBased", true}, {"timeInSeconds", 120}, {"timeReward", 50}}, 1, 60, 0, 0, 49},
         RewardCase{"NotTimeBasedGivesNoTimeBonus", {{"timeInSeconds", 90}, {"timeReward", 100}}, 0, 45, 0, 0, 0},
-        RewardCase{"KillsAndObjectives",
-                   {{"isKillingIncluded", true},
-                    {"perKillReward", 5},
-                    {"isObjecttiveIncluded", true},
-                    {"perObjectiveReward", 20}},
-                   0,
-                   0,
-                   4,
-                   2,
-                   60},
+        RewardCase{
+            "KillsAndObjectives",
+            {{"isKillingIncluded", true}, {"perKillReward", 5}, {"isObjecttiveIncluded", true}, {"perObjectiveReward", 20}},
+            0,
+            0,
+            4,
+            2,
+            60},
         RewardCase{"KillsNotIncludedPayNothing", {{"perKillReward", 5}}, 0, 0, 4, 0, 0}),
     [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameControllerTest, ATimeUpFailureNeverLowersTheBalanceByItsTimeBonus) {
   SaveData::Instance().Coins = 500;
-  Open(Json::array({Level(
-      {{"isTimeBased", true}, {"timeInSeconds", 2}, {"timeReward", 10}, {"failOnTimeUp", true}, {"loseReward", 0}})}));
+  Open(Json::array(
+      {Level({{"isTimeBased", true}, {"timeInSeconds", 2}, {"timeReward", 10}, {"failOnTimeUp", true}, {"loseReward", 0}})}));
   seconds(2.5f);
   EXPECT_TRUE(GameManager::Instance().showStats);
   EXPECT_EQ(SaveData::Instance().Coins, 500);
@@ -414,8 +409,8 @@ TEST_F(GameControllerTest, TwoCoinBoostVideosAddTheLevelsEarningsTwice) {
 }
 
 TEST_F(GameControllerTest, AnInstructedTimedLevelStartsItsCountdownOnlyOnStartPlaying) {
-  Open(Json::array({Level(
-      {{"isTimeBased", true}, {"timeInSeconds", 30}, {"showInstruction", true}, {"levelInstruction", "Tap é!"}})}));
+  Open(Json::array(
+      {Level({{"isTimeBased", true}, {"timeInSeconds", 30}, {"showInstruction", true}, {"levelInstruction", "Tap é!"}})}));
   EXPECT_EQ(eng::Time::timeScale(), 0);
   EXPECT_TRUE(Active("/UI/Instruction"));
   EXPECT_FALSE(Active("/UI/PauseBtn"));

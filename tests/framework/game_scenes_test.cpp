@@ -79,8 +79,7 @@ TEST_F(SelectionScenesTest, TheCharacterSelectionOffersThreeCharactersOneBoughtW
   ASSERT_NE(screen, nullptr);
   ASSERT_GE(screen->playerProps.size(), 3u);
   int locked = 0;
-  for (auto& p : screen->playerProps)
-    locked += p.Locked() && p.unlockType == game::PlayerProperties::UnlockType::withCoins;
+  for (auto& p : screen->playerProps) locked += p.Locked() && p.unlockType == game::PlayerProperties::UnlockType::withCoins;
   EXPECT_GE(locked, 1);
   EXPECT_EQ(SaveData::Instance().Players.size(), screen->playerProps.size());
   EXPECT_EQ(screen->PreviousScene, game::Scenes::MyMainMenu);

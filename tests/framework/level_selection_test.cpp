@@ -38,24 +38,22 @@ std::string LevelScene(int normals, const std::vector<Special>& specials, bool l
   Json specialButtons = Json::array(), specialProps = Json::array();
   for (size_t j = 0; j < specials.size(); ++j) {
     std::string name = "Event" + std::to_string(j);
-    Json overlay =
-        Node("Overlay", Json::array(), Json::array({Node("CostGroup", Json::array(), Json::array({Label("Cost")}))}));
+    Json overlay = Node("Overlay", Json::array(), Json::array({Node("CostGroup", Json::array(), Json::array({Label("Cost")}))}));
     specialButtons.push_back(ButtonNode(name, Json::array({overlay})));
     specialProps.push_back({{"gamelLevel", "/UI/Special/" + name},
                             {"isLocked", specials[j].locked},
                             {"unlockType", specials[j].type},
                             {"unlockCoins", specials[j].cost}});
   }
-  Json unlockPanel = Node(
-      "Unlock", Json::array(),
-      Json::array({Node("Body", Json::array(),
-                        Json::array({Label("Title"), Node("Offer", Json::array(), Json::array({Label("Price")}))}))}),
-      false);
-  Json ui =
-      Json::array({Node("Normal", Json::array(), normalButtons), Node("Special", Json::array(), specialButtons, false),
-                   unlockPanel, Node("EventsBtn"), Node("LevelsBtn", Json::array(), Json::array(), false),
-                   Node("Loading", Json::array(), Json::array(), false), Label("LoadText"), FillBar("Bar"),
-                   Node("CoinHolder", Json::array(), Json::array({Label("Coins")}), false), Label("NotEnough")});
+  Json unlockPanel =
+      Node("Unlock", Json::array(),
+           Json::array({Node("Body", Json::array(),
+                             Json::array({Label("Title"), Node("Offer", Json::array(), Json::array({Label("Price")}))}))}),
+           false);
+  Json ui = Json::array({Node("Normal", Json::array(), normalButtons), Node("Special", Json::array(), specialButtons, false),
+                         unlockPanel, Node("EventsBtn"), Node("LevelsBtn", Json::array(), Json::array(), false),
+                         Node("Loading", Json::array(), Json::array(), false), Label("LoadText"), FillBar("Bar"),
+                         Node("CoinHolder", Json::array(), Json::array({Label("Coins")}), false), Label("NotEnough")});
   Json screen = {{"type", "Zarn_LevelSelection"},
                  {"levelSelectionUI",
                   {{"loadingPanel", "/UI/Loading"},

@@ -31,14 +31,12 @@ std::string OfferScene(bool withController) {
             Json::array(
                 {{{"type", "Zarn_OfferWall"},
                   {"videosProperties",
-                   Json::array(
-                       {{{"rewardType", "coinsBoost"}, {"rewardPanel", "/Boost"}, {"AdVideoBtn", "/Boost/Video"}},
-                        {{"rewardType", "revivePlayer"}, {"rewardPanel", "/Revive"}, {"AdVideoBtn", "/Revive/Video"}},
-                        {{"rewardType", "skipLevel"}, {"AdVideoBtn", "/SkipVideo"}}})}}}))});
+                   Json::array({{{"rewardType", "coinsBoost"}, {"rewardPanel", "/Boost"}, {"AdVideoBtn", "/Boost/Video"}},
+                                {{"rewardType", "revivePlayer"}, {"rewardPanel", "/Revive"}, {"AdVideoBtn", "/Revive/Video"}},
+                                {{"rewardType", "skipLevel"}, {"AdVideoBtn", "/SkipVideo"}}})}}}))});
   if (withController)
-    objects.push_back(
-        Node("Controller", Json::array({{{"type", "Zarn_GameController"},
-                                         {"gameplay_Level_Props", Json::array({{{"winReward", 40}}})}}})));
+    objects.push_back(Node("Controller", Json::array({{{"type", "Zarn_GameController"},
+                                                       {"gameplay_Level_Props", Json::array({{{"winReward", 40}}})}}})));
   return SceneText(objects);
 }
 
@@ -124,9 +122,8 @@ std::string StoreScene() {
                      {"ItemButton", "/Store/" + b}});
   }
   buttons.push_back(Label("Balance"));
-  Json store = Node(
-      "Store", Json::array({{{"type", "Zarn_StoreManager"}, {"Coins", "/Store/Balance"}, {"VirtualItems", items}}}),
-      buttons, false);
+  Json store = Node("Store", Json::array({{{"type", "Zarn_StoreManager"}, {"Coins", "/Store/Balance"}, {"VirtualItems", items}}}),
+                    buttons, false);
   return SceneText(Json::array({store}));
 }
 
@@ -191,13 +188,12 @@ std::string SampleScene() {
   using namespace fw_test;
   Json targets = Json::array();
   for (int i = 0; i < 3; ++i)
-    targets.push_back(Node("Target" + std::to_string(i),
-                           Json::array({{{"type", "Image"}},
-                                        {{"type", "Button"}, {"onClick", Json::array({{{"method", "Hit"}}})}},
-                                        {{"type", "SampleTarget"}}})));
-  Json level =
-      Node("Level0", Json::array({{{"type", "SampleLevel"}, {"killsLabel", "/Kills"}, {"clearObjective", true}}}),
-           targets, false);
+    targets.push_back(
+        Node("Target" + std::to_string(i), Json::array({{{"type", "Image"}},
+                                                        {{"type", "Button"}, {"onClick", Json::array({{{"method", "Hit"}}})}},
+                                                        {{"type", "SampleTarget"}}})));
+  Json level = Node("Level0", Json::array({{{"type", "SampleLevel"}, {"killsLabel", "/Kills"}, {"clearObjective", true}}}),
+                    targets, false);
   Json controller = {{"type", "Zarn_GameController"},
                      {"gameplay_UI", {{"levelCompletePanel", "/Complete"}}},
                      {"gameplay_Level_Props", Json::array({{{"gameLevel", "/Level0"},

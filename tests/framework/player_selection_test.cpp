@@ -43,34 +43,33 @@ std::string PlayerScene(Json characters) {
     models.push_back(Node(model, Json::array(), Json::array(), false));
     characters[i]["playerObject"] = "/UI/" + model;
   }
-  Json ui = Json::array(
-      {ButtonNode("Buy"), ButtonNode("Next"), Picture("Profile"), Picture("CoinSlot", Json::array({Label("Cost")})),
-       FillBar("LoadBar"), Label("ProfileName"), Label("Required"), Label("LoadText"), Label("Coins"),
-       Label("NotEnough"), Node("Popup", Json::array(), Json::array(), false), Node("Right"), Node("Left"),
-       Node("Loading", Json::array(), Json::array(), false), FillBar("Health"), FillBar("Damage"), FillBar("Range")});
+  Json ui =
+      Json::array({ButtonNode("Buy"), ButtonNode("Next"), Picture("Profile"), Picture("CoinSlot", Json::array({Label("Cost")})),
+                   FillBar("LoadBar"), Label("ProfileName"), Label("Required"), Label("LoadText"), Label("Coins"),
+                   Label("NotEnough"), Node("Popup", Json::array(), Json::array(), false), Node("Right"), Node("Left"),
+                   Node("Loading", Json::array(), Json::array(), false), FillBar("Health"), FillBar("Damage"), FillBar("Range")});
   for (auto& m : models) ui.push_back(m);
-  Json screen = {
-      {"type", "Zarn_PlayerSelection"},
-      {"uIElements",
-       {{"buyBtn", "/UI/Buy"},
-        {"nextBtn", "/UI/Next"},
-        {"profileImg", "/UI/Profile"},
-        {"buyingCoinSlot", "/UI/CoinSlot"},
-        {"loadingFillBar", "/UI/LoadBar"},
-        {"profileName", "/UI/ProfileName"},
-        {"requiredCoins", "/UI/Required"},
-        {"loadProgressText", "/UI/LoadText"},
-        {"totalCoins", "/UI/Coins"},
-        {"notEnoughCoins", "/UI/NotEnough"},
-        {"buyingPopup", "/UI/Popup"},
-        {"rightBtn", "/UI/Right"},
-        {"leftBtn", "/UI/Left"},
-        {"loadingPanel", "/UI/Loading"}}},
-      {"playerStats", {{"healthFill", "/UI/Health"}, {"damageFill", "/UI/Damage"}, {"rangeFill", "/UI/Range"}}},
-      {"playerAvatars", Json::array({"sprites/ui/avatars/avatar_01.svg", "sprites/ui/avatars/avatar_02.svg"})},
-      {"playerProps", characters},
-      {"PreviousScene", "MyMainMenu"},
-      {"NextScene", "MyLevelSelection"}};
+  Json screen = {{"type", "Zarn_PlayerSelection"},
+                 {"uIElements",
+                  {{"buyBtn", "/UI/Buy"},
+                   {"nextBtn", "/UI/Next"},
+                   {"profileImg", "/UI/Profile"},
+                   {"buyingCoinSlot", "/UI/CoinSlot"},
+                   {"loadingFillBar", "/UI/LoadBar"},
+                   {"profileName", "/UI/ProfileName"},
+                   {"requiredCoins", "/UI/Required"},
+                   {"loadProgressText", "/UI/LoadText"},
+                   {"totalCoins", "/UI/Coins"},
+                   {"notEnoughCoins", "/UI/NotEnough"},
+                   {"buyingPopup", "/UI/Popup"},
+                   {"rightBtn", "/UI/Right"},
+                   {"leftBtn", "/UI/Left"},
+                   {"loadingPanel", "/UI/Loading"}}},
+                 {"playerStats", {{"healthFill", "/UI/Health"}, {"damageFill", "/UI/Damage"}, {"rangeFill", "/UI/Range"}}},
+                 {"playerAvatars", Json::array({"sprites/ui/avatars/avatar_01.svg", "sprites/ui/avatars/avatar_02.svg"})},
+                 {"playerProps", characters},
+                 {"PreviousScene", "MyMainMenu"},
+                 {"NextScene", "MyLevelSelection"}};
   return SceneText(Json::array({Node("UI", Json::array(), ui), Node("Screen", Json::array({screen}))}));
 }
 
@@ -107,8 +106,8 @@ class PlayerSelectionTest : public testing_support::EngineTest {
 };
 
 Json ThreeCharacters(bool updateThird = false) {
-  return Json::array({Character("Ava", 80, 40, 60), Character("Bo", 50, 70, 30),
-                      Character("Cy", 60, 90, 50, true, 1500, updateThird)});
+  return Json::array(
+      {Character("Ava", 80, 40, 60), Character("Bo", 50, 70, 30), Character("Cy", 60, 90, 50, true, 1500, updateThird)});
 }
 
 // Merging: what the stored list holds after the start, given what it held before.

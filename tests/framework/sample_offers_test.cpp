@@ -23,18 +23,15 @@ using game::SaveData;
 
 std::string OffersScene(bool withAds = false) {
   using namespace fw_test;
-  Json level = {
-      {"winReward", 10}, {"loseReward", 5}, {"isTimeBased", true}, {"timeInSeconds", 2}, {"failOnTimeUp", true}};
-  Json controller = {{"type", "Zarn_GameController"},
-                     {"gameplay_UI",
-                      {{"levelCompletePanel", "/Complete"},
-                       {"levelFailPanel", "/Fail"},
-                       {"loadingPanel", "/Loading"},
-                       {"levelTime", "/Time"}}},
-                     {"gameplay_Level_Props", Json::array({level, level, level})},
-                     {"NextScene", "MyGamePlay"},
-                     {"GameWinDelay", 0.2},
-                     {"GameLooseDelay", 0.2}};
+  Json level = {{"winReward", 10}, {"loseReward", 5}, {"isTimeBased", true}, {"timeInSeconds", 2}, {"failOnTimeUp", true}};
+  Json controller = {
+      {"type", "Zarn_GameController"},
+      {"gameplay_UI",
+       {{"levelCompletePanel", "/Complete"}, {"levelFailPanel", "/Fail"}, {"loadingPanel", "/Loading"}, {"levelTime", "/Time"}}},
+      {"gameplay_Level_Props", Json::array({level, level, level})},
+      {"NextScene", "MyGamePlay"},
+      {"GameWinDelay", 0.2},
+      {"GameLooseDelay", 0.2}};
   Json wall = {{"type", "Zarn_OfferWall"},
                {"videosProperties", Json::array({{{"rewardType", "coinsBoost"}, {"rewardPanel", "/Complete/Boost"}},
                                                  {{"rewardType", "revivePlayer"}, {"rewardPanel", "/Fail/Revive"}},

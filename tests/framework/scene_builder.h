@@ -9,8 +9,7 @@ namespace fw_test {
 
 using eng::Json;
 
-inline Json Node(const std::string& name, Json components = Json::array(), Json children = Json::array(),
-                 bool active = true) {
+inline Json Node(const std::string& name, Json components = Json::array(), Json children = Json::array(), bool active = true) {
   Json n = {{"name", name}};
   if (!active) n["active"] = false;
   if (!components.empty()) n["components"] = std::move(components);

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/driver.h"
 #include "app/register_types.h"
 #include "app/runtime.h"
-#include "app/driver.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/scene_file.h"

@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Log::setStderr(false);
-  auto games = game::Zarn_CrossPromotion::ParseFeed(std::string_view(reinterpret_cast<const char*>(data), size),
-                                                    "Pellmora", "fuzz.xml");
+  auto games =
+      game::Zarn_CrossPromotion::ParseFeed(std::string_view(reinterpret_cast<const char*>(data), size), "Pellmora", "fuzz.xml");
   for (const auto& g : games) {
     if (!game::Zarn_CrossPromotion::IsStoreIdentifier(g.BundleID)) __builtin_trap();
     std::string link = game::Zarn_CrossPromotion::EncodeQueryValue(g.BundleID + g.Name);

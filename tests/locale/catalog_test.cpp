@@ -18,16 +18,29 @@ struct RuleCase {
 
 TEST(PluralRule, GivesEachLanguagesFormForACount) {
   const RuleCase cases[] = {
-      {"n != 1", 0, 1},      {"n != 1", 1, 0},        {"n != 1", 2, 1},
-      {"(n > 1)", 0, 0},     {"(n > 1)", 1, 0},       {"(n > 1)", 2, 1},
-      {kArabicRule, 0, 0},   {kArabicRule, 1, 1},     {kArabicRule, 2, 2},   {kArabicRule, 3, 3},
-      {kArabicRule, 10, 3},  {kArabicRule, 11, 4},    {kArabicRule, 99, 4},  {kArabicRule, 100, 5},
-      {kArabicRule, 102, 5}, {kArabicRule, 103, 3},   {kArabicRule, 111, 4},
+      {"n != 1", 0, 1},
+      {"n != 1", 1, 0},
+      {"n != 1", 2, 1},
+      {"(n > 1)", 0, 0},
+      {"(n > 1)", 1, 0},
+      {"(n > 1)", 2, 1},
+      {kArabicRule, 0, 0},
+      {kArabicRule, 1, 1},
+      {kArabicRule, 2, 2},
+      {kArabicRule, 3, 3},
+      {kArabicRule, 10, 3},
+      {kArabicRule, 11, 4},
+      {kArabicRule, 99, 4},
+      {kArabicRule, 100, 5},
+      {kArabicRule, 102, 5},
+      {kArabicRule, 103, 3},
+      {kArabicRule, 111, 4},
       // Russian-style rule: || and nested parentheses, != beside <.
       {"(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)", 21, 0},
       {"(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)", 12, 2},
       {"(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)", 23, 1},
-      {"!(n == 1)", 1, 0},   {"n % 0", 5, 0},
+      {"!(n == 1)", 1, 0},
+      {"n % 0", 5, 0},
   };
   for (const RuleCase& c : cases) {
     eng::PluralRule rule;
@@ -55,7 +68,7 @@ constexpr const char* kHeader =
 
 struct EntryCase {
   const char* name;
-  std::string entry;  // one entry, between two good ones
+  std::string entry;    // one entry, between two good ones
   const char* refused;  // what the log line says, or nullptr when the entry is quietly unused
 };
 
@@ -144,14 +157,15 @@ TEST(Catalog, WithoutAPluralRuleTextsWithANumberStayEnglish) {
 class Lookup : public testing_support::EngineTest {};
 
 TEST_F(Lookup, FillsPlacesInTheTranslationsOrderAndPicksArabicForms) {
-  std::string text =
-      "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=6; plural=" + std::string(kArabicRule) + ";\\n\"\n\n"
-      "msgid \"{0} beat {1}\"\nmsgstr \"{1} lost to {0}\"\n\n"
-      "msgid \"{n} piece\"\nmsgid_plural \"{n} pieces\"\n"
-      "msgstr[0] \"zero\"\nmsgstr[1] \"one\"\nmsgstr[2] \"two\"\nmsgstr[3] \"{n} few\"\nmsgstr[4] \"{n} many\"\nmsgstr[5] \"{n} other\"\n";
+  std::string text = "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=6; plural=" + std::string(kArabicRule) +
+                     ";\\n\"\n\n"
+                     "msgid \"{0} beat {1}\"\nmsgstr \"{1} lost to {0}\"\n\n"
+                     "msgid \"{n} piece\"\nmsgid_plural \"{n} pieces\"\n"
+                     "msgstr[0] \"zero\"\nmsgstr[1] \"one\"\nmsgstr[2] \"two\"\nmsgstr[3] \"{n} few\"\nmsgstr[4] \"{n} "
+                     "many\"\nmsgstr[5] \"{n} other\"\n";
   eng::useCatalog(eng::parseCatalog("ar.po", text));
   EXPECT_EQ(eng::trf("{0} beat {1}", {"Mia", "Zoe"}), "Zoe lost to Mia");
-  const std::pair<long, const char*> forms[] = {{0, "zero"}, {1, "one"}, {2, "two"}, {7, "7 few"},
+  const std::pair<long, const char*> forms[] = {{0, "zero"},     {1, "one"},         {2, "two"},    {7, "7 few"},
                                                 {12, "12 many"}, {100, "100 other"}, {-3, "-3 few"}};
   for (auto [n, want] : forms) EXPECT_EQ(eng::trn("{n} piece", "{n} pieces", n), want) << n;
   // Not in the catalog: the English, with its own singular and plural.

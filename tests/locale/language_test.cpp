@@ -31,7 +31,7 @@ TEST(LanguageChoice, FollowsTheFirstLocaleTheGameSpeaks) {
       {{"fr-CA"}, "fr"},
       {{"fr_FR.UTF-8"}, "fr"},
       {{"pt-BR"}, "pt_BR"},
-      {{"pt-PT"}, "pt_BR"},      // the only Portuguese
+      {{"pt-PT"}, "pt_BR"},  // the only Portuguese
       {{"PT_br"}, "pt_BR"},
       {{"de-DE", "es-MX"}, "es"},  // German is not spoken: the next one is
       {{"hi-IN", "en-US"}, "hi"},
@@ -70,11 +70,10 @@ TEST_F(LanguageTest, CountsTakeEachLanguagesPluralForm) {
     const char* shown;
   };
   const Case cases[] = {
-      {"en", 1, "Pink: 1 piece"},        {"en", 0, "Pink: 0 pieces"},         {"fr", 0, "Rose : 0 pièce"},
-      {"fr", 1, "Rose : 1 pièce"},       {"fr", 2, "Rose : 2 pièces"},        {"pt_BR", 0, "Rosa: 0 peça"},
-      {"es", 0, "Rosa: 0 prendas"},      {"es", 1, "Rosa: 1 prenda"},         {"hi", 3, "गुलाबी: 3 चीज़ें"},
-      {"ar", 0, "وردي: لا قطع"},         {"ar", 1, "وردي: قطعة واحدة"},       {"ar", 2, "وردي: قطعتان"},
-      {"ar", 5, "وردي: 5 قطع"},          {"ar", 11, "وردي: 11 قطعة"},         {"ar", 102, "وردي: 102 قطعة"},
+      {"en", 1, "Pink: 1 piece"},   {"en", 0, "Pink: 0 pieces"},  {"fr", 0, "Rose : 0 pièce"},   {"fr", 1, "Rose : 1 pièce"},
+      {"fr", 2, "Rose : 2 pièces"}, {"pt_BR", 0, "Rosa: 0 peça"}, {"es", 0, "Rosa: 0 prendas"},  {"es", 1, "Rosa: 1 prenda"},
+      {"hi", 3, "गुलाबी: 3 चीज़ें"},    {"ar", 0, "وردي: لا قطع"},    {"ar", 1, "وردي: قطعة واحدة"}, {"ar", 2, "وردي: قطعتان"},
+      {"ar", 5, "وردي: 5 قطع"},     {"ar", 11, "وردي: 11 قطعة"},  {"ar", 102, "وردي: 102 قطعة"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(eng::Language::use(c.lang));
@@ -215,7 +214,10 @@ TEST_F(LanguageTest, AnOffScreenRunDoesNotFollowTheMachinesLocale) {
   EXPECT_TRUE(backend->preferredLocales().empty());
   eng::Language::start(backend->preferredLocales());
   EXPECT_EQ(eng::Language::current(), "en");
-  if (had) ::setenv("LANGUAGE", before.c_str(), 1); else ::unsetenv("LANGUAGE");
+  if (had)
+    ::setenv("LANGUAGE", before.c_str(), 1);
+  else
+    ::unsetenv("LANGUAGE");
 }
 
 }  // namespace

@@ -51,16 +51,15 @@ TEST_P(ChainTest, ARunLoadsTheProgressRecordOnceWhereverItStarts) {
   EXPECT_EQ(game::GameManager::Instance().selectedmode, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartScenes, ChainTest,
-                         testing::Values("Consent", "MySplashScreen", "MyMainMenu", "ShowSelection"));
+INSTANTIATE_TEST_SUITE_P(StartScenes, ChainTest, testing::Values("Consent", "MySplashScreen", "MyMainMenu", "ShowSelection"));
 
 TEST(ChainOrder, ThePlayersChainComesFirstInTheBuildList) {
   std::vector<std::string> names;
   std::string error;
   eng::Assets::setRoot(DRESSUP_SOURCE_ASSETS);
   ASSERT_TRUE(eng::SceneFile::readBuildList(names, error)) << error;
-  const std::vector<std::string> chain = {"Consent", "MySplashScreen", "MyMainMenu", "ShowSelection",
-                                          "FancyDressShow", "CasualCulture", "BoneFireDressUp"};
+  const std::vector<std::string> chain = {"Consent",        "MySplashScreen", "MyMainMenu",     "ShowSelection",
+                                          "FancyDressShow", "CasualCulture",  "BoneFireDressUp"};
   ASSERT_GE(names.size(), chain.size());
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + chain.size()), chain);
 }

@@ -15,7 +15,8 @@ class CloseUpRowTest : public testing_support::EngineTest {
       {"name": "Play", "transform": {"position": [0, 40]}},
       {"name": "A", "transform": {"position": [-360, -175]}},
       {"name": "B", "transform": {"position": [0, -175]}},
-      {"name": "C", "transform": {"position": [360, -175]}}]}]})", name);
+      {"name": "C", "transform": {"position": [360, -175]}}]}]})",
+              name);
   }
   float x(const char* name) { return find(std::string("/Panel/") + name)->transform().localPosition.x; }
 };

@@ -8,8 +8,8 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
-#include "services/coins_adder.h"
 #include "screens/game_tutorial.h"
+#include "services/coins_adder.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/zarn_save_load.h"
@@ -27,7 +27,8 @@ class CoinsAdderTest : public testing_support::EngineTest {
       {"name": "Anim", "active": false},
       {"name": "Sound", "components": [{"type": "AudioSource"}]},
       {"name": "Counter", "components": [{"type": "CoinsAdder", "coins": "/Label", "coinSound": "/Sound",
-        "coinsAnim": "/Anim", "doItrations": )" + std::to_string(iterations) + "}]}]}");
+        "coinsAnim": "/Anim", "doItrations": )" +
+              std::to_string(iterations) + "}]}]}");
     frames(1);
   }
   game::CoinsAdder* counter() { return eng::findObjectOfType<game::CoinsAdder>(); }
@@ -36,9 +37,7 @@ class CoinsAdderTest : public testing_support::EngineTest {
     counter()->addCoins = amount;
     counter()->addNow = true;
   }
-  int savedCoins() {
-    return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath()))["Coins"].get<int>();
-  }
+  int savedCoins() { return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath()))["Coins"].get<int>(); }
 };
 
 TEST_F(CoinsAdderTest, CountsTheAmountInStepsAndCreditsItExactly) {

@@ -122,8 +122,7 @@ TEST_F(MenuTest, ProfileNamesFollowTheInputAndThePlayersFirstProfile) {
     const char* stored;
   };
   // The first empty input gives a default name; later ones clear it; names are upper case.
-  const Step steps[] = {
-      {"", "Player Name"}, {"anna", "ANNA"}, {"", ""}, {"élodie ñ", "ÉLODIE Ñ"}, {"Zoë 7", "ZOË 7"}};
+  const Step steps[] = {{"", "Player Name"}, {"anna", "ANNA"}, {"", ""}, {"élodie ñ", "ÉLODIE Ñ"}, {"Zoë 7", "ZOË 7"}};
   open();
   for (const Step& s : steps) {
     SCOPED_TRACE(s.typed);
@@ -231,11 +230,13 @@ TEST_F(MenuTest, EverySettingShowsExactlyOneIndicatorAndIsSaved) {
   };
   open();
   expectMatchesRecord("start");
-  const std::pair<const char*, void (Zarn_MainMenu::*)()> presses[] = {
-      {"music", &Zarn_MainMenu::AdjustMusic},         {"vibration", &Zarn_MainMenu::AdjustVibration},
-      {"left", &Zarn_MainMenu::LeftControls},         {"left again", &Zarn_MainMenu::LeftControls},
-      {"right", &Zarn_MainMenu::RightControls},       {"sound", &Zarn_MainMenu::AdjustSound},
-      {"vibration again", &Zarn_MainMenu::AdjustVibration}};
+  const std::pair<const char*, void (Zarn_MainMenu::*)()> presses[] = {{"music", &Zarn_MainMenu::AdjustMusic},
+                                                                       {"vibration", &Zarn_MainMenu::AdjustVibration},
+                                                                       {"left", &Zarn_MainMenu::LeftControls},
+                                                                       {"left again", &Zarn_MainMenu::LeftControls},
+                                                                       {"right", &Zarn_MainMenu::RightControls},
+                                                                       {"sound", &Zarn_MainMenu::AdjustSound},
+                                                                       {"vibration again", &Zarn_MainMenu::AdjustVibration}};
   for (auto& [name, press] : presses) {
     (menu()->*press)();
     expectMatchesRecord(name);
@@ -368,7 +369,10 @@ TEST_F(MenuTest, TheGamesPlayButtonLoadsItsSceneBehindTheBarOnce) {
 
 TEST_F(MenuTest, UpperCaseKeepsWhatItCannotRead) {
   EXPECT_EQ(game::ToUpperUtf8("straße ąę дом ψ"), "STRAßE ĄĘ ДОМ Ψ");
-  EXPECT_EQ(game::ToUpperUtf8(std::string("a\xff" "b")), std::string("A\xff" "B"));
+  EXPECT_EQ(game::ToUpperUtf8(std::string("a\xff"
+                                          "b")),
+            std::string("A\xff"
+                        "B"));
   EXPECT_EQ(game::ToUpperUtf8("\xc3"), "\xc3") << "a cut-off character stays as it is";
 }
 

@@ -17,8 +17,7 @@ namespace {
 using game::Zarn_CrossPromotion;
 namespace fs = std::filesystem;
 
-const char* kIcon =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+const char* kIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
 
 std::string game(const std::string& name, const std::string& bundle) {
   return "<game><name>" + name + "</name><bundleid>" + bundle + "</bundleid><appid>1</appid></game>";
@@ -95,9 +94,9 @@ TEST_F(PromotionTest, ThreeGamesRotateEveryFiveSecondsAfterOne) {
     const char* name;
     const char* bundle;
   };
-  const Moment moments[] = {{1.05f, "One", "com.trisk.one"},     {5.9f, "One", "com.trisk.one"},
-                            {6.05f, "Two", "com.trisk.two"},     {11.05f, "Three", "com.trisk.three"},
-                            {16.05f, "One", "com.trisk.one"},    {21.05f, "Two", "com.trisk.two"}};
+  const Moment moments[] = {{1.05f, "One", "com.trisk.one"},  {5.9f, "One", "com.trisk.one"},
+                            {6.05f, "Two", "com.trisk.two"},  {11.05f, "Three", "com.trisk.three"},
+                            {16.05f, "One", "com.trisk.one"}, {21.05f, "Two", "com.trisk.two"}};
   float now = 0.9f;
   for (const Moment& m : moments) {
     SCOPED_TRACE(m.at);

@@ -1,8 +1,8 @@
 // The game run twice on one data folder by its own executable: a first run from the consent
 // screen through a competition and back to the menu, then a second run that finds the
 // consent, coins, profile, settings and bought show kept.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +40,7 @@ GameRun runGame(const fs::path& work, const std::string& script) {
     ::dup2(e, 2);
     std::string data = (work / "data").string(), file = scriptPath(script).string();
     const char* argv[] = {DRESSUP_BINARY, "--headless", "--data-dir", data.c_str(), "--seed", "1",
-                          "--script", file.c_str(), nullptr};
+                          "--script",     file.c_str(), nullptr};
     ::execv(DRESSUP_BINARY, const_cast<char* const*>(argv));
     ::_exit(127);
   }
@@ -77,8 +77,8 @@ TEST(RestartTest, ASecondRunFindsWhatTheFirstOneEarnedAndBought) {
   testing_support::TempDir work;
   GameRun first = runGame(work.path(), "first_run.txt");
   ASSERT_EQ(first.exitCode, 0) << failures(first);
-  EXPECT_EQ(scenes(first), (std::vector<std::string>{"Consent", "MySplashScreen", "MyMainMenu", "ShowSelection",
-                                                     "FancyDressShow", "MyMainMenu"}));
+  EXPECT_EQ(scenes(first), (std::vector<std::string>{"Consent", "MySplashScreen", "MyMainMenu", "ShowSelection", "FancyDressShow",
+                                                     "MyMainMenu"}));
   eng::Json saved = eng::Json::parse(testing_support::readFile(work.path() / "data" / "SavedGame.json"));
   EXPECT_EQ(saved["Coins"], 2500);
   EXPECT_EQ(saved["ModeProps"][1]["isLocked"], false);
@@ -90,8 +90,7 @@ TEST(RestartTest, ASecondRunFindsWhatTheFirstOneEarnedAndBought) {
 
   GameRun second = runGame(work.path(), "second_run.txt");
   ASSERT_EQ(second.exitCode, 0) << failures(second);
-  EXPECT_EQ(scenes(second),
-            (std::vector<std::string>{"MySplashScreen", "MyMainMenu", "ShowSelection", "CasualCulture"}))
+  EXPECT_EQ(scenes(second), (std::vector<std::string>{"MySplashScreen", "MyMainMenu", "ShowSelection", "CasualCulture"}))
       << "the consent is skipped and the competition goes on with the second show";
 }
 

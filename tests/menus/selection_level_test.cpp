@@ -24,8 +24,9 @@ std::string card(int n, bool locked, bool coins, int price) {
   std::string c = "/Canvas/Show" + std::to_string(n);
   return R"({"name": "Show)" + std::to_string(n) + R"(", "components": [{"type": "Image"}, {"type": "Button"},
       {"type": "ItemInfo", "itemBtn": ".", "LockIcon": "Lock", "coinSlot": "Price", "unlockCoins": "Price/Amount",
-       "isLocked": )" + (locked ? "true" : "false") + R"(, "coinsUnlock": )" + (coins ? "true" : "false") +
-         R"(, "requiredCoins": )" + std::to_string(price) + R"(}],
+       "isLocked": )" +
+         (locked ? "true" : "false") + R"(, "coinsUnlock": )" + (coins ? "true" : "false") + R"(, "requiredCoins": )" +
+         std::to_string(price) + R"(}],
       "children": [{"name": "Lock", "active": false}, {"name": "Price", "active": false, "children": [
         {"name": "Amount", "components": [{"type": "Text"}]}]}]})";
 }
@@ -40,7 +41,8 @@ std::string selectionScene(bool withAds) {
         {"name": "Fill", "components": [{"type": "Image", "imageType": "Filled"}]}]},
       {"name": "Coins", "components": [{"type": "Text"}]},
       {"name": "Sparkles", "components": [{"type": "ParticleSystem"}]},
-      )") + card(1, false, false, 0) + ", " + card(2, true, true, 1500) + ", " + card(3, true, false, 0) + R"(]},
+      )") +
+         card(1, false, false, 0) + ", " + card(2, true, true, 1500) + ", " + card(3, true, false, 0) + R"(]},
     {"name": "Purchase", "components": [{"type": "AudioSource"}]},
     {"name": "Select", "components": [{"type": "AudioSource"}]},
     {"name": "Selection", "components": [{"type": "SelectionLevel", "loadingPanel": "/Canvas/Loading",
@@ -74,9 +76,7 @@ class SelectionTest : public testing_support::EngineTest {
   bool shown(const std::string& path) { return find(path)->activeSelf(); }
   std::string sceneName() { return engine->scenes.activeScene().name(); }
   std::string coinsLabel() { return find("/Canvas/Coins")->getComponent<eng::Text>()->text; }
-  eng::Json saved() {
-    return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath()), nullptr, false);
-  }
+  eng::Json saved() { return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath()), nullptr, false); }
   void startRun() {
     game::GameManager::Instance().Initialized = true;
     game::Zarn_SaveLoad::SaveProgress();

@@ -23,7 +23,8 @@ class DragTest : public testing_support::EngineTest {
       {"name": "Toy", "transform": {"position": [100, 200, 0]},
        "components": [{"type": "BoxCollider2D"}, {"type": "ScalePingPong"}, {"type": "SpriteRenderer", "sortingOrder": 1},
          {"type": "Drag", "MouseDownIndicator": "/Down", "MouseUpIndicator": "/Up", "triggerParticles": "/Sparks",
-          "downSortingOrder": 10, "upSortinggOrder": 2)" + dragFields + R"(}],
+          "downSortingOrder": 10, "upSortinggOrder": 2)" +
+              dragFields + R"(}],
        "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer"}]}]}
     ]})");
     toy = find("/Toy");

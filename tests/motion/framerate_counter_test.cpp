@@ -13,7 +13,8 @@ class FramerateCounterTest : public testing_support::EngineTest {
  protected:
   void load(const std::string& fields) {
     loadScene(R"({"objects": [{"name": "Label", "components": [{"type": "Text"},
-                  {"type": "EasyFramerateCounter", "FramerateCounterText": ".", "keyCode": 102)" + fields + "}]}]}");
+                  {"type": "EasyFramerateCounter", "FramerateCounterText": ".", "keyCode": 102)" +
+              fields + "}]}]}");
     counter = find("/Label")->getComponent<game::EasyFramerateCounter>();
     label = find("/Label")->getComponent<eng::Text>();
   }

@@ -20,7 +20,8 @@ class MrsManagerTest : public testing_support::EngineTest {
   // Loads one object "Mover" at (10, 20, 0) with an MRS_Manager configured by `fields`.
   void load(const std::string& fields) {
     loadScene(R"({"objects": [{"name": "Mover", "transform": {"position": [10, 20, 0]},
-                  "components": [{"type": "MRS_Manager", )" + fields + "}]}]}");
+                  "components": [{"type": "MRS_Manager", )" +
+              fields + "}]}]}");
     mover = find("/Mover");
     ASSERT_NE(mover, nullptr);
     mrs = mover->getComponent<game::MRS_Manager>();
@@ -225,7 +226,8 @@ TEST_F(MrsManagerTest, InvalidPauseSettingsManageNoPause) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields);
     load(std::string(R"("movementProps": {"moveNow": "yes", "loopType": "loop", "moveToPosition": [50, 0, 0],
-        "moveTime": 0.5, )") + c.fields + "}");
+        "moveTime": 0.5, )") +
+         c.fields + "}");
     seconds(2);
     EXPECT_EQ(eng::tween::delayOf(mrs->moveTween), 0);
     EXPECT_FALSE(mrs->canMove);

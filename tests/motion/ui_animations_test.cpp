@@ -130,10 +130,8 @@ TEST_F(UIAnimationsTest, TurnAboutTheAxisOfTheAnimationType) {
     const char* type;
     eng::Vec3 expected;
   };
-  const Case cases[] = {{"firstAnimType", {0, 0, 0}},
-                        {"secondAnimType", {45, 0, 0}},
-                        {"thirdAnimType", {0, 45, 0}},
-                        {"forthAnimType", {0, 0, 45}}};
+  const Case cases[] = {
+      {"firstAnimType", {0, 0, 0}}, {"secondAnimType", {45, 0, 0}}, {"thirdAnimType", {0, 45, 0}}, {"forthAnimType", {0, 0, 45}}};
   for (const auto& c : cases) {
     load(std::string(kThree) + R"(, "noOfRotations": 45, "animationType": ")" + c.type + "\"");
     seconds(1.1f);
@@ -196,7 +194,8 @@ class ScalePingPongTest : public testing_support::EngineTest {
  protected:
   void load(const std::string& fields) {
     loadScene(R"({"objects": [{"name": "Button", "transform": {"scale": [2, 2, 2]},
-                  "components": [{"type": "ScalePingPong", )" + fields + "}]}]}");
+                  "components": [{"type": "ScalePingPong", )" +
+              fields + "}]}]}");
     obj = find("/Button");
     pulse = obj->getComponent<game::ScalePingPong>();
   }

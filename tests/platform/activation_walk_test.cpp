@@ -55,9 +55,9 @@ std::string sceneFor(const Case& c, bool rootActive) {
   };
   return std::string(R"({"objects": [{"name": "P", "active": )") + (rootActive ? "true" : "false") +
          R"(, "components": [{"type": "Rearranger"}], "children": [)" +
-         R"({"name": "A", "components": [{"type": "Rearranger", "action": ")" + c.action +
-         R"(", "target": ")" + c.target + R"(", "other": ")" + c.other + R"("}]},)" + plain("B") + "," +
-         plain("C") + "," + plain("D", false) + "]}, " + plain("Q", false) + "]}";
+         R"({"name": "A", "components": [{"type": "Rearranger", "action": ")" + c.action + R"(", "target": ")" + c.target +
+         R"(", "other": ")" + c.other + R"("}]},)" + plain("B") + "," + plain("C") + "," + plain("D", false) + "]}, " +
+         plain("Q", false) + "]}";
 }
 
 class ActivationWalkTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Case> {
@@ -95,14 +95,13 @@ TEST_P(ActivationWalkTest, WhenTheSubtreeIsActivatedLater) {
   frames(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rearrangements, ActivationWalkTest,
-    ::testing::Values(Case{"LaterSiblingToTheFront", "front", "/P/C", "", {"P", "A", "B", "C"}},
-                      Case{"LaterSiblingUnderAnEarlierOne", "under", "/P/C", "/P/A", {"P", "A", "B", "C"}},
-                      Case{"EarlierSiblingUnderALaterOne", "under", "/P/A", "/P/C", {"P", "A", "B", "C"}},
-                      Case{"LaterSiblingOutToAnInactiveRoot", "under", "/P/B", "/Q", {"P", "A", "C"}},
-                      Case{"InactiveSiblingSwitchedOn", "on", "/P/D", "", {"P", "A", "B", "C", "D"}},
-                      Case{"LaterSiblingSwitchedOff", "off", "/P/B", "", {"P", "A", "C"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rearrangements, ActivationWalkTest,
+                         ::testing::Values(Case{"LaterSiblingToTheFront", "front", "/P/C", "", {"P", "A", "B", "C"}},
+                                           Case{"LaterSiblingUnderAnEarlierOne", "under", "/P/C", "/P/A", {"P", "A", "B", "C"}},
+                                           Case{"EarlierSiblingUnderALaterOne", "under", "/P/A", "/P/C", {"P", "A", "B", "C"}},
+                                           Case{"LaterSiblingOutToAnInactiveRoot", "under", "/P/B", "/Q", {"P", "A", "C"}},
+                                           Case{"InactiveSiblingSwitchedOn", "on", "/P/D", "", {"P", "A", "B", "C", "D"}},
+                                           Case{"LaterSiblingSwitchedOff", "off", "/P/B", "", {"P", "A", "C"}}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,8 +29,7 @@ void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
 
 std::vector<Writer> writers() {
   return {
-      {"save file", [] { return fs::path(game::Zarn_SaveLoad::filePath()); },
-       [] { return game::Zarn_SaveLoad::SaveProgress(); }},
+      {"save file", [] { return fs::path(game::Zarn_SaveLoad::filePath()); }, [] { return game::Zarn_SaveLoad::SaveProgress(); }},
       {"preference file", [] { return eng::Paths::persistentDataPath() / "prefs.json"; },
        [] {
          eng::Prefs::setInt("IsFirstTime", 1);
@@ -67,9 +66,8 @@ TEST_P(PlantedLinkTest, NoWriteGoesThroughALinkAtAGuessableTemporaryName) {
   EXPECT_FALSE(readFile(target).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, PlantedLinkTest, ::testing::ValuesIn(writers()), [](const auto& info) {
-  return std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Writers, PlantedLinkTest, ::testing::ValuesIn(writers()),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 class NewFileTest : public testing_support::EngineTest {};
 
@@ -93,7 +91,9 @@ TEST_F(NewFileTest, TheFirstFreeNameIsTakenByLinkingAndTakenNamesAreLeftAsTheyWe
   for (auto& e : fs::directory_iterator(folder)) entries += !e.path().filename().string().empty();
   EXPECT_EQ(entries, 4) << "no temporary is left";
 
-  EXPECT_EQ(eng::writeNewFileFirstFree(folder, [](int) { return std::string("a_1.jpg"); }, 3, "x", &error), "");
+  EXPECT_EQ(eng::writeNewFileFirstFree(
+                folder, [](int) { return std::string("a_1.jpg"); }, 3, "x", &error),
+            "");
   EXPECT_EQ(error, "no free name");
   EXPECT_EQ(readFile(folder / "a_1.jpg"), "first");
 }

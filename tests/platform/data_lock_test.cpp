@@ -25,7 +25,8 @@ struct Planted {
 
 const std::vector<Planted>& planted() {
   static const std::vector<Planted> all = {
-      {"link to a file elsewhere", "a symbolic link", [](const fs::path& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere, lock); }},
+      {"link to a file elsewhere", "a symbolic link",
+       [](const fs::path& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere, lock); }},
       {"dangling link", "a symbolic link",
        [](const fs::path& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere.string() + ".none", lock); }},
       {"FIFO", "a FIFO", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},

@@ -9,10 +9,7 @@
 namespace {
 
 // Spread over lines and spaced unevenly, as a long category list is written.
-ENG_ENUM(Fabric,
-  Silk,   Cotton,
-	Linen,
-  Wool)
+ENG_ENUM(Fabric, Silk, Cotton, Linen, Wool)
 
 struct Written {
   Fabric value;

@@ -75,8 +75,7 @@ TEST_F(FrameOrder, FrameStepsRunInTheDocumentedOrder) {
   frames(2);
   EXPECT_EQ(steps(), (std::vector<std::string>{
                          "1 input", "1 interaction", "2 start", "3 update", "6 render", "8 destroy", "present",  // frame 1
-                         "1 input", "1 interaction", "3 update", "4 sequence", "6 render", "7 end of frame",
-                         "present"}));
+                         "1 input", "1 interaction", "3 update", "4 sequence", "6 render", "7 end of frame", "present"}));
 }
 
 // A window's pacer waits once a frame, after everything is drawn and destroyed and before the
@@ -87,9 +86,8 @@ TEST_F(FrameOrder, ThePacerWaitsBetweenTheFinishedFrameAndItsPresent) {
   frames(1);
   engine->paceBeforePresent(nullptr);
   frames(1);
-  EXPECT_EQ(steps(), (std::vector<std::string>{"1 input", "1 interaction", "2 start", "3 update", "6 render", "8 destroy",
-                                               "pace", "present",
-                                               "1 input", "1 interaction", "3 update", "4 sequence", "6 render",
+  EXPECT_EQ(steps(), (std::vector<std::string>{"1 input", "1 interaction", "2 start", "3 update", "6 render", "8 destroy", "pace",
+                                               "present", "1 input", "1 interaction", "3 update", "4 sequence", "6 render",
                                                "7 end of frame", "present"}));
 }
 

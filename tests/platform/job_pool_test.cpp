@@ -60,16 +60,22 @@ TEST_P(EveryPoolSize, DonesRunOnTheCallerInSubmissionOrderAndFinishWaitsForFollo
   const auto game = std::this_thread::get_id();
   std::vector<std::string> reports;
   std::atomic<bool> workedElsewhere{false};
-  pool.submit([&] {
-    workedElsewhere = std::this_thread::get_id() != game;
-    started.open();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }, [&] { reports.push_back("slow"); EXPECT_EQ(std::this_thread::get_id(), game); });
-  pool.submit([] {}, [&] {
-    reports.push_back("quick");
-    // A done may submit more work; finish waits for that too.
-    pool.submit([] {}, [&] { reports.push_back("follow-up"); });
-  });
+  pool.submit(
+      [&] {
+        workedElsewhere = std::this_thread::get_id() != game;
+        started.open();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      },
+      [&] {
+        reports.push_back("slow");
+        EXPECT_EQ(std::this_thread::get_id(), game);
+      });
+  pool.submit([] {},
+              [&] {
+                reports.push_back("quick");
+                // A done may submit more work; finish waits for that too.
+                pool.submit([] {}, [&] { reports.push_back("follow-up"); });
+              });
   pool.submit([] { throw std::runtime_error("work failed"); }, [&] { reports.push_back("after a throw"); });
   EXPECT_TRUE(reports.empty()) << "nothing reports before it is asked to";
   EXPECT_EQ(pool.pending(), 3u);
@@ -101,7 +107,8 @@ TEST_P(EveryPoolSize, NestedParallelForFromWorkersAndPartsFinishes) {
   JobPool pool(GetParam());
   std::vector<std::atomic<int>> counts(36);
   // Parts that split again, and a submitted work that splits: every inner part runs once.
-  pool.parallelFor(4, [&](int outer) { pool.parallelFor(6, [&](int inner) { counts[static_cast<size_t>(outer * 6 + inner)]++; }); });
+  pool.parallelFor(4,
+                   [&](int outer) { pool.parallelFor(6, [&](int inner) { counts[static_cast<size_t>(outer * 6 + inner)]++; }); });
   auto handle = pool.submit([&] { pool.parallelFor(12, [&](int i) { counts[static_cast<size_t>(24 + i)]++; }); });
   pool.waitFor(handle);
   for (size_t i = 0; i < counts.size(); ++i) ASSERT_EQ(counts[i].load(), 1) << "part " << i;
@@ -110,10 +117,11 @@ TEST_P(EveryPoolSize, NestedParallelForFromWorkersAndPartsFinishes) {
 TEST_P(EveryPoolSize, APartsExceptionReachesTheCallerAfterEveryPartRan) {
   JobPool pool(GetParam());
   std::atomic<int> ran{0};
-  EXPECT_THROW(pool.parallelFor(8, [&](int i) {
-    ran++;
-    if (i == 5) throw std::runtime_error("part failed");
-  }),
+  EXPECT_THROW(pool.parallelFor(8,
+                                [&](int i) {
+                                  ran++;
+                                  if (i == 5) throw std::runtime_error("part failed");
+                                }),
                std::runtime_error);
   EXPECT_EQ(ran.load(), 8);
 }
@@ -144,8 +152,8 @@ TEST(JobPool, FrameWorkRunsBeforeBackgroundWorkQueuedEarlier) {
 TEST(JobPool, CancellingAKeyDropsItsQueuedWorkAndTheirDones) {
   struct Case {
     const char* name;
-    uint64_t below;                // generations below this are dropped
-    std::set<std::string> kept;    // of the key's work, what still runs
+    uint64_t below;              // generations below this are dropped
+    std::set<std::string> kept;  // of the key's work, what still runs
   };
   const Case cases[] = {
       {"the whole key", UINT64_MAX, {}},
@@ -161,11 +169,19 @@ TEST(JobPool, CancellingAKeyDropsItsQueuedWorkAndTheirDones) {
     std::set<std::string> ran, reported;
     for (uint64_t g = 0; g < 4; ++g) {
       std::string name = "generation " + std::to_string(g);
-      pool.submit([&, name] { std::lock_guard lock(m); ran.insert(name); }, [&, name] { reported.insert(name); },
-                  JobPool::Priority::Background, key, g);
+      pool.submit(
+          [&, name] {
+            std::lock_guard lock(m);
+            ran.insert(name);
+          },
+          [&, name] { reported.insert(name); }, JobPool::Priority::Background, key, g);
     }
-    pool.submit([&] { std::lock_guard lock(m); ran.insert("other key"); }, [&] { reported.insert("other key"); },
-                JobPool::Priority::Background, other, 0);
+    pool.submit(
+        [&] {
+          std::lock_guard lock(m);
+          ran.insert("other key");
+        },
+        [&] { reported.insert("other key"); }, JobPool::Priority::Background, other, 0);
     EXPECT_EQ(pool.cancel(key, c.below), 4 - c.kept.size()) << c.name;
     gate.open();
     pool.finish();
@@ -182,11 +198,13 @@ TEST(JobPool, CancelWaitsForTheKeysRunningWork) {
   JobPool pool(1);
   const JobPool::Key key = pool.newKey();
   std::atomic<bool> ended{false};
-  pool.submit([&] {
-    started.open();
-    gate.wait();
-    ended = true;
-  }, {}, JobPool::Priority::Background, key);
+  pool.submit(
+      [&] {
+        started.open();
+        gate.wait();
+        ended = true;
+      },
+      {}, JobPool::Priority::Background, key);
   ASSERT_TRUE(started.wait());
   std::thread opener([&] { gate.open(); });
   pool.cancel(key);
@@ -236,7 +254,12 @@ TEST(JobPool, WithoutWorkersWorkWaitsForTheStepOrForBeingWaitedFor) {
   JobPool pool(0);
   const auto game = std::this_thread::get_id();
   std::vector<std::string> events;
-  pool.submit([&] { events.push_back("work 1"); EXPECT_EQ(std::this_thread::get_id(), game); }, [&] { events.push_back("done 1"); });
+  pool.submit(
+      [&] {
+        events.push_back("work 1");
+        EXPECT_EQ(std::this_thread::get_id(), game);
+      },
+      [&] { events.push_back("done 1"); });
   auto second = pool.submit([&] { events.push_back("work 2"); }, [&] { events.push_back("done 2"); });
   EXPECT_TRUE(events.empty()) << "queued work does not run at submit";
   pool.waitFor(second);
@@ -272,8 +295,10 @@ TEST(JobPool, WorkersComeFromTheMachineOrTheEnvironment) {
   }
   setenv("DRESSUP_JOB_WORKERS", "2", 1);
   EXPECT_EQ(JobPool().workers(), 2);
-  if (was) setenv("DRESSUP_JOB_WORKERS", saved.c_str(), 1);
-  else unsetenv("DRESSUP_JOB_WORKERS");
+  if (was)
+    setenv("DRESSUP_JOB_WORKERS", saved.c_str(), 1);
+  else
+    unsetenv("DRESSUP_JOB_WORKERS");
 }
 
 class JobPoolInFrames : public testing_support::EngineTest {};
@@ -282,11 +307,12 @@ TEST_F(JobPoolInFrames, ADoneRunsInTheFramesLastStepBeforeDeferredDestroys) {
   loadScene(R"({"objects": [{"name": "Root"}, {"name": "Doomed"}]})");
   int64_t reportedIn = -1;
   bool foundBeforeDestroy = false;
-  auto handle = engine->jobs.submit([] {}, [&] {
-    reportedIn = engine->clock.frameCount;
-    foundBeforeDestroy = find("/Doomed") != nullptr;
-    eng::destroy(find("/Doomed"));
-  });
+  auto handle = engine->jobs.submit([] {},
+                                    [&] {
+                                      reportedIn = engine->clock.frameCount;
+                                      foundBeforeDestroy = find("/Doomed") != nullptr;
+                                      eng::destroy(find("/Doomed"));
+                                    });
   engine->jobs.waitFor(handle);
   EXPECT_EQ(reportedIn, -1) << "a done waits for the frame";
   const int64_t frame = engine->clock.frameCount;

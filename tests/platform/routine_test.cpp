@@ -14,16 +14,17 @@ std::vector<std::string>& events() {
   return e;
 }
 
-std::string stamp(const std::string& what) {
-  return what + "@" + std::to_string(eng::Time::frameCount());
-}
+std::string stamp(const std::string& what) { return what + "@" + std::to_string(eng::Time::frameCount()); }
 
 // Starts sequences on request and counts the delayed calls it receives.
 class Sequencer : public eng::Component {
   ENG_COMPONENT(Sequencer)
  public:
   int calls = 0;
-  void Ping() { ++calls; events().push_back(stamp("ping")); }
+  void Ping() {
+    ++calls;
+    events().push_back(stamp("ping"));
+  }
 
   eng::Routine Waits(float seconds, bool real) {
     events().push_back(stamp("begin"));
@@ -151,7 +152,7 @@ TEST_F(RoutineTest, NextFrameAndEndOfFrameFollowTheFrameOrder) {
   seq->startRoutine(seq->Frames());
   frames(1);
   EXPECT_EQ(events(), (std::vector<std::string>{"f0@" + std::to_string(f0), "f1@" + std::to_string(f0 + 1),
-                                                 "eof@" + std::to_string(f0 + 1)}))
+                                                "eof@" + std::to_string(f0 + 1)}))
       << "end of frame comes in the same frame as the step that waited for it";
 }
 
@@ -194,8 +195,8 @@ TEST_F(RoutineTest, AwaitedSubSequencesRunInTurnWithTheirOwnWaits) {
   EXPECT_EQ(events(), (std::vector<std::string>{at("parent begin", 0), at("a begin", 0)}))
       << "the child runs at once, inside its parent's start";
   frames(5);
-  EXPECT_EQ(events(), (std::vector<std::string>{at("parent begin", 0), at("a begin", 0), at("a end", 2),
-                                                at("b begin", 2), at("b end", 2), at("parent end", 3)}));
+  EXPECT_EQ(events(), (std::vector<std::string>{at("parent begin", 0), at("a begin", 0), at("a end", 2), at("b begin", 2),
+                                                at("b end", 2), at("parent end", 3)}));
   EXPECT_EQ(engine->scheduler.runningCount(), 0u);
 }
 

@@ -151,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"child name that is no text beside an override",
                 R"({"objects": [{"template": "TestCard", "children": [{"name": 7}], "override": {"Nope": {}}}]})",
                 "/objects/0/override/Nope", "no object at 'Nope'"},
-        BadCase{"unknown node key", R"({"objects": [{"name": "A", "chlidren": []}]})", "/objects/0/chlidren",
-                "unknown node key"},
+        BadCase{"unknown node key", R"({"objects": [{"name": "A", "chlidren": []}]})", "/objects/0/chlidren", "unknown node key"},
         BadCase{"number too large to hold", "{\"objects\": 1" + std::string(400, '9') + "}", "broken.json", "number overflow"},
         BadCase{"nesting too deep", "{\"objects\": " + std::string(200000, '[') + std::string(200000, ']') + "}", "/",
                 "levels deep"}),
@@ -205,7 +204,8 @@ TEST_F(SceneFileTest, APreparedSceneBuildsWhatAPlainLoadBuilds) {
 
   auto names = [](eng::Scene& s) {
     std::vector<std::string> out;
-    for (auto& r : s.roots()) r->visit([&](const eng::GameObject& o) {
+    for (auto& r : s.roots())
+      r->visit([&](const eng::GameObject& o) {
         out.push_back(o.name);
         return true;
       });
@@ -255,7 +255,8 @@ TEST_F(SceneFileTest, APreparedSceneKnowsItsPicturesAsAPlainLoadDoes) {
   testing_support::TempDir assets;
   fs::create_directories(assets.path() / "scenes");
   fs::create_directories(assets.path() / "sprites");
-  std::ofstream(assets.path() / "sprites/dress.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="340"></svg>)";
+  std::ofstream(assets.path() / "sprites/dress.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="340"></svg>)";
   std::ofstream(assets.path() / "sprites/broken.svg") << "not a picture";
   std::ofstream(assets.path() / "scenes/Pictures.json") << R"({"objects": [{"name": "Canvas", "children": [
       {"name": "Dress", "components": [{"type": "Image", "sprite": "sprites/dress.svg"}]},

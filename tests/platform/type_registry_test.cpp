@@ -43,7 +43,9 @@ struct AliasClash : eng::Component {
   int a = 0, b = 0;
 };
 ENG_REGISTER_COMPONENT(AliasClash)
-void AliasClash::reflect(eng::Reflect<AliasClash>& r) { r.field("alpha", &AliasClash::a).field("beta", &AliasClash::b).alias("alpha"); }
+void AliasClash::reflect(eng::Reflect<AliasClash>& r) {
+  r.field("alpha", &AliasClash::a).field("beta", &AliasClash::b).alias("alpha");
+}
 
 struct BuildCase {
   const char* what;
@@ -69,7 +71,8 @@ TEST_P(DuplicateFieldTest, FailsWhenTheTypeIsBuiltNamingBothFields) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DuplicateFieldTest,
     ::testing::Values(BuildCase{"in one type", &TwiceInOne::staticType, {"TwiceInOne", "'count'", "(int,", "(float,"}},
-                      BuildCase{"over the base", &ShadowsItsBase::staticType,
+                      BuildCase{"over the base",
+                                &ShadowsItsBase::staticType,
                                 {"ShadowsItsBase", "'level'", "declared by Base", "declared by ShadowsItsBase"}},
                       BuildCase{"a short name", &AliasClash::staticType, {"AliasClash", "'alpha'", "'beta'"}}),
     [](const auto& info) {

@@ -34,12 +34,23 @@ TEST(CreditsWrap, LinesAreCutAtSpacesWithinTheWidthAndControlsAreDropped) {
       {"a break at the last space", "one two three four", 9, {"one two", "three", "four"}},
       {"a word longer than a line is cut", "abcdefghijkl xy", 8, {"abcdefgh", "ijkl xy"}},
       {"tabs become spaces, indents are kept", "\tx\n  y", 8, {" x", "  y"}},
-      {"control bytes and a stray byte vanish", std::string("a\rb\x01" "c\x80" "d"), 8, {"abcd"}},
-      {"a character of several bytes counts once", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xE2\x82\xAC", 8,
+      {"control bytes and a stray byte vanish",
+       std::string("a\rb\x01"
+                   "c\x80"
+                   "d"),
+       8,
+       {"abcd"}},
+      {"a character of several bytes counts once",
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xE2\x82\xAC",
+       8,
        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xE2\x82\xAC"}},
       {"a space at the edge starts no line with it", "abcdefgh ijk", 8, {"abcdefgh", "ijk"}},
       {"a sequence cut short at the end is dropped", "ab\xE2\x82", 8, {"ab"}},
-      {"a lead byte without its continuation keeps what follows", "a\xC3" "bc", 8, {"abc"}},
+      {"a lead byte without its continuation keeps what follows",
+       "a\xC3"
+       "bc",
+       8,
+       {"abc"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,21 +232,27 @@ TEST_F(CreditsPanelTest, NoticesThatCannotBeReadSafelyLeaveTheCreditsAndSaySo) {
   };
   const Case cases[] = {
       {"missing", [&] { return dir.path() / "none"; }, "none of the places"},
-      {"a symbolic link", [&] {
+      {"a symbolic link",
+       [&] {
          fs::path p = dir.path() / "link";
          fs::create_symlink(real, p);
          return p;
-       }, "symbolic link"},
-      {"a FIFO", [&] {
+       },
+       "symbolic link"},
+      {"a FIFO",
+       [&] {
          fs::path p = dir.path() / "fifo";
          ::mkfifo(p.c_str(), 0600);
          return p;
-       }, "FIFO"},
-      {"over the cap", [&] {
+       },
+       "FIFO"},
+      {"over the cap",
+       [&] {
          fs::path p = dir.path() / "large";
          std::ofstream(p) << std::string(eng::Notices::kMaxNoticesBytes + 1, 'x');
          return p;
-       }, "bytes"},
+       },
+       "bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -148,8 +148,7 @@ TEST_F(PrivacyChoicesTest, AYesCanBeWithdrawnInTheSettingsAndAnalyticsStopsAtOnc
 
   // Asked again, the panel says which choice holds, and a new Yes turns both back on.
   tap("/Canvas/SettingsPanel/Card/PrivacyChoices");
-  EXPECT_EQ(find("/Canvas/PrivacyPanel/Card/Status")->getComponent<eng::Text>()->text,
-            game::PrivacyChoices::kNotAgreed);
+  EXPECT_EQ(find("/Canvas/PrivacyPanel/Card/Status")->getComponent<eng::Text>()->text, game::PrivacyChoices::kNotAgreed);
   tap("/Canvas/PrivacyPanel/Card/Yes");
   EXPECT_EQ(storedChoice(), 1);
   sendEvent("Again");

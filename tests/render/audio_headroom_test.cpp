@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/io/assets.h"
 #include "platform/audio/audio_output.h"
+#include "platform/io/assets.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ TEST(AudioHeadroomTest, MusicUnderTwoEffectsStaysWithinFullScale) {
       << "music " << music << ", effects " << first << " and " << second << ", gain " << gain;
   // Before the gain the same sum clips: the headroom is what keeps it clean.
   EXPECT_GT(music + first, 1.0f);
-  EXPECT_EQ(eng::AudioOutput::mixVolume(0.5f, 0.5f), static_cast<int>(0.25f * eng::AudioOutput::kMixGain * MIX_MAX_VOLUME + 0.5f));
+  EXPECT_EQ(eng::AudioOutput::mixVolume(0.5f, 0.5f),
+            static_cast<int>(0.25f * eng::AudioOutput::kMixGain * MIX_MAX_VOLUME + 0.5f));
   EXPECT_EQ(eng::AudioOutput::mixVolume(3, 1), eng::AudioOutput::mixVolume(1, 1)) << "volumes above 1 are held at 1";
 }
 

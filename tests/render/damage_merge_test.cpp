@@ -17,9 +17,8 @@ std::string str(const PixelRect& r) {
   return "{" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," + std::to_string(r.h) + "}";
 }
 std::string str(std::vector<PixelRect> rs) {
-  std::sort(rs.begin(), rs.end(), [](const PixelRect& a, const PixelRect& b) {
-    return std::tie(a.x, a.y, a.w, a.h) < std::tie(b.x, b.y, b.w, b.h);
-  });
+  std::sort(rs.begin(), rs.end(),
+            [](const PixelRect& a, const PixelRect& b) { return std::tie(a.x, a.y, a.w, a.h) < std::tie(b.x, b.y, b.w, b.h); });
   std::string s;
   for (const PixelRect& r : rs) s += str(r);
   return s;
@@ -62,9 +61,7 @@ TEST(DamageMerge, SmallInputsGiveTheirExactMerge) {
       {"a later one bridges two kept ones", {{0, 0, 10, 10}, {30, 0, 10, 10}, {5, 2, 30, 2}}, {{0, 0, 40, 10}}},
       // The third overlaps only the second; their bounds then reach the first, checked before.
       {"merged bounds reach one already passed", {{0, 0, 5, 5}, {3, 10, 20, 10}, {15, 3, 10, 10}}, {{0, 0, 25, 20}}},
-      {"more apart than kept: one around them all",
-       {{0, 0, 2, 2}, {10, 0, 2, 2}, {20, 0, 2, 2}, {30, 5, 2, 2}},
-       {{0, 0, 32, 7}}},
+      {"more apart than kept: one around them all", {{0, 0, 2, 2}, {10, 0, 2, 2}, {20, 0, 2, 2}, {30, 5, 2, 2}}, {{0, 0, 32, 7}}},
   };
   for (const Case& c : cases) {
     std::vector<PixelRect> rects = c.in;

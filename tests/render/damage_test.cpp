@@ -1,6 +1,6 @@
 // Drawing from damage: a frame drawn only where it changed (in bands on several threads) is
-// pixel for pixel the frame drawn whole on one thread, over a whole scripted competition; a still frame draws nothing; and the renderer
-// draws hand-made command lists without any scene.
+// pixel for pixel the frame drawn whole on one thread, over a whole scripted competition; a still frame draws nothing; and the
+// renderer draws hand-made command lists without any scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,12 +10,12 @@
 
 #include "app/driver.h"
 #include "platform/core/draw_commands.h"
+#include "platform/core/random.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/sdl_backend.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/scene_drawer.h"
 #include "render/picture_fixture.h"
-#include "platform/core/random.h"
-#include "platform/ui/event_system.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST_P(DamageTest, EveryFrameOfAWholeCompetitionMatchesAFullRedraw) {
   ComparingBackend* backend = owned.get();
   engine->setBackend(std::move(owned));
   engine->setInteraction(std::make_unique<eng::EventSystem>());  // the scripts swipe and tap
-  eng::Random::seed(1);  // as the scripts run (--seed 1): they check the rival's score
+  eng::Random::seed(1);                                          // as the scripts run (--seed 1): they check the rival's score
   app::Driver driver(*engine, step);
   std::ifstream in(std::filesystem::path(DRESSUP_TEST_FIXTURES) / ".." / "scripts" / GetParam());
   ASSERT_TRUE(in);
@@ -120,10 +120,10 @@ TEST_F(CommandListTest, DrawsPlainCommandsWithoutAnyScene) {
   renderer.draw(list, frame);
   using render_test::near;
   using render_test::Px;
-  EXPECT_TRUE(near(pixelOf(frame, 20, 40), Px{255, 0, 0})) << pixelOf(frame, 20, 40);     // the fill
-  EXPECT_TRUE(near(pixelOf(frame, 20, 150), Px{0, 0, 255})) << pixelOf(frame, 20, 150);   // the background
-  EXPECT_TRUE(near(pixelOf(frame, 65, 40), Px{0, 255, 0})) << pixelOf(frame, 65, 40);     // clipped fill, inside
-  EXPECT_TRUE(near(pixelOf(frame, 100, 40), Px{0, 0, 255})) << pixelOf(frame, 100, 40);   // ... and cut off
+  EXPECT_TRUE(near(pixelOf(frame, 20, 40), Px{255, 0, 0})) << pixelOf(frame, 20, 40);    // the fill
+  EXPECT_TRUE(near(pixelOf(frame, 20, 150), Px{0, 0, 255})) << pixelOf(frame, 20, 150);  // the background
+  EXPECT_TRUE(near(pixelOf(frame, 65, 40), Px{0, 255, 0})) << pixelOf(frame, 65, 40);    // clipped fill, inside
+  EXPECT_TRUE(near(pixelOf(frame, 100, 40), Px{0, 0, 255})) << pixelOf(frame, 100, 40);  // ... and cut off
   // The picture's quadrants: red top-left, green top-right, blue and yellow below.
   EXPECT_TRUE(near(pixelOf(frame, 71, 130), Px{255, 0, 0})) << pixelOf(frame, 71, 130);
   EXPECT_TRUE(near(pixelOf(frame, 90, 130), Px{0, 255, 0})) << pixelOf(frame, 90, 130);

@@ -78,7 +78,8 @@ TEST_F(DemoSceneTest, TheGamesArtDrawsAsAScreenWithoutPlaceholders) {
     std::vector<uint8_t> png;
     ASSERT_TRUE(eng::encodePng(frame, png));
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(eng::writeFileAtomic(std::filesystem::path(dir) / "demo.png", std::string_view(reinterpret_cast<char*>(png.data()), png.size())));
+    ASSERT_TRUE(eng::writeFileAtomic(std::filesystem::path(dir) / "demo.png",
+                                     std::string_view(reinterpret_cast<char*>(png.data()), png.size())));
   }
 }
 

@@ -88,7 +88,8 @@ TEST_F(DrawingTest, FilledImagesShowTheirFillAmountFromTheirOrigin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);
     std::string image = std::string(R"({"name": "Bar", "transform": {"size": [400, 400]}, "components": [{"type": "Image",
-      "sprite": "sprites/white.svg", "imageType": "Filled", )") + c.fill + "}]}";
+      "sprite": "sprites/white.svg", "imageType": "Filled", )") +
+                        c.fill + "}]}";
     loadScene(canvasScene(image), "Fill" + std::to_string(n++));
     draw();
     EXPECT_TRUE(near(at(-100, 100), c.topLeft)) << at(-100, 100);
@@ -167,8 +168,9 @@ TEST_F(DrawingTest, ShearedElementsAreDrawnAsTheirTrueShape) {
 }
 
 TEST_F(DrawingTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
-  writeAsset("sprites/wide.svg",
-             R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="200" height="100" fill="#ffffff"/></svg>)");
+  writeAsset(
+      "sprites/wide.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="200" height="100" fill="#ffffff"/></svg>)");
   loadScene(canvasScene(R"({"name": "Fit", "transform": {"size": [400, 400]},
       "components": [{"type": "Image", "sprite": "sprites/wide.svg", "preserveAspect": true}]})"));
   draw();
@@ -178,7 +180,8 @@ TEST_F(DrawingTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
 }
 
 TEST_F(DrawingTest, AButtonsGraphicIsDarkerWhileHeldAndFadedWhenNotInteractable) {
-  loadScene(canvasScene(R"({"name": "B", "transform": {"size": [200, 200]}, "components": [{"type": "Image", "color": "#ffffff"}, {"type": "Button"}]})"));
+  loadScene(canvasScene(
+      R"({"name": "B", "transform": {"size": [200, 200]}, "components": [{"type": "Image", "color": "#ffffff"}, {"type": "Button"}]})"));
   auto* button = find("/Canvas/B")->getComponent<eng::Button>();
   draw();
   EXPECT_TRUE(near(at(0, 0), kWhite));
@@ -192,7 +195,8 @@ TEST_F(DrawingTest, AButtonsGraphicIsDarkerWhileHeldAndFadedWhenNotInteractable)
 }
 
 TEST_F(DrawingTest, AMaskClipsItsDescendantsToItsRectangle) {
-  loadScene(canvasScene(R"({"name": "Strip", "transform": {"size": [400, 200]}, "components": [{"type": "RectMask2D"}], "children": [
+  loadScene(
+      canvasScene(R"({"name": "Strip", "transform": {"size": [400, 200]}, "components": [{"type": "RectMask2D"}], "children": [
       {"name": "Item", "transform": {"size": [1000, 1000]}, "components": [{"type": "Image", "color": "#ffffff"}], "children": [
         {"name": "Inner", "transform": {"size": [1000, 1000]}, "components": [{"type": "RectMask2D"}], "children": [
           {"name": "Deep", "transform": {"size": [800, 50]}, "components": [{"type": "Image", "color": "#ff0000"}]}]}]}]})"));
@@ -210,8 +214,9 @@ TEST_F(DrawingTest, TheCanvasIsLetterboxedIntoOutputsOfOtherShapes) {
   for (Case c : {Case{1080, 1080}, Case{1080, 2400}, Case{540, 960}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     useOutput(c.w, c.h);
-    loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ffffff"}]})"),
-              "Box" + std::to_string(c.w) + "x" + std::to_string(c.h));
+    loadScene(
+        canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ffffff"}]})"),
+        "Box" + std::to_string(c.w) + "x" + std::to_string(c.h));
     draw();
     ASSERT_EQ(frame.width, c.w);
     ASSERT_EQ(frame.height, c.h);

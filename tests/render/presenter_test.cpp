@@ -7,8 +7,8 @@
 
 #include "picture_fixture.h"
 #include "platform/core/engine.h"
-#include "platform/ui/graphic.h"
 #include "platform/render/sdl_backend.h"
+#include "platform/ui/graphic.h"
 
 namespace render_test {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(WindowShowTest, TheWindowIsHiddenUntilItsFirstFrameIsShown) {
     // Only a renderer that was asked for is made at all: none on a driver that shows nothing.
     EXPECT_EQ(SDL_GetRenderer(w) != nullptr, std::string(asked) == "renderer");
     EXPECT_EQ(backend->graphicsDeviceName() == "window surface", std::string(asked) != "renderer");
-    loadScene(canvasScene(R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+    loadScene(canvasScene(
+        R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
     frames(1);
     EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN) << "shown with its first frame";
     EXPECT_FALSE(SDL_GetWindowFlags(w) & SDL_WINDOW_HIDDEN);
@@ -91,7 +92,8 @@ TEST_F(WindowShowTest, AFrameDrawnIntoTheWindowSurfaceIsTheWholeDrawing) {
   auto b = eng::makeSdlBackend({.window = true, .width = 540, .height = 960});
   ASSERT_NE(b, nullptr);
   engine->setBackend(std::move(b));
-  loadScene(canvasScene(R"({"name": "Back", "transform": {"size": [1080, 1920]}, "components": [{"type": "Image", "color": "#ff0000"}]},
+  loadScene(
+      canvasScene(R"({"name": "Back", "transform": {"size": [1080, 1920]}, "components": [{"type": "Image", "color": "#ff0000"}]},
     {"name": "Spot", "transform": {"position": [200, 300, 0], "size": [120, 80]}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
   SDL_Window* w = window();
   ASSERT_NE(w, nullptr);

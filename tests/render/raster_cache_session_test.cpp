@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder {
-  std::uintmax_t bytes = 0;       // as the disk holds them, in whole blocks
+  std::uintmax_t bytes = 0;        // as the disk holds them, in whole blocks
   std::uintmax_t rasterBytes = 0;  // of the rasters' own
   int rasters = 0;
 };
@@ -44,7 +44,8 @@ class ResizedShows : public testing_support::EngineTest {
  protected:
   // Plays each show, its frame taking each of `sizes` for a few frames (as a window being
   // resized does), then held at the last one.
-  void play(const fs::path& store, const std::vector<std::pair<int, int>>& sizes, const std::function<void()>& afterEachSize = {}) {
+  void play(const fs::path& store, const std::vector<std::pair<int, int>>& sizes,
+            const std::function<void()>& afterEachSize = {}) {
     eng::CanvasRenderer renderer;
     renderer.textures().useStore(store, 2);
     eng::FrameBuffer frame;
@@ -246,7 +247,8 @@ TEST_F(CacheSession, AWindowMakesABoundedNumberOfLabelsAFrameAndOffScreenFramesM
       EXPECT_EQ(first, static_cast<int>(eng::TextRenderer::kLabelsPerFrame));
       int frames = 1;
       while (frame() < 1000 && frames < 100) ++frames;
-      EXPECT_EQ(frames, static_cast<int>((1000 + eng::TextRenderer::kLabelsPerFrame - 1) / eng::TextRenderer::kLabelsPerFrame) - 1);
+      EXPECT_EQ(frames,
+                static_cast<int>((1000 + eng::TextRenderer::kLabelsPerFrame - 1) / eng::TextRenderer::kLabelsPerFrame) - 1);
     } else {
       EXPECT_EQ(first, 1000);
     }

@@ -65,7 +65,8 @@ const std::vector<Plant>& plants() {
       {"link to a file outside", [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); }},
       {"link to /dev/zero", [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/zero", at); }},
       {"dangling link", [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim.string() + ".none", at); }},
-      {"huge sparse file", [](const fs::path& at, const fs::path&) {
+      {"huge sparse file",
+       [](const fs::path& at, const fs::path&) {
          int fd = ::open(at.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
          ASSERT_GE(fd, 0);
          ASSERT_EQ(::ftruncate(fd, off_t{1536} << 20), 0);
@@ -160,7 +161,7 @@ TEST_F(RasterStoreBounds, SceneListLinesNamingAnythingButAnSvgAssetAtASaneSizeAr
   };
   const Case cases[] = {
       {"64 32 sprites/white.svg", true},
-      {"64 32 3 sprites/white.svg", true},       // with its age
+      {"64 32 3 sprites/white.svg", true},  // with its age
       {"64 32 sprites/with space.svg", true},
       {"8192 8192 sprites/white.svg", true},
       {"8193 8 sprites/white.svg", false},

@@ -3,8 +3,8 @@
 // exactly, and recorded calls describe what was drawn.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -28,7 +28,9 @@ RasterImage randomPicture(int w, int h, unsigned seed, bool opaque = false) {
   img.height = h;
   img.pixels.resize(static_cast<size_t>(w) * h);
   for (uint32_t& p : img.pixels) {
-    uint32_t a = opaque ? 255u : std::array<uint32_t, 4>{0u, 255u, static_cast<uint32_t>(rng() % 256), static_cast<uint32_t>(rng() % 256)}[rng() % 4];
+    uint32_t a = opaque ? 255u
+                        : std::array<uint32_t, 4>{0u, 255u, static_cast<uint32_t>(rng() % 256),
+                                                  static_cast<uint32_t>(rng() % 256)}[rng() % 4];
     auto channel = [&] { return a == 0 ? 0 : rng() % (a + 1); };
     p = (a << 24) | (channel() << 16) | (channel() << 8) | channel();
   }
@@ -147,9 +149,9 @@ TEST_F(RasterLoops, PicturesWithClearMarginsMatchBetweenVectorAndPlainLoops) {
   struct Case {
     int w, h, left, right, top, bottom;
   };
-  const Case cases[] = {{100, 100, 0, 0, 0, 0},  {100, 100, 1, 2, 0, 3},  {100, 100, 3, 4, 5, 0},   {100, 100, 4, 5, 1, 1},
-                        {100, 100, 7, 0, 9, 2},  {100, 100, 0, 9, 0, 40}, {100, 100, 45, 46, 2, 2}, {61, 37, 13, 17, 3, 4},
-                        {100, 100, 50, 49, 0, 0}, {9, 9, 3, 3, 3, 3},     {100, 100, 100, 0, 0, 0}};
+  const Case cases[] = {{100, 100, 0, 0, 0, 0},   {100, 100, 1, 2, 0, 3},  {100, 100, 3, 4, 5, 0},   {100, 100, 4, 5, 1, 1},
+                        {100, 100, 7, 0, 9, 2},   {100, 100, 0, 9, 0, 40}, {100, 100, 45, 46, 2, 2}, {61, 37, 13, 17, 3, 4},
+                        {100, 100, 50, 49, 0, 0}, {9, 9, 3, 3, 3, 3},      {100, 100, 100, 0, 0, 0}};
   std::vector<Placed> places = placements();
   auto at = [](Affine2 m) { return Affine2::translate(80.3f, 70.6f) * Affine2::scale(1, -1) * m; };
   places.push_back({"shrunk 0.52x", at(Affine2::scale(0.52f, 0.8f))});
@@ -194,7 +196,8 @@ TEST_F(RasterLoops, ScaledAndTurnedPicturesMatchAFloatingPointBilinearReference)
   img.height = 60;
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 80; ++x) {
-      uint32_t a = 255 - static_cast<uint32_t>(y * 2), r = static_cast<uint32_t>(x * 3) * a / 255, g = static_cast<uint32_t>(y * 4) * a / 255;
+      uint32_t a = 255 - static_cast<uint32_t>(y * 2), r = static_cast<uint32_t>(x * 3) * a / 255,
+               g = static_cast<uint32_t>(y * 4) * a / 255;
       img.pixels.push_back((a << 24) | (r << 16) | (g << 8) | (a / 2));
     }
   Rect local{-40, -30, 40, 30};

@@ -75,7 +75,8 @@ TEST(ImageCodec, BadPicturesAndBytesAreRefusedWithoutHarm) {
 class CaptureTest : public PictureTest {};
 
 TEST_F(CaptureTest, CaptureDrawsFirstWhenNothingIsDrawnAndFailsCleanlyWithoutDrawing) {
-  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  loadScene(
+      canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
   eng::RgbImage img;
   ASSERT_TRUE(eng::captureScreen(img)) << "no frame has run yet";
   EXPECT_EQ(img.width, 1080);
@@ -96,7 +97,8 @@ TEST_F(CaptureTest, TheCaptureIsTheGamesOwnFrameWhateverTheOutputMeasures) {
   for (auto [w, h] : outputs) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     useOutput(w, h);
-    loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+    loadScene(canvasScene(
+        R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
     frames(1);
     eng::RgbImage screen, img;
     ASSERT_TRUE(engine->backend().readPixels(screen));
@@ -113,8 +115,11 @@ TEST_F(CaptureTest, TheCaptureIsTheGamesOwnFrameWhateverTheOutputMeasures) {
 }
 
 TEST_F(CaptureTest, TheScreenshotCommandWritesThePngOfTheCurrentStateIntoNewFolders) {
-  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
-  addScene("Second", canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
+  loadScene(
+      canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  addScene(
+      "Second",
+      canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
   app::Driver driver(*engine, step);
   frames(2);
   auto file = dataDir->path() / "shots" / "deeper" / "one.png";
@@ -154,8 +159,7 @@ TEST_F(CaptureTest, TheScreenshotCommandReplacesOnlyARegularFile) {
       {"FIFO", [](const fs::path& f) { return ::mkfifo(f.c_str(), 0644); }, fs::file_type::fifo},
       {"folder", [](const fs::path& f) { return ::mkdir(f.c_str(), 0755); }, fs::file_type::directory},
       // A node like /dev/full; only root can make one.
-      {"device", [](const fs::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0644, makedev(1, 7)); },
-       fs::file_type::character},
+      {"device", [](const fs::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0644, makedev(1, 7)); }, fs::file_type::character},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +178,8 @@ TEST_F(CaptureTest, TheScreenshotCommandReplacesOnlyARegularFile) {
 
 TEST_F(CaptureTest, OnDemandDrawingDrawsWhenThePixelsAreRead) {
   engine->setBackend(eng::makeSdlBackend({.window = false, .drawOnDemand = true}));
-  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  loadScene(
+      canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
   eng::RgbImage img;
   EXPECT_FALSE(engine->backend().readPixels(img)) << "no frame yet";
   frames(3);
@@ -192,9 +197,10 @@ TEST_F(CaptureTest, CapturedPicturesLeaveOutWhatIsDrawnOverTheGameLikeTheSystem)
   const std::string overlay = R"(, {"name": "Banner", "components": [{"type": "Canvas", "sortingOrder": 100},
       {"type": "SystemOverlay"}], "children": [{"name": "Strip", "transform": {"anchor": [0.5, 0], "position": [0, 100],
       "size": [1080, 200]}, "components": [{"type": "Image", "color": "#0000ff"}]}]})";
-  loadScene(canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]},
-      {"name": "Notice", "transform": {"size": [400, 100]}, "components": [{"type": "Image", "color": "#00ff00"}]})", true,
-                        overlay));
+  loadScene(
+      canvasScene(R"({"name": "Fill", "transform": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]},
+      {"name": "Notice", "transform": {"size": [400, 100]}, "components": [{"type": "Image", "color": "#00ff00"}]})",
+                  true, overlay));
   eng::markSystemOverlay(*find("/Canvas/Notice"));
   frames(2);
   auto at = [](const eng::RgbImage& img, int x, int y) {

@@ -60,9 +60,9 @@ TEST(ScriptFonts, TheShippedSubsetsStillJoinAndFormConjuncts) {
     bool rtl;
   };
   const Case cases[] = {
-      {"NotoSansArabic-Regular.ttf", "لا", "Arab", true},         // lam-alef ligature
+      {"NotoSansArabic-Regular.ttf", "لا", "Arab", true},  // lam-alef ligature
       {"NotoSansArabic-Bold.ttf", "لا", "Arab", true},
-      {"NotoSansDevanagari-Regular.ttf", "क्ष", "Deva", false},   // conjunct
+      {"NotoSansDevanagari-Regular.ttf", "क्ष", "Deva", false},  // conjunct
       {"NotoSansDevanagari-Bold.ttf", "श्री", "Deva", false},
   };
   for (const Case& c : cases) {
@@ -133,8 +133,10 @@ TEST_F(ScriptLabelTest, RightToLeftLabelsPutTheirFirstWordsOnTheRight) {
     auto [red, blue] = inkOf(*b.image);
     ASSERT_GE(red.left, 0) << c.text;
     ASSERT_GE(blue.left, 0) << c.text;
-    if (c.redOnTheRight) EXPECT_GT(red.right, blue.right) << c.text;
-    else EXPECT_LT(red.left, blue.left) << c.text;
+    if (c.redOnTheRight)
+      EXPECT_GT(red.right, blue.right) << c.text;
+    else
+      EXPECT_LT(red.left, blue.left) << c.text;
   }
   // Red, blue, red from the right: the Latin name sits between the two Arabic words.
   auto b = make(cases[4].text);
@@ -179,8 +181,10 @@ TEST(ScriptFonts, EveryCharacterOfTheCatalogsAndNamesIsInTheFontThatDrawsIt) {
   ASSERT_EQ(TTF_Init(), 0);
   std::map<std::string, TTF_Font*> fonts;
   auto fontFor = [&](eng::TextScript script) -> TTF_Font* {
-    std::string file = script == eng::TextScript::Own ? "" : eng::TextRenderer::fontFile(eng::TextRenderer::scriptFamily(script, "sans"), false);
-    std::filesystem::path path = file.empty() ? std::filesystem::path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") : kFonts / file;
+    std::string file =
+        script == eng::TextScript::Own ? "" : eng::TextRenderer::fontFile(eng::TextRenderer::scriptFamily(script, "sans"), false);
+    std::filesystem::path path =
+        file.empty() ? std::filesystem::path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") : kFonts / file;
     auto& f = fonts[path.string()];
     if (!f) f = TTF_OpenFont(path.c_str(), 20);
     EXPECT_NE(f, nullptr) << path;
@@ -194,11 +198,13 @@ TEST(ScriptFonts, EveryCharacterOfTheCatalogsAndNamesIsInTheFontThatDrawsIt) {
       TTF_Font* f = fontFor(s);
       return f && TTF_GlyphIsProvided32(f, cp);
     };
-    for (const eng::TextRun& run : eng::splitScripts(eng::parseRichText(text, true, false), eng::startsRightToLeft({{text, {}}}), draws)) {
+    for (const eng::TextRun& run :
+         eng::splitScripts(eng::parseRichText(text, true, false), eng::startsRightToLeft({{text, {}}}), draws)) {
       TTF_Font* f = fontFor(run.style.script);
       if (!f) return;
       for (char32_t cp : codePoints(run.text)) {
-        if (cp < 0x20 || cp == 0x200C || cp == 0x200D || cp == 0x200F || cp == 0x200E) continue;  // joiners and marks have no glyph
+        if (cp < 0x20 || cp == 0x200C || cp == 0x200D || cp == 0x200F || cp == 0x200E)
+          continue;  // joiners and marks have no glyph
         ++checked;
         if (!TTF_GlyphIsProvided32(f, cp)) {
           char hex[16];

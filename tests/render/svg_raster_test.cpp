@@ -125,7 +125,8 @@ TEST(SvgRasterTest, ABandKeepsTheRootsOtherAttributesAndNarrowsItsViewBox) {
   std::string band = eng::svgBand(kWide, 400, 200, 50, 150);
   EXPECT_NE(band.find("<!-- a comment before the root -->"), std::string::npos);
   EXPECT_NE(band.find(R"(xmlns="http://www.w3.org/2000/svg")"), std::string::npos);
-  EXPECT_NE(band.find(R"(width="400" height="100" viewBox="0 25 200 50" preserveAspectRatio="none">)"), std::string::npos) << band;
+  EXPECT_NE(band.find(R"(width="400" height="100" viewBox="0 25 200 50" preserveAspectRatio="none">)"), std::string::npos)
+      << band;
   EXPECT_EQ(eng::svgBand(kWide, 400, 200, 150, 150), "") << "an empty band";
   EXPECT_EQ(eng::svgBand(kWide, 400, 200, 0, 201), "") << "a band beyond the picture";
 }

@@ -22,8 +22,9 @@ std::string describe(const std::vector<TextRun>& runs) {
     if (r.style.bold) out += "b:";
     if (r.style.hasColor) {
       char buf[16];
-      std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x:", static_cast<int>(r.style.color.r * 255 + 0.5f), static_cast<int>(r.style.color.g * 255 + 0.5f),
-                    static_cast<int>(r.style.color.b * 255 + 0.5f), static_cast<int>(r.style.color.a * 255 + 0.5f));
+      std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x:", static_cast<int>(r.style.color.r * 255 + 0.5f),
+                    static_cast<int>(r.style.color.g * 255 + 0.5f), static_cast<int>(r.style.color.b * 255 + 0.5f),
+                    static_cast<int>(r.style.color.a * 255 + 0.5f));
       out += buf;
     }
     out += r.text + "]";
@@ -104,7 +105,8 @@ TEST(TextLayout, ColourTagsParseHexAndNamesOnly) {
   EXPECT_TRUE(eng::parseColorTag("\"#ffffff00\"", c));
   EXPECT_EQ(c.a, 0);
   EXPECT_TRUE(eng::parseColorTag("Yellow", c));
-  for (const char* bad : {"", "#", "#12", "#1234567", "#gg0000", "notacolour", "#ff00ff0"}) EXPECT_FALSE(eng::parseColorTag(bad, c)) << bad;
+  for (const char* bad : {"", "#", "#12", "#1234567", "#gg0000", "notacolour", "#ff00ff0"})
+    EXPECT_FALSE(eng::parseColorTag(bad, c)) << bad;
 }
 
 }  // namespace
@@ -113,10 +115,14 @@ namespace {
 
 const char* scriptName(eng::TextScript s) {
   switch (s) {
-    case eng::TextScript::Arabic: return "ar";
-    case eng::TextScript::ArabicDigits: return "an";
-    case eng::TextScript::Devanagari: return "hi";
-    case eng::TextScript::Own: break;
+    case eng::TextScript::Arabic:
+      return "ar";
+    case eng::TextScript::ArabicDigits:
+      return "an";
+    case eng::TextScript::Devanagari:
+      return "hi";
+    case eng::TextScript::Own:
+      break;
   }
   return "own";
 }
@@ -173,8 +179,8 @@ TEST(TextLayout, TheFirstLetterWithADirectionSetsTheLabelsDirection) {
     bool rightToLeft;
   };
   const Case cases[] = {
-      {"abc", false},      {"مرحبا", true},      {"123 مرحبا", true}, {"(!) abc مرحبا", false},
-      {"... نعم", true},    {"१२ कपड़े", false}, {"", false},         {"\xD9", false},  // a broken sequence
+      {"abc", false},    {"مرحبا", true},   {"123 مرحبا", true}, {"(!) abc مرحبا", false},
+      {"... نعم", true}, {"१२ कपड़े", false}, {"", false},         {"\xD9", false},  // a broken sequence
   };
   for (const Case& c : cases) EXPECT_EQ(eng::startsRightToLeft({{c.text, {}}}), c.rightToLeft) << c.text;
 }

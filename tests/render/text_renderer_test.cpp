@@ -111,7 +111,8 @@ TEST_F(TextRendererTest, ManySizesCloseOldFontsButNeverOnesTheLabelUses) {
     Spec s{"size " + std::to_string(size), size % 2 ? "sans" : "sans-bold", size, 900, 300, 1, false, size % 3 == 0};
     ASSERT_GT(make(text, s).pixels.size(), 0u) << size;
     if (size % 20 == 0) {
-      for (size_t i = 0; i < fits.size(); ++i) EXPECT_TRUE(make(text, fits[i]) == alone[i]) << fits[i].text << " after size " << size;
+      for (size_t i = 0; i < fits.size(); ++i)
+        EXPECT_TRUE(make(text, fits[i]) == alone[i]) << fits[i].text << " after size " << size;
     }
   }
   Spec first{"size 10 again", "sans-bold", 10, 900, 300};
@@ -206,7 +207,9 @@ TEST_F(PreparedLabelsTest, TheLabelsASceneDrewAreMadeAheadInTheNextRunAndMatchTh
 
 TEST_F(PreparedLabelsTest, LabelsAskedForWhileTheWorkerIsAtThemComeOutRight) {
   std::vector<Spec> labels = mixedLabels();
-  for (int i = 0; i < 30; ++i) labels.push_back({"label number " + std::to_string(i), i % 2 ? "serif" : "sans", 20 + i, 300, 200, 1, i % 3 == 0, i % 4 == 0});
+  for (int i = 0; i < 30; ++i)
+    labels.push_back(
+        {"label number " + std::to_string(i), i % 2 ? "serif" : "sans", 20 + i, 300, 200, 1, i % 3 == 0, i % 4 == 0});
   drawIn("Busy", labels);
   auto expected = alone(labels);
   for (int round = 0; round < 3; ++round) {
@@ -267,9 +270,9 @@ TEST_F(PreparedLabelsTest, ADamagedListIsIgnoredLineByLineAndAMissingFontIsStill
   const std::string bad[] = {
       "",
       "garbage",
-      "30 4 1 1 1 1 1 400 200 1",                  // no font or text
-      "30 4 1 1 1 1 1 400 200 1\tsans\t",          // no text
-      "30 4 1 1 1 1 1 400 200 1\tcomic\thello",    // unknown font
+      "30 4 1 1 1 1 1 400 200 1",                // no font or text
+      "30 4 1 1 1 1 1 400 200 1\tsans\t",        // no text
+      "30 4 1 1 1 1 1 400 200 1\tcomic\thello",  // unknown font
       "0 4 1 1 1 1 1 400 200 1\tsans\tzero size",
       "30 99 1 1 1 1 1 400 200 1\tsans\tbad alignment",
       "30 4 1 nan 1 1 1 400 200 1\tsans\tnot a number",

@@ -41,8 +41,9 @@ class TextTest : public PictureTest {
     return n;
   }
   void label(const std::string& fields, const std::string& transform = R"("size": [800, 300])") {
-    loadScene(canvasScene(R"({"name": "L", "transform": {)" + transform + R"(}, "components": [{"type": "Text", )" + fields + "}]}"),
-              "L" + std::to_string(++scenes_));
+    loadScene(
+        canvasScene(R"({"name": "L", "transform": {)" + transform + R"(}, "components": [{"type": "Text", )" + fields + "}]}"),
+        "L" + std::to_string(++scenes_));
     draw();
   }
   int scenes_ = 0;
@@ -63,8 +64,8 @@ TEST_F(TextTest, AlignmentPlacesTheTextInsideItsRectangle) {
     float minX, maxX, minY, maxY;  // where the ink must lie (rectangle 800 x 300 around 0, 0)
   };
   const Case cases[] = {
-      {"UpperLeft", -400, -250, 50, 150},   {"MiddleCenter", -80, 80, -60, 60}, {"LowerRight", 250, 400, -150, -50},
-      {"UpperRight", 250, 400, 50, 150},    {"LowerLeft", -400, -250, -150, -50},
+      {"UpperLeft", -400, -250, 50, 150}, {"MiddleCenter", -80, 80, -60, 60},   {"LowerRight", 250, 400, -150, -50},
+      {"UpperRight", 250, 400, 50, 150},  {"LowerLeft", -400, -250, -150, -50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.alignment);

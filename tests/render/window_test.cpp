@@ -9,8 +9,8 @@
 #include <string>
 
 #include "picture_fixture.h"
-#include "platform/core/engine.h"
 #include "platform/audio/audio_output.h"
+#include "platform/core/engine.h"
 #include "platform/ui/graphic.h"
 
 namespace render_test {
@@ -110,7 +110,8 @@ TEST_F(WindowTest, MouseTouchKeysTextAndCloseBecomeTheFramesInput) {
 }
 
 TEST_F(WindowTest, TheFrameIsDrawnAtTheWindowsSizeShownAndReadBack) {
-  loadScene(canvasScene(R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  loadScene(canvasScene(
+      R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
   frames(2);
   eng::RgbImage img;
   ASSERT_TRUE(backend->readPixels(img)) << "still readable after the frame was shown";
@@ -137,8 +138,8 @@ std::string windowAgainstFrame(eng::Backend& backend) {
   eng::RgbImage frame;
   if (!backend.readPixels(frame)) return "the frame cannot be read";
   if (shown->w != frame.width || shown->h != frame.height)
-    return "window " + std::to_string(shown->w) + "x" + std::to_string(shown->h) + ", frame " + std::to_string(frame.width) + "x" +
-           std::to_string(frame.height);
+    return "window " + std::to_string(shown->w) + "x" + std::to_string(shown->h) + ", frame " + std::to_string(frame.width) +
+           "x" + std::to_string(frame.height);
   SDL_LockSurface(shown);
   int wrong = 0;
   std::string first;
@@ -171,7 +172,8 @@ class WindowPresentTest : public WindowTest, public testing::WithParamInterface<
 };
 
 TEST_P(WindowPresentTest, TheWindowShowsTheFrameAfterPartChangesAndAResize) {
-  loadScene(canvasScene(R"({"name": "Back", "transform": {"size": [1080, 1920]}, "components": [{"type": "Image", "color": "#ff0000"}]},
+  loadScene(
+      canvasScene(R"({"name": "Back", "transform": {"size": [1080, 1920]}, "components": [{"type": "Image", "color": "#ff0000"}]},
     {"name": "Spot", "transform": {"position": [200, 300, 0], "size": [120, 80]}, "components": [{"type": "Image", "color": "#0000ff"}]})"));
   frames(2);
   EXPECT_EQ(windowAgainstFrame(*backend), "") << "the first frame";
@@ -267,7 +269,8 @@ TEST_F(WindowTest, TheSoundDeviceOpensAfterTheFirstFrameWithTheSoundsAskedForBef
   EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no device before the first frame";
   backend->stopSound(dropped);
   backend->setSoundVolume(music, 0.25f);
-  loadScene(canvasScene(R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
+  loadScene(canvasScene(
+      R"({"name": "Red", "transform": {"size": [540, 960]}, "components": [{"type": "Image", "color": "#ff0000"}]})"));
   frames(1);
   ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "opened with the first frame";
   EXPECT_EQ(Mix_Playing(-1), 1) << "only the voice not stopped starts";
@@ -315,14 +318,18 @@ TEST_F(WindowTest, ClosingDrainsTheDeviceOnlyWhileSomethingIsHeard) {
       {"nothing ever played", [](eng::AudioOutput&) {}, false},
       {"every voice stopped", [](eng::AudioOutput& o) { o.stop(o.play("sounds/tick.wav", 1, true)); }, false},
       {"a voice faded to nothing", [](eng::AudioOutput& o) { o.setVolume(o.play("sounds/tick.wav", 1, true), 0); }, false},
-      {"the master volume at zero", [](eng::AudioOutput& o) {
+      {"the master volume at zero",
+       [](eng::AudioOutput& o) {
          o.play("sounds/tick.wav", 1, true);
          o.setMasterVolume(0);
-       }, false},
-      {"paused", [](eng::AudioOutput& o) {
+       },
+       false},
+      {"paused",
+       [](eng::AudioOutput& o) {
          o.play("sounds/tick.wav", 1, true);
          o.setPaused(true);
-       }, false},
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -49,8 +49,7 @@ class LauncherTest : public testing_support::EngineTest {
   }
   // The arguments the fake program received; empty when it did not run within a few seconds.
   std::vector<std::string> recorded() {
-    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::vector<std::string> out;
     std::ifstream in(record);
     std::string line;

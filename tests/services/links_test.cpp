@@ -26,8 +26,10 @@ TEST_F(LinksTest, EachButtonOpensItsSetting) {
     std::function<void()> press;
   };
   const Case cases[] = {
-      {"links.moreGames", [&] { links->MoreGames(); }}, {"links.rateUs", [&] { links->RateUs(); }},
-      {"links.privacyPolicy", [&] { links->PP(); }},    {"links.cp1", [&] { cp->CP1(); }},
+      {"links.moreGames", [&] { links->MoreGames(); }},
+      {"links.rateUs", [&] { links->RateUs(); }},
+      {"links.privacyPolicy", [&] { links->PP(); }},
+      {"links.cp1", [&] { cp->CP1(); }},
       {"links.cp2", [&] { cp->CP2(); }},
   };
   for (const Case& c : cases) {

@@ -34,17 +34,17 @@ TEST(GameDateTest, TextsReadBackAndOnlyRealDaysAreRead) {
     EXPECT_EQ(d->text(), text);
   }
   EXPECT_EQ(GameDate::parse("2027-01-04")->plus(28).text(), "2027-02-01");
-  for (const char* text : {"", "2027-02-29", "2027-13-01", "2027-00-10", "2027-1-04", "2027/01/04", "27-01-04xx",
-                           "1969-12-31", "2027-01-04 ", "+027-01-04", "２０２7-01-04"})
+  for (const char* text : {"", "2027-02-29", "2027-13-01", "2027-00-10", "2027-1-04", "2027/01/04", "27-01-04xx", "1969-12-31",
+                           "2027-01-04 ", "+027-01-04", "２０２7-01-04"})
     EXPECT_FALSE(GameDate::parse(text)) << text;
 }
 
 // ---- the record across dates ------------------------------------------------------------------
 
 struct Step {
-  int day;     // from kDay0
-  bool daily;  // the day's daily challenge (else another challenge)
-  int stars;   // 0: lost
+  int day;                     // from kDay0
+  bool daily;                  // the day's daily challenge (else another challenge)
+  int stars;                   // 0: lost
   int firstWin, streakReward;  // what the step pays
   int streakAfter;             // the streak as shown on that day afterwards
 };
@@ -63,22 +63,32 @@ std::vector<Sequence> sequences() {
       {"lost, then won the same day", {{0, true, 0, 0, 0, 1}, {0, true, 1, kFirst, 0, 1}, {0, true, 3, 0, 0, 1}}},
       {"the next day", {{0, true, 1, kFirst, 0, 1}, {1, true, 1, kFirst, reward(2), 2}, {2, true, 2, kFirst, reward(3), 3}}},
       {"a lost day still counts as played", {{0, true, 1, kFirst, 0, 1}, {1, true, 0, 0, reward(2), 2}}},
-      {"a gap starts the streak again", {{0, true, 1, kFirst, 0, 1}, {1, true, 1, kFirst, reward(2), 2},
-                                         {3, true, 1, kFirst, 0, 1}}},
-      {"the clock set back", {{0, true, 1, kFirst, 0, 1}, {1, true, 1, kFirst, reward(2), 2},
-                              {0, true, 3, 0, 0, 2}, {-5, true, 2, 0, 0, 2},
-                              {2, true, 1, kFirst, reward(3), 3}}},
-      {"set forward, then back", {{0, true, 1, kFirst, 0, 1}, {5, true, 1, kFirst, 0, 1},
-                                  {1, true, 1, 0, 0, 1}, {5, true, 2, 0, 0, 1},
-                                  {6, true, 1, kFirst, reward(2), 2}}},
-      {"another challenge on a later day counts as seen", {{0, true, 1, kFirst, 0, 1}, {3, false, 2, 0, 0, 0},
-                                                           {1, true, 1, 0, 0, 1}}},
+      {"a gap starts the streak again",
+       {{0, true, 1, kFirst, 0, 1}, {1, true, 1, kFirst, reward(2), 2}, {3, true, 1, kFirst, 0, 1}}},
+      {"the clock set back",
+       {{0, true, 1, kFirst, 0, 1},
+        {1, true, 1, kFirst, reward(2), 2},
+        {0, true, 3, 0, 0, 2},
+        {-5, true, 2, 0, 0, 2},
+        {2, true, 1, kFirst, reward(3), 3}}},
+      {"set forward, then back",
+       {{0, true, 1, kFirst, 0, 1},
+        {5, true, 1, kFirst, 0, 1},
+        {1, true, 1, 0, 0, 1},
+        {5, true, 2, 0, 0, 1},
+        {6, true, 1, kFirst, reward(2), 2}}},
+      {"another challenge on a later day counts as seen",
+       {{0, true, 1, kFirst, 0, 1}, {3, false, 2, 0, 0, 0}, {1, true, 1, 0, 0, 1}}},
       {"other challenges pay nothing", {{0, false, 3, 0, 0, 0}, {1, false, 3, 0, 0, 0}}},
-      {"a long streak's reward stops growing", {{0, true, 1, kFirst, 0, 1}, {1, true, 1, kFirst, reward(2), 2},
-                                                {2, true, 1, kFirst, reward(3), 3}, {3, true, 1, kFirst, reward(4), 4},
-                                                {4, true, 1, kFirst, reward(5), 5}, {5, true, 1, kFirst, reward(6), 6},
-                                                {6, true, 1, kFirst, reward(7), 7},
-                                                {7, true, 1, kFirst, reward(7), 8}}},
+      {"a long streak's reward stops growing",
+       {{0, true, 1, kFirst, 0, 1},
+        {1, true, 1, kFirst, reward(2), 2},
+        {2, true, 1, kFirst, reward(3), 3},
+        {3, true, 1, kFirst, reward(4), 4},
+        {4, true, 1, kFirst, reward(5), 5},
+        {5, true, 1, kFirst, reward(6), 6},
+        {6, true, 1, kFirst, reward(7), 7},
+        {7, true, 1, kFirst, reward(7), 8}}},
   };
 }
 
@@ -103,8 +113,8 @@ TEST_P(DateSequenceTest, PaysEachDayOnceAndKeepsTheStreak) {
       }
       const GameDate date = kDay0.plus(s.day);
       const int before = p.streakRewardOn(date);
-      const ChallengeProgress::Payout pay = p.record("FancyDressShow", s.daily ? "rose-waltz" : "first-dance", s.stars,
-                                                     date, s.daily);
+      const ChallengeProgress::Payout pay =
+          p.record("FancyDressShow", s.daily ? "rose-waltz" : "first-dance", s.stars, date, s.daily);
       EXPECT_EQ(pay.firstWin, s.firstWin);
       EXPECT_EQ(pay.streakReward, s.streakReward);
       if (s.daily) {
@@ -139,7 +149,8 @@ TEST(ChallengeProgressTest, KeepsTheBestStarsAndTheStreakFadesAfterAMissedDay) {
 
 TEST(ChallengeProgressTest, KeepsOnlyTheLatestPaidDays) {
   ChallengeProgress p;
-  for (int d = 0; d < static_cast<int>(ChallengeProgress::kKeptDays) + 20; ++d) p.record("CasualLook", "a", 1, kDay0.plus(d), true);
+  for (int d = 0; d < static_cast<int>(ChallengeProgress::kKeptDays) + 20; ++d)
+    p.record("CasualLook", "a", 1, kDay0.plus(d), true);
   EXPECT_EQ(p.paidDays.size(), ChallengeProgress::kKeptDays);
   EXPECT_EQ(p.paidDays.back(), kDay0.plus(ChallengeProgress::kKeptDays + 19).day);
   EXPECT_EQ(p.record("CasualLook", "a", 1, kDay0, true).total(), 0) << "a day forgotten is still before the latest seen";
@@ -216,10 +227,10 @@ const std::string kGood = R"({"stars":{"CasualLook/bazaar-day":2},"dailyWon":["2
 struct HostileFile {
   const char* name;
   std::function<void(const fs::path&)> make;
-  int bazaarStars;        // CasualLook/bazaar-day's stars read
-  int streakOnDay0;       // the streak shown on kDay0
-  bool setAside;          // moved aside (or, read with loss, a copy kept)
-  const char* warning;    // a fragment of the warning logged ("" for none)
+  int bazaarStars;      // CasualLook/bazaar-day's stars read
+  int streakOnDay0;     // the streak shown on kDay0
+  bool setAside;        // moved aside (or, read with loss, a copy kept)
+  const char* warning;  // a fragment of the warning logged ("" for none)
 };
 void PrintTo(const HostileFile& h, std::ostream* os) { *os << h.name; }
 
@@ -229,8 +240,7 @@ std::vector<HostileFile> hostileFiles() {
       {"not JSON", text(R"({"stars": {"CasualLook/bazaar-day": 2)"), 0, 0, true, "is damaged"},
       {"a list at the root", text("[1, 2]"), 0, 0, true, "is damaged"},
       {"empty", text(""), 0, 0, true, "is damaged"},
-      {"nested past the reader's limit", text(std::string(5000, '[') + std::string(5000, ']')), 0, 0, true,
-       "is damaged"},
+      {"nested past the reader's limit", text(std::string(5000, '[') + std::string(5000, ']')), 0, 0, true, "is damaged"},
       {"over the size limit",
        [](const fs::path& p) {
          std::ofstream out(p, std::ios::binary);
@@ -240,22 +250,19 @@ std::vector<HostileFile> hostileFiles() {
        },
        0, 0, true, "is damaged"},
       {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, 0, 0, true, "is damaged"},
-      {"a link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere.json", p); }, 0, 0, true,
-       "is damaged"},
+      {"a link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere.json", p); }, 0, 0, true, "is damaged"},
       {"members of the wrong type",
        text(R"({"stars":{"CasualLook/bazaar-day":2,"CasualLook/x":9,"../../SavedGame":1,"Nowhere/a":1,
                 "CasualLook/Upper":1,"CasualLook/y":"3"},"dailyWon":"2027-01-04","streak":-3,"lastPlayed":7})"),
        2, 0, true, "names no challenge of a show"},
-      {"dates that are not days",
-       text(R"({"dailyWon":["2027-02-30","yesterday",20822],"streak":2,"lastPlayed":"2027-01-03",
+      {"dates that are not days", text(R"({"dailyWon":["2027-02-30","yesterday",20822],"streak":2,"lastPlayed":"2027-01-03",
                 "lastSeen":"soon"})"),
        0, 2, true, "is not a date"},
       {"a good file", text(kGood), 2, 4, false, ""},
   };
 }
 
-class HostileChallengesFileTest : public testing_support::EngineTest,
-                                  public ::testing::WithParamInterface<HostileFile> {
+class HostileChallengesFileTest : public testing_support::EngineTest, public ::testing::WithParamInterface<HostileFile> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -297,8 +304,7 @@ TEST_F(ChallengesFileTest, ADamagedFileIsToldToThePlayer) {
   fs::create_directories(path.parent_path());
   writeFile(path, "{not json");
   EXPECT_EQ(game::streak(), 0);
-  EXPECT_NE(eng::PlayerNotice::last().find("challenge stars could not be read"), std::string::npos)
-      << eng::PlayerNotice::last();
+  EXPECT_NE(eng::PlayerNotice::last().find("challenge stars could not be read"), std::string::npos) << eng::PlayerNotice::last();
 }
 
 TEST_F(ChallengesFileTest, AFileClaimingAnEarlierLastDayCannotPayAgain) {

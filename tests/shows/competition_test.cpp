@@ -20,7 +20,6 @@
 namespace show_testing {
 namespace {
 
-
 template <class S>
 class CompetitionTest : public ShowFixture<S> {
  protected:
@@ -129,16 +128,14 @@ TYPED_TEST(CompetitionTest, LeavingTheSearchRunsOnRealTime) {
 TYPED_TEST(CompetitionTest, SuccessiveDressingsRunAtStagesTwoThreeFourTwo) {
   // The first category of threshold 3 and of threshold 4 in each show's dressing table.
   const std::map<std::string, std::pair<std::string, std::string>> probes = {
-      {"FancyDressShow", {"NeckLace", "Shoes"}},
-      {"CasualLook", {"Shoes", "BlushOn"}},
-      {"BoneFireLook", {"NeckLace", "Shoes"}}};
+      {"FancyDressShow", {"NeckLace", "Shoes"}}, {"CasualLook", {"Shoes", "BlushOn"}}, {"BoneFireLook", {"NeckLace", "Shoes"}}};
   this->loadAndStart();
   this->wearEverything();
   auto [three, four] = probes.at(this->show().typeName());
   auto& save = game::SaveData::Instance();
   const std::string fileBefore = testing_support::readFile(game::Zarn_SaveLoad::filePath());
   struct Step {
-    int levels;  // counter after the dressing
+    int levels;       // counter after the dressing
     int three, four;  // totals of the probes after it
   };
   const Step steps[] = {{2, 0, 0}, {3, 10, 0}, {1, 20, 10}, {2, 20, 10}};

@@ -14,8 +14,8 @@
 #include "platform/sdk/share_sheet.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
-#include "show_fixture.h"
 #include "services/player_profile.h"
+#include "show_fixture.h"
 #include "shows/challenge_round.h"
 #include "shows/duel.h"
 #include "shows/duel_rival.h"
@@ -278,8 +278,8 @@ TYPED_TEST(DuelSceneTest, TheRivalWearsTheFriendsLookWhichStaysTheFriends) {
             this->label("/Canvas/JudgeBand/PlayerTag/Name")->fontSize);
   EXPECT_TRUE(s.oppElements.LetsStartBtn->activeSelf());
   // The friend's avatar stands in the rival's portraits, the figure's head hidden behind it.
-  for (eng::Image* portrait : {s.oppElements.botImagevspanel.get(), s.oppElements.botImageInAnim.get(),
-                               s.oppElements.BotInJudge.get()}) {
+  for (eng::Image* portrait :
+       {s.oppElements.botImagevspanel.get(), s.oppElements.botImageInAnim.get(), s.oppElements.BotInJudge.get()}) {
     SCOPED_TRACE(portrait->gameObject().name);
     EXPECT_EQ(portrait->sprite, game::AvatarSprite(friendLook.avatar));
     EXPECT_EQ(portrait->color.a, 1.0f);
@@ -451,9 +451,9 @@ TEST_F(DuelsTest, TheCodeFieldOpensTheDuelOrSaysWhy) {
   ASSERT_NE(entry->field.get(), nullptr);
   entry->field->setText("11HM0-00D2P");
   entry->Play();
-  EXPECT_EQ(entry->reasonText->text,
-            "This code cannot be played: " +
-                std::string(game::LookCodeReading{std::nullopt, game::LookCodeFault::tooShort}.reason()));
+  EXPECT_EQ(
+      entry->reasonText->text,
+      "This code cannot be played: " + std::string(game::LookCodeReading{std::nullopt, game::LookCodeFault::tooShort}.reason()));
   EXPECT_EQ(engine->scenes.activeScene().name(), "ShowSelection");
   entry->field->setText(codeOf(lastItems("BoneFireLook", "Ana")));
   entry->Play();

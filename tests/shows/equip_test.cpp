@@ -115,8 +115,7 @@ TYPED_TEST(EquipTest, EachCategoryHidesShowsFlagsAndRanksAsItsRuleSays) {
     ASSERT_TRUE(layer->sprite);
     EXPECT_EQ(layer->sprite->path, show.sprites[static_cast<size_t>(c)][2]->path);
     for (const char* f : kFlags) EXPECT_EQ(boolField(show, f), rule.flag && std::string(rule.flag) == f) << f;
-    for (auto& [name, value] : before)
-      EXPECT_EQ(intField(show, name), rule.rank && name == rule.rank ? 3 : value) << name;
+    for (auto& [name, value] : before) EXPECT_EQ(intField(show, name), rule.rank && name == rule.rank ? 3 : value) << name;
   }
 }
 
@@ -125,7 +124,7 @@ TYPED_TEST(EquipTest, RanksFollowTheItemsPlaceInItsCategory) {
   struct Case {
     int count, index, rank;
   };
-  const Case cases[] = {{7, 0, 1}, {7, 3, 4}, {7, 6, 7}, {25, 0, 1}, {25, 1, 1}, {25, 18, 10},
+  const Case cases[] = {{7, 0, 1},    {7, 3, 4},    {7, 6, 7},   {25, 0, 1},  {25, 1, 1},   {25, 18, 10},
                         {25, 19, 10}, {25, 24, 10}, {100, 0, 1}, {100, 9, 1}, {100, 10, 2}, {100, 99, 10}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.index << " of " << k.count);

@@ -12,7 +12,6 @@
 namespace show_testing {
 namespace {
 
-
 template <class S>
 class JudgingTest : public ShowFixture<S> {
  protected:
@@ -41,8 +40,8 @@ TYPED_TEST(JudgingTest, RanksAndCategoryScores) {
   struct RankCase {
     int card, total, rank;
   };
-  for (auto k : {RankCase{0, 0, 1}, RankCase{9, 19, 10}, RankCase{19, 25, 10}, RankCase{-1, 0, 0},
-                 RankCase{5, 10, 6}, RankCase{3, 20, 2}})
+  for (auto k :
+       {RankCase{0, 0, 1}, RankCase{9, 19, 10}, RankCase{19, 25, 10}, RankCase{-1, 0, 0}, RankCase{5, 10, 6}, RankCase{3, 20, 2}})
     EXPECT_EQ(s.GetRank(k.card, k.total), k.rank) << k.card << " of " << k.total;
   EXPECT_EQ(s.GetRankValue(-1), 0);
   EXPECT_EQ(s.GetRankValue(0), 0);
@@ -52,11 +51,10 @@ TYPED_TEST(JudgingTest, RanksAndCategoryScores) {
     int playerScore, opponentScore;
   };
   const ScoreCase cases[] = {
-      {7, 4, 10, 8, 5},    // first submission: rank 7 against one pick of rank 4
-      {-1, 0, 0, 1, 1},    // nobody touched it
-      {9, 9, 20, 5, 5},    // two dressings (ranks 3 and 6) against a player rank of 9
-      {10, 10, 10, 10, 10},
-      {9, 0, 0, 10, 1},
+      {7, 4, 10, 8, 5},  // first submission: rank 7 against one pick of rank 4
+      {-1, 0, 0, 1, 1},  // nobody touched it
+      {9, 9, 20, 5, 5},  // two dressings (ranks 3 and 6) against a player rank of 9
+      {10, 10, 10, 10, 10}, {9, 0, 0, 10, 1},
   };
   auto hair = this->category("Hair");
   for (const ScoreCase& k : cases) {
@@ -105,7 +103,7 @@ TYPED_TEST(JudgingTest, OnePointLessAndTheOpponentTakesTheCentre) {
   auto& s = this->show();
   this->evenLooks();
   auto last = this->table().judgingOrder.back();
-  s.oppoRank[static_cast<size_t>(last)] = 1;  // one pick of rank 2 ...
+  s.oppoRank[static_cast<size_t>(last)] = 1;    // one pick of rank 2 ...
   s.totalRank[static_cast<size_t>(last)] = 10;  // ... against a player who scores 1
   s.SubmitAnyWay();
   this->seconds(this->timing().verdict + 0.05f);

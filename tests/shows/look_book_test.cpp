@@ -71,8 +71,8 @@ struct LockedCase {
   const char* name;
   const char* pieces;  // the kept look's pieces
   std::vector<std::pair<C, int>> locked;
-  bool wears;                              // WearLook puts it on
-  std::vector<std::pair<C, int>> after;    // worn afterwards
+  bool wears;                            // WearLook puts it on
+  std::vector<std::pair<C, int>> after;  // worn afterwards
   const char* notice;
 };
 void PrintTo(const LockedCase& c, std::ostream* os) { *os << c.name; }
@@ -101,17 +101,31 @@ TEST_P(LockedLookTest, KeepsWhatTheModelWearsWhereTheKeptItemIsLocked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, LockedLookTest,
-    ::testing::Values(
-        LockedCase{"LockedFrockKeepsTheWornFrock", R"({"category":"Frock","item":2},{"category":"Hair","item":2})",
-                   {{C::Frock, 2}}, true, {{C::Frock, 1}, {C::Hair, 2}}, "Locked now: Frock 3"},
-        // The garments exclude one another: a locked top keeps the worn frock, not a half look.
-        LockedCase{"LockedTopKeepsAllWornGarments",
-                   R"({"category":"Top","item":1},{"category":"Lower","item":1},{"category":"Hair","item":2})",
-                   {{C::Top, 1}}, true, {{C::Frock, 1}, {C::Lower, -1}, {C::Hair, 2}}, "Locked now: Top 2"},
-        LockedCase{"LockedHairKeepsTheWornHair", R"({"category":"Frock","item":2},{"category":"Hair","item":2})",
-                   {{C::Hair, 2}}, true, {{C::Frock, 2}, {C::Hair, 1}}, "Locked now: Hair 3"},
-        LockedCase{"NothingUsableIsNotPutOn", R"({"category":"Frock","item":2},{"category":"Planet","item":0})",
-                   {{C::Frock, 2}}, false, {{C::Frock, 1}, {C::Hair, 1}}, "Nothing of this look can be worn now"}),
+    ::testing::Values(LockedCase{"LockedFrockKeepsTheWornFrock",
+                                 R"({"category":"Frock","item":2},{"category":"Hair","item":2})",
+                                 {{C::Frock, 2}},
+                                 true,
+                                 {{C::Frock, 1}, {C::Hair, 2}},
+                                 "Locked now: Frock 3"},
+                      // The garments exclude one another: a locked top keeps the worn frock, not a half look.
+                      LockedCase{"LockedTopKeepsAllWornGarments",
+                                 R"({"category":"Top","item":1},{"category":"Lower","item":1},{"category":"Hair","item":2})",
+                                 {{C::Top, 1}},
+                                 true,
+                                 {{C::Frock, 1}, {C::Lower, -1}, {C::Hair, 2}},
+                                 "Locked now: Top 2"},
+                      LockedCase{"LockedHairKeepsTheWornHair",
+                                 R"({"category":"Frock","item":2},{"category":"Hair","item":2})",
+                                 {{C::Hair, 2}},
+                                 true,
+                                 {{C::Frock, 2}, {C::Hair, 1}},
+                                 "Locked now: Hair 3"},
+                      LockedCase{"NothingUsableIsNotPutOn",
+                                 R"({"category":"Frock","item":2},{"category":"Planet","item":0})",
+                                 {{C::Frock, 2}},
+                                 false,
+                                 {{C::Frock, 1}, {C::Hair, 1}},
+                                 "Nothing of this look can be worn now"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LookBookTest, ALookAlreadyKeptIsNotKeptAgainEvenWhenFull) {

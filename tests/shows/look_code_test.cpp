@@ -376,7 +376,7 @@ TEST(LookCodeTest, NamesKeepToTheirRules) {
       {"प्रिया", true},
       {"राज 7", true},
       {"श्रीप्रियाजीकी", false},  // 14 code points
-      {"प्रिया।", false},           // a danda is punctuation
+      {"प्रिया।", false},        // a danda is punctuation
       {"سارة؟", false},
   };
   for (const auto& [name, valid] : names) EXPECT_EQ(LookCode::validName(name), valid) << name;

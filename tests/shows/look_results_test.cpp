@@ -31,11 +31,17 @@ namespace fs = std::filesystem;
 template <class S>
 const char* sceneOf();
 template <>
-const char* sceneOf<game::FancyDressShow>() { return "FancyDressShow"; }
+const char* sceneOf<game::FancyDressShow>() {
+  return "FancyDressShow";
+}
 template <>
-const char* sceneOf<game::CasualLook>() { return "CasualCulture"; }
+const char* sceneOf<game::CasualLook>() {
+  return "CasualCulture";
+}
 template <>
-const char* sceneOf<game::BoneFireLook>() { return "BoneFireDressUp"; }
+const char* sceneOf<game::BoneFireLook>() {
+  return "BoneFireDressUp";
+}
 
 std::tm fixedTime() {
   std::tm t{};

@@ -48,9 +48,9 @@ const std::string kOneLook =
 struct HostileFile {
   const char* name;
   std::function<void(const fs::path&)> make;
-  size_t looks;           // looks read
-  bool setAside;          // the file was moved aside
-  const char* warning;    // a fragment of the warning logged ("" for none expected)
+  size_t looks;         // looks read
+  bool setAside;        // the file was moved aside
+  const char* warning;  // a fragment of the warning logged ("" for none expected)
 };
 void PrintTo(const HostileFile& h, std::ostream* os) { *os << h.name; }
 
@@ -85,8 +85,7 @@ std::vector<HostileFile> hostileFiles() {
        },
        0, true, "is damaged"},
       {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, 0, true, "is damaged"},
-      {"a link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere.json", p); }, 0, true,
-       "is damaged"},
+      {"a link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere.json", p); }, 0, true, "is damaged"},
       {"a good file", text(kOneLook), 1, false, ""},
   };
 }
@@ -253,8 +252,7 @@ TEST_F(LookBookSceneTest, TheThirteenthLookAsksAndReplacesTheOldestOnlyWhenConfi
 
 TEST_F(LookBookSceneTest, DeletingALookWithAHostileThumbnailNameRemovesNothingOutsideItsFolder) {
   fs::create_directories(LooksFile::filePath().parent_path());
-  writeFile(LooksFile::filePath(),
-            R"({"looks":[{"show":"FancyDressShow","pieces":[],"thumbnail":"../SavedGame.json"}]})");
+  writeFile(LooksFile::filePath(), R"({"looks":[{"show":"FancyDressShow","pieces":[],"thumbnail":"../SavedGame.json"}]})");
   ASSERT_TRUE(engine->scenes.loadSceneNow("FancyDressShow"));
   frames(2);
   ASSERT_EQ(book().looks.size(), 1u);
@@ -301,7 +299,7 @@ int runGame(const fs::path& work, const std::string& script) {
     ::dup2(e, 2);
     std::string data = (work / "data").string(), f = file.string();
     const char* argv[] = {DRESSUP_BINARY, "--headless", "--data-dir", data.c_str(), "--seed", "1",
-                          "--script", f.c_str(), nullptr};
+                          "--script",     f.c_str(),    nullptr};
     ::execv(DRESSUP_BINARY, const_cast<char* const*>(argv));
     ::_exit(127);
   }
@@ -318,8 +316,7 @@ TEST(LooksRestartTest, ALookKeptInOneRunIsWornInTheNext) {
   ASSERT_EQ(kept["looks"].size(), 1u);
   const std::string thumb = kept["looks"][0]["thumbnail"];
   EXPECT_EQ(readFile(data / "looks" / thumb).substr(0, 4), "\x89PNG");
-  ASSERT_EQ(runGame(work.path(), "looks_second_run.txt"), 0)
-      << readFile(work.path() / "looks_second_run.txt.answers");
+  ASSERT_EQ(runGame(work.path(), "looks_second_run.txt"), 0) << readFile(work.path() / "looks_second_run.txt.answers");
 }
 
 }  // namespace

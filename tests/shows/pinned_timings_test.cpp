@@ -63,8 +63,7 @@ TEST_F(PinnedTimingsTest, ThePresentationsCloseUpMovesTakeSevenTenths) {
     bool there;
   };
   // The first close-up starts 1 s after Ready (to y -300), the second 0.71 s later (to y 200).
-  for (Sample s : {Sample{1.65, -300, false}, Sample{1.705, -300, true}, Sample{2.36, 200, false},
-                   Sample{2.415, 200, true}}) {
+  for (Sample s : {Sample{1.65, -300, false}, Sample{1.705, -300, true}, Sample{2.36, 200, false}, Sample{2.415, 200, true}}) {
     runToTime(ready + s.t);
     SCOPED_TRACE(s.t);
     EXPECT_EQ(std::abs(model.localPosition.y - s.y) < 0.5f, s.there) << model.localPosition.y;

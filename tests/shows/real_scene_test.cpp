@@ -11,8 +11,8 @@
 #include "platform/io/language.h"
 #include "platform/render/capture.h"
 #include "platform/render/sdl_backend.h"
-#include "platform/ui/canvas_space.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/canvas_space.h"
 #include "platform/ui/graphic.h"
 #include "show_fixture.h"
 #include "state/game_manager.h"
@@ -91,9 +91,12 @@ TYPED_TEST(RealSceneTest, EachCategoryHoldsTheDrawnItemsWithAMixOfRoutes) {
       ASSERT_TRUE(sprites[i]);
       EXPECT_FALSE(sprites[i]->missing) << sprites[i]->path;
       EXPECT_EQ(items[i]->itemIcon->sprite, sprites[i]);
-      if (!items[i]->isLocked) ++free;
-      else if (items[i]->videoUnlock) ++video;
-      else if (items[i]->coinsUnlock) prices.insert(items[i]->requiredCoins);
+      if (!items[i]->isLocked)
+        ++free;
+      else if (items[i]->videoUnlock)
+        ++video;
+      else if (items[i]->coinsUnlock)
+        prices.insert(items[i]->requiredCoins);
     }
     EXPECT_FALSE(items[0]->isLocked) << "the first item of a category is free";
   }
@@ -110,8 +113,7 @@ TYPED_TEST(RealSceneTest, TheModelStartsInItsFirstDressHairAndLipstick) {
     eng::Image* layer = show.uIElements.layer[static_cast<size_t>(row.category)].get();
     EXPECT_EQ(layer->gameObject().activeSelf(), worn.count(name) > 0) << name;
     EXPECT_EQ(layer->sprite, show.sprites[static_cast<size_t>(row.category)][0]) << name;
-    EXPECT_EQ(show.uIElements.scroller[static_cast<size_t>(row.category)]->activeSelf(),
-              static_cast<int>(row.category) == 0)
+    EXPECT_EQ(show.uIElements.scroller[static_cast<size_t>(row.category)]->activeSelf(), static_cast<int>(row.category) == 0)
         << name;
   }
   for (const auto& row : this->table().categories) {

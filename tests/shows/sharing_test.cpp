@@ -68,8 +68,7 @@ class RecordingBridge final : public eng::android::Bridge {
     if (c == "java.lang.String") toastTexts.push_back(std::get<std::string>(args.at(0)));
     return std::make_shared<eng::android::JavaObject>();
   }
-  eng::android::Object call(const eng::android::Object&, const std::string& m,
-                            const std::vector<eng::android::Arg>&) override {
+  eng::android::Object call(const eng::android::Object&, const std::string& m, const std::vector<eng::android::Arg>&) override {
     calls.push_back("call " + m);
     return std::make_shared<eng::android::JavaObject>();
   }
@@ -171,7 +170,7 @@ TEST_F(SharingTest, GalleryScreenshotsAreNamedByTheClockAndNeverReplaceOneAnothe
   frames(1);  // read at the end of this frame ...
   eng::RgbImage frame = lastFrame();
   EXPECT_FALSE(log->contains("Screenshot Saved in Gallery"));
-  frames(1);  // ... written in the next
+  frames(1);              // ... written in the next
   engine->jobs.finish();  // the picture is encoded and written off the frame
   const fs::path first = gallery() / "Screenshot_202411231459.jpg";
   ASSERT_TRUE(fs::exists(first));

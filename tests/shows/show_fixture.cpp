@@ -10,11 +10,17 @@ namespace {
 template <class S>
 const char* artOf();
 template <>
-const char* artOf<game::FancyDressShow>() { return "fancy"; }
+const char* artOf<game::FancyDressShow>() {
+  return "fancy";
+}
 template <>
-const char* artOf<game::CasualLook>() { return "casual"; }
+const char* artOf<game::CasualLook>() {
+  return "casual";
+}
 template <>
-const char* artOf<game::BoneFireLook>() { return "bonfire"; }
+const char* artOf<game::BoneFireLook>() {
+  return "bonfire";
+}
 
 Json node(const std::string& name, Json components = Json::array(), Json children = Json::array(), bool active = true) {
   Json n = {{"name", name}};
@@ -80,11 +86,11 @@ std::string showScene(const FixtureOptions& o) {
     Json items = Json::array();
     Json sprites = Json::array();
     for (int i = 0; i < count; ++i) {
-      Json info = {{"type", "ItemInfo"}, {"itemBtn", "."}, {"btnBG", "."}, {"itemIcon", "Icon"},
-                   {"videoBtn", "Video"}, {"coinSlot", "Coin"}, {"unlockCoins", "Coin/Price"}};
+      Json info = {{"type", "ItemInfo"},         {"itemBtn", "."},      {"btnBG", "."},
+                   {"itemIcon", "Icon"},         {"videoBtn", "Video"}, {"coinSlot", "Coin"},
+                   {"unlockCoins", "Coin/Price"}};
       if (o.item) o.item(name, i, info);
-      items.push_back(node("Item" + std::to_string(i),
-                           Json::array({{{"type", "Image"}}, {{"type", "Button"}}, info}),
+      items.push_back(node("Item" + std::to_string(i), Json::array({{{"type", "Image"}}, {{"type", "Button"}}, info}),
                            Json::array({node("Icon", image()), node("Video", image(), {}, false),
                                         node("Coin", image(), Json::array({node("Price", label())}), false)})));
       sprites.push_back(sprite(art, name, i));
@@ -129,8 +135,9 @@ std::string showScene(const FixtureOptions& o) {
                {"oppoWaitText", "/Canvas/Wait/Countdown"},
                {"selectionImage", "/Canvas/Compare/Selection"},
                {"countryImage", "/Canvas/Compare/Country"},
-               {"selectionSprites", {"sprites/ui/search/search_01.svg", "sprites/ui/search/search_02.svg",
-                                     "sprites/ui/search/search_03.svg", "sprites/ui/search/search_04.svg"}},
+               {"selectionSprites",
+                {"sprites/ui/search/search_01.svg", "sprites/ui/search/search_02.svg", "sprites/ui/search/search_03.svg",
+                 "sprites/ui/search/search_04.svg"}},
                {"countrySprites", sprites("flags/flag", 10)},
                {"botSprites", sprites("opponents/opponent", 10)},
                {"SubmitBGSprites", std::string("sprites/shows/") + art + "/submit_bg.svg"},
@@ -144,45 +151,45 @@ std::string showScene(const FixtureOptions& o) {
                {"selectionDefaultSprite", "sprites/ui/item_frame.svg"}});
 
   Json sound = Json::array({{{"type", "AudioSource"}}});
-  Json canvas = node(
-      "Canvas", Json::array({{{"type", "Canvas"}}}),
-      Json::array({
-          node("Model", Json::array({{{"type", "MRS_Manager"}}}), modelLayers),
-          node("Opponent", Json::array({{{"type", "MRS_Manager"}}}), oppoLayers, false),
-          node("Strips", {}, strips),
-          node("Ready", {}, {}, false),
-          node("NotEnough", {}, {}, false),
-          node("NoVideo", {}, {}, false),
-          node("AdPanel", {}, {}, false),
-          node("Compare", {}, Json::array({node("Selection", image()), node("Country", image()), node("Bot", image()),
+  Json canvas = node("Canvas", Json::array({{{"type", "Canvas"}}}),
+                     Json::array({
+                         node("Model", Json::array({{{"type", "MRS_Manager"}}}), modelLayers),
+                         node("Opponent", Json::array({{{"type", "MRS_Manager"}}}), oppoLayers, false),
+                         node("Strips", {}, strips),
+                         node("Ready", {}, {}, false),
+                         node("NotEnough", {}, {}, false),
+                         node("NoVideo", {}, {}, false),
+                         node("AdPanel", {}, {}, false),
+                         node("Compare", {},
+                              Json::array({node("Selection", image()), node("Country", image()), node("Bot", image()),
                                            node("Number", label()), node("LetsGo", {}, {}, false)}),
-               false),
-          node("GamePanel"),
-          node("Submit", {}, Json::array({node("CaptureBar")}), false),
-          node("Wait", {}, Json::array({node("Countdown", label())}), false),
-          node("ScorePanel", {}, Json::array({node("Player", label()), node("Opponent", label())}), false),
-          node("PlayerFx", {}, {}, false),
-          node("OppoFx", {}, {}, false),
-          node("Stage", {}, {}, false),
-          node("PlayerBot", {}, {}, false),
-          node("BotInJudge", image(), {}, false),
-          node("ZoomIn"),
-          node("ZoomOut", {}, {}, false),
-          node("Loading", {}, Json::array({node("Fill", image())}), false),
-          node("Winner", {}, {}, false),
-          node("LevelComplete", {}, {}, false),
-          node("Confetti", {}, {}, false),
-          node("Vs", Json::array({{{"type", "Animator"}, {"enabled", false}}}),
-               Json::array({node("Bot", image()), node("Number", label())})),
-          node("Coins", label()),
-      }));
+                              false),
+                         node("GamePanel"),
+                         node("Submit", {}, Json::array({node("CaptureBar")}), false),
+                         node("Wait", {}, Json::array({node("Countdown", label())}), false),
+                         node("ScorePanel", {}, Json::array({node("Player", label()), node("Opponent", label())}), false),
+                         node("PlayerFx", {}, {}, false),
+                         node("OppoFx", {}, {}, false),
+                         node("Stage", {}, {}, false),
+                         node("PlayerBot", {}, {}, false),
+                         node("BotInJudge", image(), {}, false),
+                         node("ZoomIn"),
+                         node("ZoomOut", {}, {}, false),
+                         node("Loading", {}, Json::array({node("Fill", image())}), false),
+                         node("Winner", {}, {}, false),
+                         node("LevelComplete", {}, {}, false),
+                         node("Confetti", {}, {}, false),
+                         node("Vs", Json::array({{{"type", "Animator"}, {"enabled", false}}}),
+                              Json::array({node("Bot", image()), node("Number", label())})),
+                         node("Coins", label()),
+                     }));
   Json objects = Json::array();
   if (o.adsManager) objects.push_back({{"name", "AdsManager"}, {"template", "AdsManager"}});
   objects.push_back({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", Json::array({{{"type", "Camera"}}})}});
   objects.push_back(canvas);
   objects.push_back(node("Sounds", {},
-                         Json::array({node("Select", sound), node("Purchase", sound), node("Category", sound),
-                                      node("Win", sound), node("Lose", sound)})));
+                         Json::array({node("Select", sound), node("Purchase", sound), node("Category", sound), node("Win", sound),
+                                      node("Lose", sound)})));
   objects.push_back(node("Show", Json::array({show})));
   return Json({{"objects", objects}}).dump();
 }

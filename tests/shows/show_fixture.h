@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "platform/io/reflection.h"
 #include "motion/mrs_manager.h"
+#include "platform/io/reflection.h"
 #include "shows/item_info.h"
 #include "shows/show_screens.h"
 #include "support/engine_fixture.h"
@@ -20,11 +20,11 @@ namespace show_testing {
 using Json = eng::Json;
 
 struct FixtureOptions {
-  int items = 7;                            // items per category
-  std::map<std::string, int> counts;        // per category name, instead of `items`
-  std::set<std::string> hiddenScrollers;    // scrollers inactive at the screen start
-  bool adsManager = false;                  // an ad manager (the AdsManager template) in the scene
-  bool adPanel = true;                      // the ad notice panel is set
+  int items = 7;                          // items per category
+  std::map<std::string, int> counts;      // per category name, instead of `items`
+  std::set<std::string> hiddenScrollers;  // scrollers inactive at the screen start
+  bool adsManager = false;                // an ad manager (the AdsManager template) in the scene
+  bool adPanel = true;                    // the ad notice panel is set
   // Changes the ItemInfo fields of one item (category name, index, fields).
   std::function<void(const std::string&, int, Json&)> item;
 
@@ -62,11 +62,17 @@ bool& boolField(eng::Component& c, const std::string& name);
 template <class S>
 const char* gameScene();
 template <>
-inline const char* gameScene<game::FancyDressShow>() { return "FancyDressShow"; }
+inline const char* gameScene<game::FancyDressShow>() {
+  return "FancyDressShow";
+}
 template <>
-inline const char* gameScene<game::CasualLook>() { return "CasualCulture"; }
+inline const char* gameScene<game::CasualLook>() {
+  return "CasualCulture";
+}
 template <>
-inline const char* gameScene<game::BoneFireLook>() { return "BoneFireDressUp"; }
+inline const char* gameScene<game::BoneFireLook>() {
+  return "BoneFireDressUp";
+}
 
 // The first category of a show (value 0).
 template <class S>
@@ -100,9 +106,7 @@ class ShowFixture : public testing_support::EngineTest {
   // Model layer object of a category (by the layer's field name).
   eng::GameObject* layer(Category c) { return find(kModel + "/" + table().row(c).layer); }
   eng::GameObject* oppoLayer(Category c) { return find(kOpponent + "/" + table().row(c).oppoLayer); }
-  eng::GameObject* item(Category c, int i) {
-    return find(kStrips + "/" + table().row(c).scroller + "/Item" + std::to_string(i));
-  }
+  eng::GameObject* item(Category c, int i) { return find(kStrips + "/" + table().row(c).scroller + "/Item" + std::to_string(i)); }
   eng::GameObject* scroller(Category c) { return find(kStrips + "/" + table().row(c).scroller); }
   // Presses item i of a category as the player does: its category button, then its button.
   void press(Category c, int i);

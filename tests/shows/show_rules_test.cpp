@@ -23,40 +23,72 @@
 namespace show_testing {
 namespace {
 
-
 struct JudgingRule {
-  std::vector<std::string> order;          // both passes
+  std::vector<std::string> order;           // both passes
   std::map<std::string, float> pauseAfter;  // opponent pass; every other category waits 0.3 s
 };
 
 const std::map<std::string, JudgingRule> kJudging = {
     {"FancyDressShow",
-     {{"BallDress", "Hair", "Maxi", "Bangels", "Frock", "EarRings", "Top", "EyeShades", "Lipstick", "NeckLace", "Lower",
-       "Shoes", "BlushOn", "Juice"},
+     {{"BallDress", "Hair", "Maxi", "Bangels", "Frock", "EarRings", "Top", "EyeShades", "Lipstick", "NeckLace", "Lower", "Shoes",
+       "BlushOn", "Juice"},
       {{"NeckLace", 0.5f}, {"Juice", 0.5f}}}},
     {"CasualLook",
-     {{"Dress", "Hair", "Flower", "Bangels", "ShalwarQameez", "EarRings", "EyeShades", "Lipstick", "NeckLace", "Shoes",
-       "BlushOn", "Clutch"},
+     {{"Dress", "Hair", "Flower", "Bangels", "ShalwarQameez", "EarRings", "EyeShades", "Lipstick", "NeckLace", "Shoes", "BlushOn",
+       "Clutch"},
       {{"Hair", 2.0f}, {"Clutch", 0.5f}}}},
     {"BoneFireLook",
-     {{"Dress", "Hair", "Maxi", "Bangels", "ShortDress", "EarRings", "EyeShades", "Lipstick", "NeckLace", "Shoes",
-       "BlushOn", "Clutch"},
+     {{"Dress", "Hair", "Maxi", "Bangels", "ShortDress", "EarRings", "EyeShades", "Lipstick", "NeckLace", "Shoes", "BlushOn",
+       "Clutch"},
       {{"Hair", 2.0f}, {"Clutch", 0.5f}}}},
 };
 
 // Lowest stage at which the opponent is dressed in a category the player wore (0: never).
 const std::map<std::string, std::map<std::string, int>> kDressingStage = {
     {"FancyDressShow",
-     {{"BallDress", 1}, {"Frock", 1}, {"Maxi", 1}, {"Top", 1}, {"Lower", 1}, {"Hair", 1}, {"EyeShades", 1},
-      {"BlushOn", 3}, {"Lipstick", 1}, {"Bangels", 2}, {"NeckLace", 3}, {"EarRings", 2}, {"Juice", 4}, {"Shoes", 4},
+     {{"BallDress", 1},
+      {"Frock", 1},
+      {"Maxi", 1},
+      {"Top", 1},
+      {"Lower", 1},
+      {"Hair", 1},
+      {"EyeShades", 1},
+      {"BlushOn", 3},
+      {"Lipstick", 1},
+      {"Bangels", 2},
+      {"NeckLace", 3},
+      {"EarRings", 2},
+      {"Juice", 4},
+      {"Shoes", 4},
       {"BackGround", 0}}},
     {"CasualLook",
-     {{"Dress", 1}, {"ShalwarQameez", 1}, {"Hair", 1}, {"EyeShades", 1}, {"BlushOn", 4}, {"Lipstick", 1},
-      {"Bangels", 4}, {"NeckLace", 2}, {"Flower", 3}, {"EarRings", 2}, {"Clutch", 2}, {"Shoes", 3},
+     {{"Dress", 1},
+      {"ShalwarQameez", 1},
+      {"Hair", 1},
+      {"EyeShades", 1},
+      {"BlushOn", 4},
+      {"Lipstick", 1},
+      {"Bangels", 4},
+      {"NeckLace", 2},
+      {"Flower", 3},
+      {"EarRings", 2},
+      {"Clutch", 2},
+      {"Shoes", 3},
       {"BackGround", 0}}},
     {"BoneFireLook",
-     {{"Dress", 1}, {"ShortDress", 1}, {"Maxi", 1}, {"Hair", 1}, {"EyeShades", 1}, {"BlushOn", 3}, {"Lipstick", 1},
-      {"Bangels", 2}, {"NeckLace", 3}, {"EarRings", 2}, {"Clutch", 4}, {"Shoes", 4}, {"BackGround", 0}}},
+     {{"Dress", 1},
+      {"ShortDress", 1},
+      {"Maxi", 1},
+      {"Hair", 1},
+      {"EyeShades", 1},
+      {"BlushOn", 3},
+      {"Lipstick", 1},
+      {"Bangels", 2},
+      {"NeckLace", 3},
+      {"EarRings", 2},
+      {"Clutch", 4},
+      {"Shoes", 4},
+      {"BackGround", 0}}},
 };
 
 template <class S>

@@ -42,9 +42,9 @@ TYPED_TEST(ShowTablesTest, NoOtherOrderNamesACategoryTwice) {
   std::vector<typename TestFixture::Category> dressed;
   for (const auto& row : t.dressing) dressed.push_back(row.category);
   const std::map<std::string, const std::vector<typename TestFixture::Category>*> orders = {
-      {"dressing", &dressed},           {"judgingOrder", &t.judgingOrder}, {"scrollerFields", &t.scrollerFields},
-      {"layerFields", &t.layerFields},  {"spriteFields", &t.spriteFields}, {"itemFields", &t.itemFields},
-      {"rankFields", &t.rankFields},    {"oppoLayerFields", &t.oppoLayerFields}};
+      {"dressing", &dressed},          {"judgingOrder", &t.judgingOrder},      {"scrollerFields", &t.scrollerFields},
+      {"layerFields", &t.layerFields}, {"spriteFields", &t.spriteFields},      {"itemFields", &t.itemFields},
+      {"rankFields", &t.rankFields},   {"oppoLayerFields", &t.oppoLayerFields}};
   for (const auto& [name, order] : orders)
     for (const auto& [category, n] : this->counted(*order)) EXPECT_EQ(n, 1) << name << ": " << category;
 }

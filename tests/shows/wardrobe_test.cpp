@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "motion/mrs_manager.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/audio_source.h"
 #include "show_fixture.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -20,9 +20,7 @@ class WardrobeTest : public ShowFixture<S> {
  protected:
   // Each category's saved lock list, in the progress record.
   std::vector<bool>& saved(typename ShowFixture<S>::Category c) { return this->show().lockList(c); }
-  eng::Json savedFile() {
-    return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath()));
-  }
+  eng::Json savedFile() { return eng::Json::parse(testing_support::readFile(game::Zarn_SaveLoad::filePath())); }
 };
 TYPED_TEST_SUITE(WardrobeTest, ShowTypes);
 
@@ -40,8 +38,8 @@ TYPED_TEST(WardrobeTest, ANewRecordGrowsEveryLockListFromTheSceneAndSavesIt) {
   // The file holds the grown lists at once.
   EXPECT_EQ(testing_support::readFile(game::Zarn_SaveLoad::filePath()), game::Zarn_SaveLoad::SerializeRecord());
   const char* record = std::is_same_v<TypeParam, game::FancyDressShow> ? "fancyElements"
-                       : std::is_same_v<TypeParam, game::CasualLook>    ? "casualElements"
-                                                                         : "boneFireElements";
+                       : std::is_same_v<TypeParam, game::CasualLook>   ? "casualElements"
+                                                                       : "boneFireElements";
   for (auto& [name, list] : file[record].items()) EXPECT_EQ(list.size(), 7u) << name;
 }
 
@@ -50,9 +48,9 @@ TYPED_TEST(WardrobeTest, SavedEntriesWinNewItemsAreAppendedAndLongerListsKeepThe
   auto bg = this->category("BackGround");
   game::GameManager::Instance().Initialized = true;  // the record below is the loaded one
   // Hair: 3 saved entries, 5 items in the scene (all locked there). Background: 9 saved, 4 items.
-  this->load(FixtureOptions()
-                 .withCounts({{"Hair", 5}, {"BackGround", 4}})
-                 .withItem([](const std::string&, int, Json& info) { info["isLocked"] = true; }));
+  this->load(FixtureOptions().withCounts({{"Hair", 5}, {"BackGround", 4}}).withItem([](const std::string&, int, Json& info) {
+    info["isLocked"] = true;
+  }));
   this->saved(hair) = {false, true, false};
   this->saved(bg) = {false, false, true, true, false, true, true, true, true};
   this->frames(1);
@@ -76,8 +74,7 @@ TYPED_TEST(WardrobeTest, TheStartShowsTheFirstCategoryInPerspectiveAndWritesTheS
   EXPECT_FALSE(eng::Camera::main()->orthographic);
   EXPECT_EQ(static_cast<int>(show.selectedItem), 0);
   for (const auto& row : this->table().categories)
-    EXPECT_EQ(this->scroller(row.category)->activeSelf(), static_cast<int>(row.category) == 0)
-        << eng::enumName(row.category);
+    EXPECT_EQ(this->scroller(row.category)->activeSelf(), static_cast<int>(row.category) == 0) << eng::enumName(row.category);
   // A strip hidden at the start yields no items.
   EXPECT_TRUE(show.items[static_cast<size_t>(hidden)].empty());
   EXPECT_EQ(eng::findByPath("/Canvas/Coins")->template getComponent<eng::Text>()->text, "2000");
@@ -104,8 +101,7 @@ TYPED_TEST(WardrobeTest, CategoriesMoveTheCameraKeepTheSelectedIndexAndLeaveTheZ
     show.SelectedCatagory(static_cast<int>(row.category));
     this->seconds(0.55f);
     const std::string n = eng::enumName(row.category);
-    bool close = n == "Hair" || n == "EyeShades" || n == "BlushOn" || n == "Lipstick" || n == "NeckLace" ||
-                 n == "EarRings";
+    bool close = n == "Hair" || n == "EyeShades" || n == "BlushOn" || n == "Lipstick" || n == "NeckLace" || n == "EarRings";
     const eng::Vec3 expected = close ? eng::Vec3{0, -500, -900} : eng::Vec3{0, -50, 200};
     EXPECT_EQ(model->transform().localPosition, expected) << n;
     EXPECT_TRUE(zoomIn->activeSelf());
@@ -121,10 +117,8 @@ TYPED_TEST(WardrobeTest, CategoriesMoveTheCameraKeepTheSelectedIndexAndLeaveTheZ
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(this->item(hair, i)->template getComponent<eng::Image>()->sprite, show.selectionDefaultSprite);
   show.SelectedCatagory(0);
-  EXPECT_EQ(this->item(Category0<TypeParam>(), 5)->template getComponent<eng::Image>()->sprite,
-            show.selectionSelectedSprite);
-  EXPECT_EQ(this->item(Category0<TypeParam>(), 4)->template getComponent<eng::Image>()->sprite,
-            show.selectionDefaultSprite);
+  EXPECT_EQ(this->item(Category0<TypeParam>(), 5)->template getComponent<eng::Image>()->sprite, show.selectionSelectedSprite);
+  EXPECT_EQ(this->item(Category0<TypeParam>(), 4)->template getComponent<eng::Image>()->sprite, show.selectionDefaultSprite);
   // Zooming in and out swaps the buttons and moves the model.
   show.zoomIn();
   this->seconds(0.55f);
@@ -155,8 +149,7 @@ TYPED_TEST(WardrobeTest, ACategoryOutsideTheShowHidesTheStripsAndRefreshesTheCur
     EXPECT_TRUE(show.CategorySFX->isPlaying());
     EXPECT_EQ(this->item(current, selected)->template getComponent<eng::Image>()->sprite, show.selectionSelectedSprite)
         << "the current category's items are refreshed";
-    EXPECT_EQ(this->item(current, selected - 1)->template getComponent<eng::Image>()->sprite,
-              show.selectionDefaultSprite);
+    EXPECT_EQ(this->item(current, selected - 1)->template getComponent<eng::Image>()->sprite, show.selectionDefaultSprite);
     EXPECT_TRUE(this->log->contains("there is no category " + std::to_string(bad)));
   }
 }
@@ -172,10 +165,9 @@ TYPED_TEST(WardrobeTest, BadgesFollowTheLockAndTheUnlockRoute) {
   }));
   auto c = Category0<TypeParam>();
   auto badges = [&](int i) {
-    return std::make_pair(this->find(kStrips + "/" + this->table().row(c).scroller + "/Item" + std::to_string(i) +
-                                     "/Video")->activeSelf(),
-                          this->find(kStrips + "/" + this->table().row(c).scroller + "/Item" + std::to_string(i) +
-                                     "/Coin")->activeSelf());
+    return std::make_pair(
+        this->find(kStrips + "/" + this->table().row(c).scroller + "/Item" + std::to_string(i) + "/Video")->activeSelf(),
+        this->find(kStrips + "/" + this->table().row(c).scroller + "/Item" + std::to_string(i) + "/Coin")->activeSelf());
   };
   auto price = [&](int i) {
     return this->find(kStrips + "/" + this->table().row(c).scroller + "/Item" + std::to_string(i) + "/Coin/Price")

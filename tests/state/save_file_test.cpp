@@ -218,8 +218,7 @@ TEST_F(SaveFileTest, OutOfRangeNumbersAreSkippedNotWrapped) {
 
 TEST_F(SaveFileTest, NumbersBeyondSixtyFourBitsAreSkippedNotWrapped) {
   // Above 2^63 the JSON reader holds an unsigned number, which used to wrap to a small one.
-  for (const char* n : {"18446744073709551615", "18446744073709551614", "9223372036854775808", "4294967295",
-                        "2147483648"}) {
+  for (const char* n : {"18446744073709551615", "18446744073709551614", "9223372036854775808", "4294967295", "2147483648"}) {
     SCOPED_TRACE(n);
     SaveData::ResetInstance();
     log->clear();
@@ -344,9 +343,9 @@ struct DataFile {
   const char* name;
   std::function<fs::path()> path;
   std::function<void()> load;
-  std::function<bool()> save;           // saves a change marked 4321
+  std::function<bool()> save;  // saves a change marked 4321
   std::function<bool(const eng::Json&)> holdsChange;
-  std::function<int()> loadedMarker;    // the marker value in memory (-1: none)
+  std::function<int()> loadedMarker;  // the marker value in memory (-1: none)
 };
 
 DataFile saveFile() {
@@ -513,12 +512,11 @@ TEST_P(UnreadableFileTest, IsNeverOverwrittenOrDeletedAndLoadsOnceReadableAgain)
     log->clear();
     f.load();
     if (f.loadedMarker() != -1) return 11;
-    if (f.save() || f.save() || f.save()) return 12;  // every save is refused ...
-    game::Zarn_SaveLoad::DeleteProgress();            // ... and so is deleting the progress
+    if (f.save() || f.save() || f.save()) return 12;                              // every save is refused ...
+    game::Zarn_SaveLoad::DeleteProgress();                                        // ... and so is deleting the progress
     if (log->count("cannot be used") != 1 || log->count(warned) != 1) return 13;  // one warning
-    if (eng::PlayerNotice::showing().rfind(std::string(f.name == std::string("prefs.json") ? "Settings" : "Progress") +
-                                               " cannot be saved: ",
-                                           0) != 0)
+    if (eng::PlayerNotice::showing().rfind(
+            std::string(f.name == std::string("prefs.json") ? "Settings" : "Progress") + " cannot be saved: ", 0) != 0)
       return 14;  // and the player sees why
     return 0;
   });

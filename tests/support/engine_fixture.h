@@ -15,8 +15,8 @@
 
 // Registers a component type that a test file defines (after its ENG_REGISTER_COMPONENT): the
 // game's own types register through app::registerTypes, which knows nothing of tests.
-#define TEST_REGISTER_COMPONENT(T)                                                                \
-  namespace {                                                                                     \
+#define TEST_REGISTER_COMPONENT(T)                                                                             \
+  namespace {                                                                                                  \
   [[maybe_unused]] const bool testRegistered_##T = (::eng::Registry::addComponentType(T::staticType()), true); \
   }
 

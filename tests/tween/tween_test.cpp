@@ -22,14 +22,29 @@ struct CurveCase {
 
 // Reference values of the standard curves (Penner's back 1.70158, bounce 7.5625, elastic period 0.3).
 const CurveCase kCurves[] = {
-    {"linear", 0.25f, 0.25f},          {"linear", 0.75f, 0.75f},
-    {"spring", 0.25f, 0.663337f},      {"spring", 0.5f, 1.051016f},      {"spring", 0.75f, 0.986345f},
-    {"easeInBack", 0.25f, -0.064137f}, {"easeInBack", 0.5f, -0.087698f}, {"easeInBack", 0.75f, 0.18259f},
-    {"easeOutBack", 0.25f, 0.81741f},  {"easeOutBack", 0.5f, 1.087697f}, {"easeOutBack", 0.75f, 1.064137f},
-    {"easeOutBounce", 0.25f, 0.472656f}, {"easeOutBounce", 0.5f, 0.765625f}, {"easeOutBounce", 0.75f, 0.972656f},
-    {"easeInBounce", 0.25f, 0.027344f},  {"easeInBounce", 0.5f, 0.234375f},  {"easeInBounce", 0.75f, 0.527344f},
-    {"easeOutElastic", 0.25f, 0.911612f}, {"easeOutElastic", 0.5f, 1.015625f}, {"easeOutElastic", 0.75f, 1.005524f},
-    {"easeInElastic", 0.25f, -0.005524f}, {"easeInElastic", 0.5f, -0.015625f}, {"easeInElastic", 0.75f, 0.088388f},
+    {"linear", 0.25f, 0.25f},
+    {"linear", 0.75f, 0.75f},
+    {"spring", 0.25f, 0.663337f},
+    {"spring", 0.5f, 1.051016f},
+    {"spring", 0.75f, 0.986345f},
+    {"easeInBack", 0.25f, -0.064137f},
+    {"easeInBack", 0.5f, -0.087698f},
+    {"easeInBack", 0.75f, 0.18259f},
+    {"easeOutBack", 0.25f, 0.81741f},
+    {"easeOutBack", 0.5f, 1.087697f},
+    {"easeOutBack", 0.75f, 1.064137f},
+    {"easeOutBounce", 0.25f, 0.472656f},
+    {"easeOutBounce", 0.5f, 0.765625f},
+    {"easeOutBounce", 0.75f, 0.972656f},
+    {"easeInBounce", 0.25f, 0.027344f},
+    {"easeInBounce", 0.5f, 0.234375f},
+    {"easeInBounce", 0.75f, 0.527344f},
+    {"easeOutElastic", 0.25f, 0.911612f},
+    {"easeOutElastic", 0.5f, 1.015625f},
+    {"easeOutElastic", 0.75f, 1.005524f},
+    {"easeInElastic", 0.25f, -0.005524f},
+    {"easeInElastic", 0.5f, -0.015625f},
+    {"easeInElastic", 0.75f, 0.088388f},
 };
 
 TEST(TweenCurves, KeyFractionsMatchTheStandardCurves) {
@@ -41,8 +56,8 @@ TEST(TweenCurves, KeyFractionsMatchTheStandardCurves) {
 }
 
 TEST(TweenCurves, EveryCurveStartsAtZeroEndsAtOneAndClampsOutside) {
-  for (const char* name : {"linear", "spring", "easeOutBack", "easeInBack", "easeInBounce", "easeOutBounce",
-                           "easeOutElastic", "easeInElastic"}) {
+  for (const char* name :
+       {"linear", "spring", "easeOutBack", "easeInBack", "easeInBounce", "easeOutBounce", "easeOutElastic", "easeInElastic"}) {
     Ease e;
     ASSERT_TRUE(eng::tween::parseEase(name, e));
     EXPECT_EQ(eng::tween::evaluate(e, 0), 0.0f) << name;
@@ -79,18 +94,16 @@ class TweenTest : public testing_support::EngineTest {
   }
   eng::Vec3& pos() { return a->transform().localPosition; }
   // Linear move of A's local x from 0 to 10 in one second.
-  Args lineX(const char* loop) {
-    return Args().set("x", 10).set("time", 1).set("islocal", true).set("looptype", loop);
-  }
+  Args lineX(const char* loop) { return Args().set("x", 10).set("time", 1).set("islocal", true).set("looptype", loop); }
   eng::GameObject* a = nullptr;
 };
 
 TEST_F(TweenTest, EveryEaseArrivesExactlyOnTargetAtTheEndOfItsTime) {
-  for (const char* ease : {"linear", "spring", "easeOutBack", "easeInBack", "easeInBounce", "easeOutBounce",
-                           "easeOutElastic", "easeInElastic"}) {
+  for (const char* ease :
+       {"linear", "spring", "easeOutBack", "easeInBack", "easeInBounce", "easeOutBounce", "easeOutElastic", "easeInElastic"}) {
     pos() = {13.7f, 2.1f, 0.3f};
-    uint64_t id = eng::tween::moveTo(*a, Args().set("x", -250).set("y", -150).set("z", 0).set("time", 0.5f)
-                                             .set("islocal", true).set("easetype", ease));
+    uint64_t id = eng::tween::moveTo(
+        *a, Args().set("x", -250).set("y", -150).set("z", 0).set("time", 0.5f).set("islocal", true).set("easetype", ease));
     ASSERT_NE(id, 0u) << ease;
     frames(29);
     EXPECT_TRUE(eng::tween::isRunning(id)) << ease;
@@ -121,9 +134,8 @@ TEST_F(TweenTest, LoopSnapsBackAndPingPongRunsTheCurveBackwards) {
     float expected;  // local x
   };
   const Case cases[] = {
-      {"loop", 0.5f, 5},      {"loop", 1.0f, 10},     {"loop", 1.25f, 2.5f},  {"loop", 2.0f, 10},
-      {"loop", 2.75f, 7.5f},  {"pingPong", 1.0f, 10}, {"pingPong", 1.25f, 7.5f}, {"pingPong", 2.0f, 0},
-      {"pingPong", 2.5f, 5},  {"pingPong", 3.0f, 10},
+      {"loop", 0.5f, 5},      {"loop", 1.0f, 10},        {"loop", 1.25f, 2.5f}, {"loop", 2.0f, 10},    {"loop", 2.75f, 7.5f},
+      {"pingPong", 1.0f, 10}, {"pingPong", 1.25f, 7.5f}, {"pingPong", 2.0f, 0}, {"pingPong", 2.5f, 5}, {"pingPong", 3.0f, 10},
   };
   for (const auto& c : cases) {
     eng::tween::stopAll(*a);

@@ -115,7 +115,7 @@ TEST_F(EventSystemTest, AComponentOnADecorativeChildLeavesTheButtonPressable) {
       {"name": "Icon", "transform": {"size": [150, 150]}, "components": [{"type": "Image"}, {"type": "Wobble"}]}
     ]})"));
   listen({"/Canvas/Play"});
-  tap({0, 0});  // on the icon
+  tap({0, 0});    // on the icon
   tap({170, 0});  // beside it, on the button's own picture
   EXPECT_EQ(clicks(), (V{"Play.clicked", "Play.clicked"}));
   EXPECT_EQ(eng::EventSystem::receiverAt(engine->scenes, {0, 0}), find("/Canvas/Play"));
@@ -135,15 +135,24 @@ TEST_F(EventSystemTest, OnlyTheTopmostActiveInteractableButtonUnderThePointerIsP
       {"overlap: the later sibling is on top", [] {}, {0, 0}, {"Upper.clicked"}},
       {"only the lower one is there", [] {}, {-150, 0}, {"Lower.clicked"}},
       {"nothing there", [] {}, {0, 500}, {}},
-      {"a non-interactable button on top still takes the press", [&] { upper()->getComponent<eng::Button>()->interactable = false; }, {0, 0}, {}},
-      {"an inactive one is not there", [&] {
+      {"a non-interactable button on top still takes the press",
+       [&] { upper()->getComponent<eng::Button>()->interactable = false; },
+       {0, 0},
+       {}},
+      {"an inactive one is not there",
+       [&] {
          upper()->getComponent<eng::Button>()->interactable = true;
          upper()->setActive(false);
-       }, {0, 0}, {"Lower.clicked"}},
-      {"moved to the bottom", [&] {
+       },
+       {0, 0},
+       {"Lower.clicked"}},
+      {"moved to the bottom",
+       [&] {
          upper()->setActive(true);
          upper()->setSiblingIndex(0);
-       }, {0, 0}, {"Lower.clicked"}},
+       },
+       {0, 0},
+       {"Lower.clicked"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -460,9 +469,9 @@ TEST(OverlappingPairs, FindsExactlyThePairsOfADoubleLoop) {
       rects.push_back({x, y, x + w, y + h});
     }
     if (n > 3) {
-      rects[1] = rects[0];                                   // two the same
-      rects[2] = {std::nanf(""), 0, 10, 10};                 // broken
-      rects[3] = {-1e30f, -1e30f, 1e30f, 1e30f};             // everything
+      rects[1] = rects[0];                        // two the same
+      rects[2] = {std::nanf(""), 0, 10, 10};      // broken
+      rects[3] = {-1e30f, -1e30f, 1e30f, 1e30f};  // everything
     }
     std::vector<std::pair<size_t, size_t>> expected;
     for (size_t i = 0; i < rects.size(); ++i)

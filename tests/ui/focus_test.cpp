@@ -3,8 +3,8 @@
 // by the pointer, the back key beside it, and what a screen reader is told.
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
 #include "platform/core/draw_commands.h"
+#include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/event_system.h"

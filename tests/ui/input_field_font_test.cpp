@@ -51,10 +51,8 @@ TEST_P(InputFieldFontTest, KeepsWhatTheFontDrawsAndSaysWhatWasLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(Names, InputFieldFontTest,
                          ::testing::Values(TypedCase{"Latin", "Zoë Ñúñez", "Zoë Ñúñez", ""},
-                                           TypedCase{"Greek", "Σοφία", "Σοφία", ""},
-                                           TypedCase{"Cyrillic", "Юля", "Юля", ""},
-                                           TypedCase{"Arabic", "سارة", "سارة", ""},
-                                           TypedCase{"Devanagari", "प्रिया", "प्रिया", ""},
+                                           TypedCase{"Greek", "Σοφία", "Σοφία", ""}, TypedCase{"Cyrillic", "Юля", "Юля", ""},
+                                           TypedCase{"Arabic", "سارة", "سارة", ""}, TypedCase{"Devanagari", "प्रिया", "प्रिया", ""},
                                            TypedCase{"ArabicAndKorean", "نور 지우", "نور ", "지우"},
                                            TypedCase{"Japanese", "日本", "", "日本"},
                                            TypedCase{"Mixed", "Ana日本Li", "AnaLi", "日本"},

@@ -46,8 +46,8 @@ class MirroredRowTest : public testing_support::EngineTest {
     // Equal to float rounding (mirroring twice subtracts from 1 twice).
     bool near(const Layout& o) const {
       auto close = [](float a, float b) { return std::abs(a - b) < 1e-5f; };
-      return close(anchorMin.x, o.anchorMin.x) && close(anchorMax.x, o.anchorMax.x) && close(pivot.x, o.pivot.x) && close(x, o.x) &&
-             anchorMin.y == o.anchorMin.y && anchorMax.y == o.anchorMax.y && pivot.y == o.pivot.y;
+      return close(anchorMin.x, o.anchorMin.x) && close(anchorMax.x, o.anchorMax.x) && close(pivot.x, o.pivot.x) &&
+             close(x, o.x) && anchorMin.y == o.anchorMin.y && anchorMax.y == o.anchorMax.y && pivot.y == o.pivot.y;
     }
   };
   Layout layoutOf(const std::string& path) {
@@ -58,8 +58,8 @@ class MirroredRowTest : public testing_support::EngineTest {
 
 TEST_F(MirroredRowTest, ARowRunsFromTheRightInArabicAndBackInEnglish) {
   frames(1);
-  const std::vector<std::string> paths = {"/Canvas/Row/First", "/Canvas/Row/Name", "/Canvas/Row/Wide", "/Canvas/Row/Centre",
-                                          "/Canvas/Strip/Content", "/Canvas/Strip/Content/Item1"};
+  const std::vector<std::string> paths = {"/Canvas/Row/First",  "/Canvas/Row/Name",      "/Canvas/Row/Wide",
+                                          "/Canvas/Row/Centre", "/Canvas/Strip/Content", "/Canvas/Strip/Content/Item1"};
   std::vector<Layout> before;
   for (const auto& p : paths) before.push_back(layoutOf(p));
   const float firstX = worldX("/Canvas/Row/First"), nameX = worldX("/Canvas/Row/Name"), centreX = worldX("/Canvas/Row/Centre");
@@ -85,7 +85,8 @@ TEST_F(MirroredRowTest, ARowRunsFromTheRightInArabicAndBackInEnglish) {
 
   ASSERT_TRUE(eng::Language::use("hi"));  // another left-to-right language
   frames(1);
-  for (size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(layoutOf(paths[i]).near(before[i])) << paths[i] << " x " << layoutOf(paths[i]).x << " was " << before[i].x;
+  for (size_t i = 0; i < paths.size(); ++i)
+    EXPECT_TRUE(layoutOf(paths[i]).near(before[i])) << paths[i] << " x " << layoutOf(paths[i]).x << " was " << before[i].x;
   EXPECT_EQ(find("/Canvas/Row/Name")->getComponent<eng::Text>()->alignment, eng::TextAnchor::UpperLeft);
 }
 

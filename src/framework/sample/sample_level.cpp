@@ -1,17 +1,17 @@
 #include "framework/sample/sample_level.h"
 
-#include "platform/io/reflection.h"
 #include <cmath>
+#include "platform/io/reflection.h"
 
 #include "framework/zarn_game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/core/warn.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "state/game_manager.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/event_list.h"
 #include "platform/core/object.h"
 #include "platform/core/type_info.h"
-#include "platform/core/event_list.h"
 
 namespace eng {
 class Text;

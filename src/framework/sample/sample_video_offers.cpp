@@ -1,12 +1,12 @@
 #include "framework/sample/sample_video_offers.h"
 
-#include "platform/io/reflection.h"
 #include "ads/my_ads_manager.h"
 #include "framework/zarn_game_controller.h"
 #include "framework/zarn_offer_wall.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/optional_refs.h"
 #include "state/game_manager.h"

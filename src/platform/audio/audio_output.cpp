@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/io/assets.h"
 #include "platform/core/warn.h"
+#include "platform/io/assets.h"
 
 namespace eng {
 namespace {

@@ -67,7 +67,7 @@ class AudioOutput {
   bool paused_ = false;
   float master_ = 1;
   int nextVoice_ = 1;
-  std::vector<int> channelVoice_;    // voice playing on each channel (0: none)
+  std::vector<int> channelVoice_;  // voice playing on each channel (0: none)
   std::vector<float> channelVolume_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, bool> unreadable_;

@@ -41,7 +41,8 @@ class RuleParser {
     skip();
     if (s_.substr(pos_, tok.size()) != tok) return false;
     // "<" must not take the first half of "<=", "!" of "!=", "=" alone is no operator.
-    if (tok.size() == 1 && pos_ + 1 < s_.size() && s_[pos_ + 1] == '=' && std::string_view("<>!").find(tok[0]) != std::string_view::npos)
+    if (tok.size() == 1 && pos_ + 1 < s_.size() && s_[pos_ + 1] == '=' &&
+        std::string_view("<>!").find(tok[0]) != std::string_view::npos)
       return false;
     if (tok.size() == 1 && (tok == "&" || tok == "|")) return false;
     pos_ += tok.size();
@@ -126,32 +127,66 @@ unsigned long PluralRule::formOf(unsigned long n) const {
   };
   for (const Node& node : nodes_) {
     switch (node.op) {
-      case Node::Num: st.push_back(node.value); continue;
-      case Node::N: st.push_back(n); continue;
-      case Node::Not: st.back() = !st.back(); continue;
+      case Node::Num:
+        st.push_back(node.value);
+        continue;
+      case Node::N:
+        st.push_back(n);
+        continue;
+      case Node::Not:
+        st.back() = !st.back();
+        continue;
       case Node::Cond: {
         unsigned long no = pop(), yes = pop(), c = pop();
         st.push_back(c ? yes : no);
         continue;
       }
-      default: break;
+      default:
+        break;
     }
     unsigned long b = pop(), a = pop(), r = 0;
     switch (node.op) {
-      case Node::Mul: r = a * b; break;
-      case Node::Div: r = b ? a / b : 0; break;
-      case Node::Mod: r = b ? a % b : 0; break;
-      case Node::Add: r = a + b; break;
-      case Node::Sub: r = a - b; break;
-      case Node::Lt: r = a < b; break;
-      case Node::Gt: r = a > b; break;
-      case Node::Le: r = a <= b; break;
-      case Node::Ge: r = a >= b; break;
-      case Node::Eq: r = a == b; break;
-      case Node::Ne: r = a != b; break;
-      case Node::And: r = a && b; break;
-      case Node::Or: r = a || b; break;
-      default: break;
+      case Node::Mul:
+        r = a * b;
+        break;
+      case Node::Div:
+        r = b ? a / b : 0;
+        break;
+      case Node::Mod:
+        r = b ? a % b : 0;
+        break;
+      case Node::Add:
+        r = a + b;
+        break;
+      case Node::Sub:
+        r = a - b;
+        break;
+      case Node::Lt:
+        r = a < b;
+        break;
+      case Node::Gt:
+        r = a > b;
+        break;
+      case Node::Le:
+        r = a <= b;
+        break;
+      case Node::Ge:
+        r = a >= b;
+        break;
+      case Node::Eq:
+        r = a == b;
+        break;
+      case Node::Ne:
+        r = a != b;
+        break;
+      case Node::And:
+        r = a && b;
+        break;
+      case Node::Or:
+        r = a || b;
+        break;
+      default:
+        break;
     }
     st.push_back(r);
   }
@@ -210,12 +245,23 @@ bool unquote(std::string_view s, std::string& out) {
     }
     if (++i + 1 > end - 1) return false;
     switch (s[i]) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      default: return false;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -271,8 +317,10 @@ class PoReader {
       if (key == "msgctxt" || (key == "msgid" && e_.hasStr)) finish();
       if (!e_.line) e_.line = lineNo;
       if (!known) {
-        bool plain = std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-        breakEntry(lineNo, plain ? "an unknown keyword \"" + shortened(std::string(key)) + "\"" : std::string("an unknown keyword"));
+        bool plain =
+            std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        breakEntry(lineNo,
+                   plain ? "an unknown keyword \"" + shortened(std::string(key)) + "\"" : std::string("an unknown keyword"));
         target = nullptr;
         continue;
       }
@@ -400,7 +448,8 @@ class PoReader {
       if (cat_.pluralCount == 0) return refuse("the catalog has no plural rule");
       if (e_.forms.size() != static_cast<size_t>(cat_.pluralCount) ||
           std::find(e_.seen.begin(), e_.seen.end(), false) != e_.seen.end())
-        return refuse(std::to_string(e_.forms.size()) + " plural forms where the header says " + std::to_string(cat_.pluralCount));
+        return refuse(std::to_string(e_.forms.size()) + " plural forms where the header says " +
+                      std::to_string(cat_.pluralCount));
     } else if (e_.forms.size() != 1 || !e_.seen[0]) {
       return refuse("plural forms for a text without msgid_plural");
     }

@@ -54,22 +54,22 @@ enum class DrawOp : uint8_t { Picture, Fill, Text };
 
 struct DrawCommand {
   DrawOp op = DrawOp::Picture;
-  Affine2 transform;   // local -> canvas
-  bool hasLocal = false;   // a particle: moved by `offset`, then turned by `turnDegrees`, first
+  Affine2 transform;      // local -> canvas
+  bool hasLocal = false;  // a particle: moved by `offset`, then turned by `turnDegrees`, first
   Vec2 offset;
   float turnDegrees = 0;
-  Rect rect;           // the local area drawn (empty: nothing shows, the picture is still prepared)
-  Rect cullRect;       // the local area that decides culling (the object's rectangle)
-  Vec2 span;           // local size the whole picture spans (decides its raster size)
+  Rect rect;                // the local area drawn (empty: nothing shows, the picture is still prepared)
+  Rect cullRect;            // the local area that decides culling (the object's rectangle)
+  Vec2 span;                // local size the whole picture spans (decides its raster size)
   bool squareSpan = false;  // the raster is square, as wide as `span.x` is drawn
-  Rect uv{0, 0, 1, 1}; // the part of the picture spread over `rect` (0..1, v down)
-  Color tint;          // Text: the label's shade (its own colour is in the run)
+  Rect uv{0, 0, 1, 1};      // the part of the picture spread over `rect` (0..1, v down)
+  Color tint;               // Text: the label's shade (its own colour is in the run)
   bool clipped = false;
-  Rect clip;           // canvas rectangle the command is confined to, when clipped
-  bool cull = true;    // skipped when wholly outside the output
-  bool keepTurned = true;  // a turned picture held still may be kept turned (not particles)
-  bool rectFill = true;    // Fill: drawn as whole pixels when upright (not a radial fill's shape)
-  bool radial = false;     // Picture: only the sector below, clockwise from its start
+  Rect clip;                               // canvas rectangle the command is confined to, when clipped
+  bool cull = true;                        // skipped when wholly outside the output
+  bool keepTurned = true;                  // a turned picture held still may be kept turned (not particles)
+  bool rectFill = true;                    // Fill: drawn as whole pixels when upright (not a radial fill's shape)
+  bool radial = false;                     // Picture: only the sector below, clockwise from its start
   float sectorStart = 0, sectorSweep = 0;  // radians (0 = right, pi/2 = up)
   PictureRef picture;
   LabelRun text;
@@ -77,7 +77,7 @@ struct DrawCommand {
 
 struct DrawCommandList {
   Color background{0.1f, 0.1f, 0.12f, 1};  // the canvas area's colour under everything
-  std::string scene;  // the active scene, whose pictures the renderer remembers to prepare ahead
+  std::string scene;                       // the active scene, whose pictures the renderer remembers to prepare ahead
   std::vector<DrawCommand> commands;
   void clear() { commands.clear(); }
 };

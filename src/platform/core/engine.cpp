@@ -7,9 +7,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/warn.h"
 #include "platform/routine/scheduler.h"
 #include "platform/tween/tween.h"
-#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -17,11 +17,8 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine()
-    : scheduler_(std::make_unique<Scheduler>()),
-      tweens_(std::make_unique<tween::Runner>()),
-      scheduler(*scheduler_),
-      tweens(*tweens_),
-      backend_(std::make_unique<LogicOnlyBackend>()) {
+    : scheduler_(std::make_unique<Scheduler>()), tweens_(std::make_unique<tween::Runner>()), scheduler(*scheduler_),
+      tweens(*tweens_), backend_(std::make_unique<LogicOnlyBackend>()) {
   static uint64_t engines = 0;
   serial_ = ++engines;
   if (g_current) ENG_WARN("Engine", "a second engine replaces the current one");
@@ -146,8 +143,7 @@ void Engine::frames(int count, float step) {
 
 void Engine::applicationPause(bool paused) {
   for (size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i])
-      guarded(c->typeName() + ".onApplicationPause", [&] { c->onApplicationPause(paused); });
+    if (Component* c = live_[i]) guarded(c->typeName() + ".onApplicationPause", [&] { c->onApplicationPause(paused); });
 }
 
 void Engine::registerAwake(Component& c) { live_.push_back(&c); }

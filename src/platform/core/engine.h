@@ -68,7 +68,7 @@ class Engine {
   Input input;
   AudioState audio;
   SceneManager scenes;
-  Scheduler& scheduler;  // platform/routine/scheduler.h
+  Scheduler& scheduler;   // platform/routine/scheduler.h
   tween::Runner& tweens;  // platform/tween/tween.h
   FrameTimes frameTimes;  // every frame's logic and drawing time, for measuring
   // The worker threads (job_pool.h): every part of the engine that works off the frame or

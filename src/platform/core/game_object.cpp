@@ -11,9 +11,7 @@ namespace eng {
 namespace {
 
 // True when the object's root belongs to a scene the engine runs (so lifecycle hooks fire).
-bool isLive(const GameObject& g) {
-  return runtime::exists() && runtime::runsScene(g.scene());
-}
+bool isLive(const GameObject& g) { return runtime::exists() && runtime::runsScene(g.scene()); }
 
 uint64_t treeEdits = 0;
 // Passes of one activation walk before the tree is taken to be changing for ever.
@@ -32,8 +30,8 @@ void walkUntilSettled(const std::string& what, const std::function<void()>& walk
     walk();
     if (treeEdits == before) return;
     if (pass == kMaxActivationPasses) {
-      Log::error("activating '" + what + "': its hooks kept rearranging the object tree for " +
-                 std::to_string(pass) + " passes; objects they moved may not be woken");
+      Log::error("activating '" + what + "': its hooks kept rearranging the object tree for " + std::to_string(pass) +
+                 " passes; objects they moved may not be woken");
       return;
     }
   }
@@ -68,9 +66,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy(); }
 
 void warnFrom(const Component* who, const std::string& message, const char* file, int line) {
   if (!who) return warnFrom(std::string_view(), message, file, line);
@@ -94,20 +90,22 @@ void GameObject::refreshActiveState() {
   // A hook may move, reparent or reorder objects of the subtree while it is walked, so the
   // walk is repeated until a pass leaves the tree as it found it. Components remember what
   // they were told, so a repeated pass wakes and enables nothing twice.
-  walkUntilSettled(name, [&] { visitMutable([&](GameObject& g) {
-    bool active = g.activeInHierarchy();
-    // Index loop: a hook may add components to this object.
-    for (size_t i = 0; i < g.components_.size(); ++i) {
-      Component* c = g.components_[i].get();
-      if (c->destroying()) continue;
-      if (active && !c->awoken()) c->runAwake();
-      if (i < g.components_.size() && g.components_[i].get() == c) {
-        c->refreshEnabledState();
-        if (!active) runtime::stopRoutines(*c);
+  walkUntilSettled(name, [&] {
+    visitMutable([&](GameObject& g) {
+      bool active = g.activeInHierarchy();
+      // Index loop: a hook may add components to this object.
+      for (size_t i = 0; i < g.components_.size(); ++i) {
+        Component* c = g.components_[i].get();
+        if (c->destroying()) continue;
+        if (active && !c->awoken()) c->runAwake();
+        if (i < g.components_.size() && g.components_[i].get() == c) {
+          c->refreshEnabledState();
+          if (!active) runtime::stopRoutines(*c);
+        }
       }
-    }
-    return true;
-  }); });
+      return true;
+    });
+  });
 }
 
 std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {

@@ -17,13 +17,13 @@ enum class NavKey { Next, Previous, Up, Down, Left, Right, Press };
 struct Input {
   Vec2 pointer{};
   bool pointerHeld = false;
-  bool pointerPressed = false;   // went down this frame
-  bool pointerReleased = false;  // went up this frame
-  Vec2 wheel{};                  // mouse-wheel steps this frame (x right, y away from the player)
+  bool pointerPressed = false;    // went down this frame
+  bool pointerReleased = false;   // went up this frame
+  Vec2 wheel{};                   // mouse-wheel steps this frame (x right, y away from the player)
   std::vector<int> keysReleased;  // key codes released this frame
   std::string textTyped;          // text entered this frame (UTF-8)
   bool backspace = false;
-  bool back = false;  // the back key (Escape; Android's back) went down this frame
+  bool back = false;            // the back key (Escape; Android's back) went down this frame
   std::vector<NavKey> navKeys;  // focus keys that went down this frame, in order
   bool pointerMoved = false;    // the mouse moved or a finger touched this frame
   bool quitRequested = false;

@@ -162,8 +162,10 @@ void JobPool::waitFor(Handle handle) {
   std::unique_lock lock(mutex_);
   while (unfinished(handle)) {
     Task task;
-    if (takeById(handle, task)) run(task, lock);  // not started: this thread does it
-    else ended_.wait(lock);
+    if (takeById(handle, task))
+      run(task, lock);  // not started: this thread does it
+    else
+      ended_.wait(lock);
   }
 }
 
@@ -276,9 +278,12 @@ void JobPool::finish() {
       std::unique_lock lock(mutex_);
       for (;;) {
         Task task;
-        if (take(task)) run(task, lock);
-        else if (!running_.empty()) ended_.wait(lock);
-        else break;
+        if (take(task))
+          run(task, lock);
+        else if (!running_.empty())
+          ended_.wait(lock);
+        else
+          break;
       }
       if (finished_.empty()) return;
     }

@@ -166,8 +166,7 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
 std::string JsonRead::leftOut() const {
   std::string out;
   if (repeatedKeys > 0) out = std::to_string(repeatedKeys) + " repeated member name(s)";
-  if (bytesAfterNul > 0)
-    out += (out.empty() ? "the " : ", the ") + std::to_string(bytesAfterNul) + " byte(s) from a NUL byte on";
+  if (bytesAfterNul > 0) out += (out.empty() ? "the " : ", the ") + std::to_string(bytesAfterNul) + " byte(s) from a NUL byte on";
   return out;
 }
 

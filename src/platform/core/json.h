@@ -9,8 +9,8 @@
 //   parseJsonObject    untrusted text as a JSON object, or nothing
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -11,8 +11,7 @@ int Generator::range(int a, int b) {
   if (a > b) std::swap(a, b);
   // The span counts b - a + 1 values; all 2^32 of them when a and b are the int limits.
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
-  const uint32_t offset =
-      span > UINT32_MAX ? next32() : below(static_cast<uint32_t>(span), [this] { return next32(); });
+  const uint32_t offset = span > UINT32_MAX ? next32() : below(static_cast<uint32_t>(span), [this] { return next32(); });
   return static_cast<int>(static_cast<int64_t>(a) + offset);
 }
 

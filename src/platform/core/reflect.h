@@ -35,9 +35,8 @@ class Reflect {
   template <class F, class C>
   Reflect& field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    t_.fields.push_back({name, &typeOf<F>(), [member](void* o) -> void* {
-                           return &(static_cast<C&>(*static_cast<T*>(o)).*member);
-                         }, {}});
+    t_.fields.push_back(
+        {name, &typeOf<F>(), [member](void* o) -> void* { return &(static_cast<C&>(*static_cast<T*>(o)).*member); }, {}});
     return *this;
   }
   // A field reached through an accessor returning a reference (for table-driven fields).
@@ -123,24 +122,24 @@ void ComponentType<T>::build() {
 
 // In the component's source file, in its namespace: defines the type's description (its
 // folder's registerTypes() adds it to the registry by name).
-#define ENG_REGISTER_COMPONENT(T)                                                   \
-  const ::eng::TypeInfo& T::staticType() {                                          \
-    static ::eng::ComponentType<T>* t = [] {                                        \
-      auto p = std::make_unique<::eng::ComponentType<T>>(#T);                      \
-      p->build(); /* throws on a duplicate field name */                            \
-      return p.release();                                                           \
-    }();                                                                            \
-    return *t;                                                                      \
-  }                                                                                 \
+#define ENG_REGISTER_COMPONENT(T)                             \
+  const ::eng::TypeInfo& T::staticType() {                    \
+    static ::eng::ComponentType<T>* t = [] {                  \
+      auto p = std::make_unique<::eng::ComponentType<T>>(#T); \
+      p->build(); /* throws on a duplicate field name */      \
+      return p.release();                                     \
+    }();                                                      \
+    return *t;                                                \
+  }                                                           \
   const ::eng::TypeInfo& T::typeInfo() const { return staticType(); }
 
 // In the record's source file.
-#define ENG_REGISTER_RECORD(T)                                  \
-  const ::eng::TypeInfo& T::staticType() {                      \
-    static ::eng::RecordType<T>* t = [] {                       \
-      auto p = std::make_unique<::eng::RecordType<T>>(#T);     \
-      p->build(); /* throws on a duplicate field name */        \
-      return p.release();                                       \
-    }();                                                        \
-    return *t;                                                  \
+#define ENG_REGISTER_RECORD(T)                             \
+  const ::eng::TypeInfo& T::staticType() {                 \
+    static ::eng::RecordType<T>* t = [] {                  \
+      auto p = std::make_unique<::eng::RecordType<T>>(#T); \
+      p->build(); /* throws on a duplicate field name */   \
+      return p.release();                                  \
+    }();                                                   \
+    return *t;                                             \
   }

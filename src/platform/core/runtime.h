@@ -26,7 +26,7 @@ Engine& engine();
 Clock& clock();
 // True for the engine's active and persistent scenes (whose objects get lifecycle calls).
 bool runsScene(const Scene* s);
-Scheduler& scheduler();  // platform/routine/scheduler.h
+Scheduler& scheduler();   // platform/routine/scheduler.h
 tween::Runner& tweens();  // platform/tween/tween.h
 
 void registerAwake(Component& c);

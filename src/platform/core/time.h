@@ -7,9 +7,9 @@
 namespace eng {
 
 struct Clock {
-  double time = 0;          // scaled seconds since start
-  double realtime = 0;      // unscaled seconds since start
-  float deltaTime = 0;      // scaled duration of the current frame
+  double time = 0;      // scaled seconds since start
+  double realtime = 0;  // unscaled seconds since start
+  float deltaTime = 0;  // scaled duration of the current frame
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   int64_t frameCount = 0;

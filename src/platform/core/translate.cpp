@@ -75,9 +75,7 @@ std::string tr(std::string_view msgid) {
   return std::string(msgid);
 }
 
-std::string trf(std::string_view msgid, std::initializer_list<std::string_view> args) {
-  return fillPlaces(tr(msgid), args);
-}
+std::string trf(std::string_view msgid, std::initializer_list<std::string_view> args) { return fillPlaces(tr(msgid), args); }
 
 std::string trn(std::string_view singular, std::string_view plural, long n, std::initializer_list<std::string_view> args) {
   auto cat = currentCatalog();

@@ -19,8 +19,7 @@ std::string tr(std::string_view msgid);
 std::string trf(std::string_view msgid, std::initializer_list<std::string_view> args);
 // The singular or plural form for `n` in the chosen language, then filled like trf(); "{n}"
 // stands for `n` itself.
-std::string trn(std::string_view singular, std::string_view plural, long n,
-                std::initializer_list<std::string_view> args = {});
+std::string trn(std::string_view singular, std::string_view plural, long n, std::initializer_list<std::string_view> args = {});
 // The catalog texts are looked up in; null for English. Each change counts a generation, so
 // whoever keeps a looked-up text (a label) knows to look it up again.
 void useCatalog(std::shared_ptr<const Catalog> catalog);

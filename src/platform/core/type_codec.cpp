@@ -48,8 +48,7 @@ class ScalarType final : public TypeInfo {
         }
         return (x = static_cast<int>(wide)), true;
       }
-      if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
-          std::fabs(j.get<double>()) < 2147483648.0)
+      if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() && std::fabs(j.get<double>()) < 2147483648.0)
         return (x = static_cast<int>(j.get<double>())), true;
     } else if constexpr (std::is_same_v<V, float>) {
       if (j.is_number()) return (x = j.get<float>()), true;
@@ -173,7 +172,9 @@ class ColorType final : public TypeInfo {
     *static_cast<Color*>(v) = {f[0], f[1], f[2], f[3]};
     return true;
   }
-  void copy(void* d, const void* s, const CopyContext&) const override { *static_cast<Color*>(d) = *static_cast<const Color*>(s); }
+  void copy(void* d, const void* s, const CopyContext&) const override {
+    *static_cast<Color*>(d) = *static_cast<const Color*>(s);
+  }
 };
 
 class EventListType final : public TypeInfo {
@@ -229,8 +230,7 @@ class EventListType final : public TypeInfo {
         return false;
       }
       if (c && !c->typeInfo().findMethod(b.method, static_cast<int>(b.args.size()))) {
-        ctx.problem(b.component + " has no method '" + b.method + "' taking " + std::to_string(b.args.size()) +
-                    " argument(s)");
+        ctx.problem(b.component + " has no method '" + b.method + "' taking " + std::to_string(b.args.size()) + " argument(s)");
         return false;
       }
       out.push_back(std::move(b));
@@ -260,15 +260,42 @@ class GameObjectType final : public TypeInfo {
 
 }  // namespace
 
-const TypeInfo& boolType() { static ScalarType<bool> t("bool", TypeKind::Bool); return t; }
-const TypeInfo& intType() { static ScalarType<int> t("int", TypeKind::Int); return t; }
-const TypeInfo& floatType() { static ScalarType<float> t("float", TypeKind::Float); return t; }
-const TypeInfo& stringType() { static ScalarType<std::string> t("string", TypeKind::String); return t; }
-const TypeInfo& vec2Type() { static Vec2Type t; return t; }
-const TypeInfo& vec3Type() { static Vec3Type t; return t; }
-const TypeInfo& colorType() { static ColorType t; return t; }
-const TypeInfo& eventListType() { static EventListType t; return t; }
-const TypeInfo& gameObjectType() { static GameObjectType t; return t; }
+const TypeInfo& boolType() {
+  static ScalarType<bool> t("bool", TypeKind::Bool);
+  return t;
+}
+const TypeInfo& intType() {
+  static ScalarType<int> t("int", TypeKind::Int);
+  return t;
+}
+const TypeInfo& floatType() {
+  static ScalarType<float> t("float", TypeKind::Float);
+  return t;
+}
+const TypeInfo& stringType() {
+  static ScalarType<std::string> t("string", TypeKind::String);
+  return t;
+}
+const TypeInfo& vec2Type() {
+  static Vec2Type t;
+  return t;
+}
+const TypeInfo& vec3Type() {
+  static Vec3Type t;
+  return t;
+}
+const TypeInfo& colorType() {
+  static ColorType t;
+  return t;
+}
+const TypeInfo& eventListType() {
+  static EventListType t;
+  return t;
+}
+const TypeInfo& gameObjectType() {
+  static GameObjectType t;
+  return t;
+}
 
 std::string cppTypeName(const std::type_info& t) {
   int status = 0;

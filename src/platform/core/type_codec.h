@@ -72,7 +72,8 @@ std::remove_cvref_t<T> argAs(const Json& j) {
   // Numbers written as text ("5") are accepted for scalar parameters.
   if (j.is_string() && (t.kind == TypeKind::Int || t.kind == TypeKind::Float || t.kind == TypeKind::Bool)) {
     Json parsed = Json::parse(j.get<std::string>(), nullptr, false);
-    if (!parsed.is_discarded() && !t.fromJson(&v, parsed, ctx)) throw std::invalid_argument(ctx.errors.empty() ? "bad argument" : ctx.errors.front());
+    if (!parsed.is_discarded() && !t.fromJson(&v, parsed, ctx))
+      throw std::invalid_argument(ctx.errors.empty() ? "bad argument" : ctx.errors.front());
     if (parsed.is_discarded()) throw std::invalid_argument("'" + j.get<std::string>() + "' is not a " + t.name);
     return v;
   }

@@ -83,7 +83,7 @@ class TypeInfo {
 
   std::string name;
   TypeKind kind;
-  std::string cppName;  // the C++ type (records and components), for messages
+  std::string cppName;             // the C++ type (records and components), for messages
   const TypeInfo* base = nullptr;  // component base type, whose fields come first
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -142,11 +142,11 @@ struct EnumEntry {
 
 // Declares the names of an enum's values (at namespace scope, after the enum):
 //   ENG_ENUM_NAMES(RewardType, {0, "Coins"}, {2, "Video"})
-#define ENG_ENUM_NAMES(E, ...)                                          \
-  inline std::span<const ::eng::EnumEntry> enumEntries(E) {             \
-    static const ::eng::EnumEntry entries[] = {__VA_ARGS__};            \
-    return entries;                                                     \
-  }                                                                     \
+#define ENG_ENUM_NAMES(E, ...)                               \
+  inline std::span<const ::eng::EnumEntry> enumEntries(E) {  \
+    static const ::eng::EnumEntry entries[] = {__VA_ARGS__}; \
+    return entries;                                          \
+  }                                                          \
   inline const char* enumTypeName(E) { return #E; }
 
 namespace detail {
@@ -188,15 +188,14 @@ struct EnumList {
 // name is written once (at namespace scope):
 //   ENG_ENUM(FancyDressSelectedItem, BallDress, Frock, Maxi)
 // enumCount(E{}) is the number of enumerators, usable in constant expressions.
-#define ENG_ENUM(E, ...)                                                                  \
-  enum class E { __VA_ARGS__ };                                                           \
-  static_assert(::eng::detail::plainEnumerators(#__VA_ARGS__),                            \
-                #E ": ENG_ENUM takes bare names, one per comma");                         \
-  inline std::span<const ::eng::EnumEntry> enumEntries(E) {                               \
-    static const ::eng::detail::EnumList list(#__VA_ARGS__);                              \
-    return list.entries;                                                                  \
-  }                                                                                       \
-  constexpr size_t enumCount(E) { return ::eng::detail::countEnumerators(#__VA_ARGS__); } \
+#define ENG_ENUM(E, ...)                                                                                         \
+  enum class E { __VA_ARGS__ };                                                                                  \
+  static_assert(::eng::detail::plainEnumerators(#__VA_ARGS__), #E ": ENG_ENUM takes bare names, one per comma"); \
+  inline std::span<const ::eng::EnumEntry> enumEntries(E) {                                                      \
+    static const ::eng::detail::EnumList list(#__VA_ARGS__);                                                     \
+    return list.entries;                                                                                         \
+  }                                                                                                              \
+  constexpr size_t enumCount(E) { return ::eng::detail::countEnumerators(#__VA_ARGS__); }                        \
   inline const char* enumTypeName(E) { return #E; }
 
 // Name of an enum value, or its number as text when it has no name.
@@ -216,10 +215,10 @@ class Reflect;
 }  // namespace eng
 
 // Inside a component class: declares its reflection hooks.
-#define ENG_COMPONENT(T)                                  \
- public:                                                  \
-  static const ::eng::TypeInfo& staticType();             \
-  const ::eng::TypeInfo& typeInfo() const override;       \
+#define ENG_COMPONENT(T)                            \
+ public:                                            \
+  static const ::eng::TypeInfo& staticType();       \
+  const ::eng::TypeInfo& typeInfo() const override; \
   static void reflect(::eng::Reflect<T>& r);
 
 // Inside a plain serialisable record.
@@ -227,4 +226,3 @@ class Reflect;
  public:                                      \
   static const ::eng::TypeInfo& staticType(); \
   static void reflect(::eng::Reflect<T>& r);
-

@@ -6,9 +6,9 @@ namespace eng {
 // The version every build of the game reports: --version, the settings panel, the package.
 inline constexpr const char* gameVersion() {
 #ifdef DRESSUP_VERSION
-    return DRESSUP_VERSION;
+  return DRESSUP_VERSION;
 #else
-    return "0.0.0";
+  return "0.0.0";
 #endif
 }
 
@@ -16,9 +16,9 @@ inline constexpr const char* gameVersion() {
 // after it), set beside the version; empty in builds that do not install it (the browser's).
 inline constexpr const char* appId() {
 #ifdef DRESSUP_APP_ID
-    return DRESSUP_APP_ID;
+  return DRESSUP_APP_ID;
 #else
-    return "";
+  return "";
 #endif
 }
 

@@ -23,8 +23,6 @@ void write(std::string_view who, const std::string& message, const char* file, i
 
 }  // namespace
 
-void warnFrom(std::string_view part, const std::string& message, const char* file, int line) {
-  write(part, message, file, line);
-}
+void warnFrom(std::string_view part, const std::string& message, const char* file, int line) { write(part, message, file, line); }
 
 }  // namespace eng

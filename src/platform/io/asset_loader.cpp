@@ -11,7 +11,10 @@ std::shared_ptr<Asset> loadAsset(std::string_view path, const std::type_info& ki
   if (kind == typeid(Texture)) return Assets::texture(path);
   auto a = std::make_shared<TextAsset>();
   a->path = std::string(path);
-  if (auto t = Assets::readText(path)) a->text = *t; else a->missing = true;
+  if (auto t = Assets::readText(path))
+    a->text = *t;
+  else
+    a->missing = true;
   return a;
 }
 

@@ -12,9 +12,9 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/parse_number.h"
+#include "platform/core/warn.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
-#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -45,9 +45,7 @@ struct Cache {
   std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> packages;
 };
 
-Cache& cache() {
-  return context().get<Cache>();
-}
+Cache& cache() { return context().get<Cache>(); }
 
 void warnOnce(const std::string& what, std::string_view path, const char* problem = "is missing") {
   std::string key = what + ":" + std::string(path);
@@ -299,7 +297,8 @@ bool packagesIn(const std::string& scene) {
   if (!c.packages) c.packages = readPackages();
   auto it = c.packages->find(scene);
   if (it == c.packages->end()) return true;
-  return std::all_of(it->second.begin(), it->second.end(), [](const std::string& name) { return isFile(resolve("packages/" + name)); });
+  return std::all_of(it->second.begin(), it->second.end(),
+                     [](const std::string& name) { return isFile(resolve("packages/" + name)); });
 }
 
 void clearCache() {

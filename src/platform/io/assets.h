@@ -15,7 +15,7 @@
 namespace eng {
 
 struct Sprite : Asset {
-  float width = 100;   // natural size in canvas pixels (SVG width/height or viewBox, PNG size)
+  float width = 100;  // natural size in canvas pixels (SVG width/height or viewBox, PNG size)
   float height = 100;
 };
 

@@ -38,7 +38,6 @@ std::string randomSuffix() {
   return hex;
 }
 
-
 DataFileRead notRead(DataFileRead::Status status, std::string reason) {
   DataFileRead r;
   r.status = status;

@@ -3,8 +3,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/io/reflection.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 
 namespace eng {
 namespace {

@@ -92,7 +92,8 @@ bool acquire(const std::filesystem::path& dir, std::string* message) {
       if (message) *message = busy(wanted);
       return false;
     case Outcome::NoLock:
-      ENG_WARN("data lock", "the data folder cannot be locked against a second copy of the game (" + why + "); going on without it");
+      ENG_WARN("data lock",
+               "the data folder cannot be locked against a second copy of the game (" + why + "); going on without it");
       return true;
     case Outcome::Refused:
       if (message) *message = why;
@@ -104,7 +105,8 @@ bool acquire(const std::filesystem::path& dir, std::string* message) {
 bool confirm(std::string* message) {
   Held& h = held();
   if (h.fd < 0) return true;
-  struct stat now {}, mine {};
+  struct stat now {
+  }, mine{};
   const std::filesystem::path file = h.dir / kFileName;
   if (::lstat(file.c_str(), &now) == 0 && S_ISREG(now.st_mode) && ::fstat(h.fd, &mine) == 0 && now.st_dev == mine.st_dev &&
       now.st_ino == mine.st_ino)

@@ -30,9 +30,9 @@ struct TextVerdict {
 
 struct GuardedRead {
   enum class Outcome {
-    Missing,   // nothing there: a new file may be written
-    Loaded,    // `accept` took the text (`reason`: what it skipped, `aside`: the copy kept)
-    SetAside,  // damaged (`reason`), moved to `aside`: a new file may be written
+    Missing,     // nothing there: a new file may be written
+    Loaded,      // `accept` took the text (`reason`: what it skipped, `aside`: the copy kept)
+    SetAside,    // damaged (`reason`), moved to `aside`: a new file may be written
     Unreadable,  // there but not readable (`reason`): never write this file in this run
     Stuck,       // damaged (`reason`) and cannot be moved aside: never write it in this run either
   };

@@ -43,7 +43,7 @@ const Choice* find(std::string_view code) {
 const std::vector<Choice>& all() {
   static const std::vector<Choice> kAll = {
       {"en", "English"},  {"es", "Español"}, {"pt_BR", "Português (Brasil)"},
-      {"fr", "Français"}, {"hi", "हिन्दी"},    {"ar", "العربية", true},
+      {"fr", "Français"}, {"hi", "हिन्दी"},   {"ar", "العربية", true},
   };
   return kAll;
 }

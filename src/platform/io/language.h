@@ -12,8 +12,8 @@
 namespace eng::Language {
 
 struct Choice {
-  std::string code;  // the catalog's name: "en", "es", "pt_BR", "fr", "hi", "ar"
-  std::string name;  // in its own language, for the settings row
+  std::string code;          // the catalog's name: "en", "es", "pt_BR", "fr", "hi", "ar"
+  std::string name;          // in its own language, for the settings row
   bool rightToLeft = false;  // its script runs right to left (Arabic)
 };
 

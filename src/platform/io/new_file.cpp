@@ -61,8 +61,8 @@ bool claimName(const std::filesystem::path& staged, const std::filesystem::path&
 
 }  // namespace
 
-std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std::function<std::string(int)>& nameFor,
-                                  int tries, std::string_view bytes, std::string* error) {
+std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std::function<std::string(int)>& nameFor, int tries,
+                                  std::string_view bytes, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {
@@ -85,7 +85,9 @@ std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std
   }
   ::unlink(staged.c_str());
   if (chosen.empty()) {
-    if (error) *error = failure == EEXIST ? "no free name" : "cannot create " + (folder / nameFor(1)).string() + ": " + std::strerror(failure);
+    if (error)
+      *error =
+          failure == EEXIST ? "no free name" : "cannot create " + (folder / nameFor(1)).string() + ": " + std::strerror(failure);
     errno = failure;
     return {};
   }
@@ -103,7 +105,10 @@ bool writeNewFile(const std::filesystem::path& target, std::string_view bytes, s
   if (folder.empty()) folder = ".";
   const std::string name = target.filename().string();
   std::string local;
-  if (!writeNewFileFirstFree(folder, [&](int) { return name; }, 1, bytes, &local).empty()) return true;
+  if (!writeNewFileFirstFree(
+           folder, [&](int) { return name; }, 1, bytes, &local)
+           .empty())
+    return true;
   if (existed) *existed = errno == EEXIST;
   if (error) *error = errno == EEXIST ? "cannot create " + target.string() + ": " + std::strerror(EEXIST) : local;
   return false;

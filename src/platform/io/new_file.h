@@ -23,7 +23,7 @@ bool writeNewFile(const std::filesystem::path& target, std::string_view bytes, s
 // nameFor(1), nameFor(2), ... nameFor(tries), and returns that name; empty (with `error`)
 // when none is free or the write fails. The bytes go to a private temporary, which link()
 // then gives each name in turn until one is free.
-std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std::function<std::string(int)>& nameFor,
-                                  int tries, std::string_view bytes, std::string* error = nullptr);
+std::string writeNewFileFirstFree(const std::filesystem::path& folder, const std::function<std::string(int)>& nameFor, int tries,
+                                  std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace eng

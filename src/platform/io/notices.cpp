@@ -2,9 +2,9 @@
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/paths.h"
-#include "platform/core/warn.h"
 
 namespace eng::Notices {
 

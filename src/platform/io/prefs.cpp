@@ -5,10 +5,10 @@
 #include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/core/player_notice_sink.h"
+#include "platform/core/warn.h"
 #include "platform/io/guarded_file.h"
 #include "platform/io/paths.h"
 #include "platform/io/reflection.h"
-#include "platform/core/warn.h"
 
 namespace eng::Prefs {
 namespace {
@@ -30,7 +30,7 @@ std::filesystem::path file() { return Paths::persistentDataPath() / "prefs.json"
 void refuseSaving(const std::string& reason) {
   refusal() = reason;
   ENG_WARN("prefs", "the preference file " + file().string() + " cannot be used (" + reason +
-               "); it is left as it is and preferences are not saved in this run");
+                        "); it is left as it is and preferences are not saved in this run");
   noticePlayer("Settings cannot be saved: " + reason);
 }
 
@@ -48,17 +48,20 @@ Json& data() {
     return lost.empty() ? TextVerdict::read() : TextVerdict::readWithLoss(lost);
   });
   switch (read.outcome) {
-    case Outcome::Missing: break;
+    case Outcome::Missing:
+      break;
     case Outcome::Loaded:
       if (std::string note = read.lossNote(); !note.empty()) ENG_WARN("prefs", "the preference file " + file().string() + note);
       break;
-    case Outcome::Unreadable: refuseSaving("the preference file cannot be read: " + read.reason); break;
+    case Outcome::Unreadable:
+      refuseSaving("the preference file cannot be read: " + read.reason);
+      break;
     case Outcome::Stuck:
       refuseSaving("the preference file is damaged (" + read.reason + ") and cannot be moved aside");
       break;
     case Outcome::SetAside:
       ENG_WARN("prefs", "the preference file " + file().string() + " is damaged (" + read.reason + "); it was moved to " +
-                   read.aside.string() + " and preferences start empty");
+                            read.aside.string() + " and preferences start empty");
       break;
   }
   return *s;
@@ -104,9 +107,13 @@ bool save() {
   std::string error;
   std::string text = data().dump(4, ' ', false, Json::error_handler_t::replace);
   switch (writeGuarded(file(), text, &error)) {
-    case GuardedWrite::Written: return true;
-    case GuardedWrite::NotOwner: refuseSaving(error); return false;
-    case GuardedWrite::Failed: break;
+    case GuardedWrite::Written:
+      return true;
+    case GuardedWrite::NotOwner:
+      refuseSaving(error);
+      return false;
+    case GuardedWrite::Failed:
+      break;
   }
   ENG_WARN("prefs", "preferences not saved: " + error);
   noticePlayer("Settings cannot be saved: " + failureCause(error));

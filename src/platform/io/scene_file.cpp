@@ -195,18 +195,21 @@ class Builder {
       const FieldInfo* field = nullptr;
       for (const FieldInfo* candidate : type.allFields())
         if (candidate->name == k || candidate->alias == k) field = candidate;
-      if (field) field->type->fromJson(field->access(&t), f.value(), ctx);
+      if (field)
+        field->type->fromJson(field->access(&t), f.value(), ctx);
       else if (k == "anchor") {  // both anchors at one point
         typeOf<Vec2>().fromJson(&t.anchorMin, f.value(), ctx);
         t.anchorMax = t.anchorMin;
       } else if (k == "stretch") {  // fill the parent (true) with sizeDelta as margins
-        if (!f.value().is_boolean()) ctx.problem("expected true or false");
+        if (!f.value().is_boolean())
+          ctx.problem("expected true or false");
         else if (f.value().get<bool>()) {
           t.anchorMin = {0, 0};
           t.anchorMax = {1, 1};
           t.sizeDelta = {0, 0};
         }
-      } else ctx.problem("unknown transform key '" + k + "'");
+      } else
+        ctx.problem("unknown transform key '" + k + "'");
       if (ctx.failed()) return failAt(pointer + "/transform" + ctx.errors.front());
     }
     return true;
@@ -333,9 +336,7 @@ struct TemplateStore {
   uint64_t owner = 0;  // serial of the engine the templates belong to
 };
 
-TemplateStore& store() {
-  return context().get<TemplateStore>();
-}
+TemplateStore& store() { return context().get<TemplateStore>(); }
 
 }  // namespace
 
@@ -366,7 +367,7 @@ namespace {
 // that needs no engine, so that it can run on another thread ahead of the load.
 struct Expanded {
   Json doc;
-  std::string error;  // empty when the text is good so far
+  std::string error;                             // empty when the text is good so far
   std::vector<std::shared_ptr<Sprite>> sprites;  // read ahead with it: the pictures it names
 };
 
@@ -374,7 +375,9 @@ struct Expanded {
 void namedPictures(const Json& j, std::set<std::string>& out) {
   if (j.is_string()) {
     const auto& v = j.get_ref<const std::string&>();
-    auto endsWith = [&v](std::string_view ext) { return v.size() > ext.size() && v.compare(v.size() - ext.size(), ext.size(), ext) == 0; };
+    auto endsWith = [&v](std::string_view ext) {
+      return v.size() > ext.size() && v.compare(v.size() - ext.size(), ext.size(), ext) == 0;
+    };
     if (endsWith(".svg") || endsWith(".png")) out.insert(v);
   } else if (j.is_structured()) {
     for (const auto& item : j) namedPictures(item, out);
@@ -493,9 +496,9 @@ void prepare(const std::string& sceneName, JobPool* jobs) {
   if (jobs)
     // At the frame's priority: the load that follows waits for it (ahead of the pictures
     // being prepared for the same scene).
-    prepared.handle = jobs->submit([slot = prepared.expanded, sceneName, root = prepared.root] {
-      *slot = readAndExpandWithSprites(sceneName, root);
-    }, {}, JobPool::Priority::Frame);
+    prepared.handle = jobs->submit(
+        [slot = prepared.expanded, sceneName, root = prepared.root] { *slot = readAndExpandWithSprites(sceneName, root); }, {},
+        JobPool::Priority::Frame);
 }
 
 bool load(const std::string& sceneName, Scene& into, std::string& error) {

@@ -24,8 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/scene.h"
 #include "platform/core/json.h"
+#include "platform/core/scene.h"
 #include "platform/core/type_info.h"
 
 namespace eng {

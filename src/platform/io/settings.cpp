@@ -1,7 +1,7 @@
 #include "platform/io/settings.h"
 
-#include "platform/io/reflection.h"
 #include <optional>
+#include "platform/io/reflection.h"
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"

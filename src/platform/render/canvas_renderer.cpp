@@ -44,13 +44,15 @@ PixelRect boundsOf(const Affine2& X, const Rect& r) {
 bool operator==(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool rectEq(const Rect& a, const Rect& b) { return a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax && a.yMax == b.yMax; }
 
-
 // Top edge of a block of text `height` tall inside `r`, by the alignment's row.
 float alignRowTop(int alignment, const Rect& r, float height) {
   switch (alignment / 3) {
-    case 0: return r.yMax;
-    case 1: return (r.yMin + r.yMax) / 2 + height / 2;
-    default: return r.yMin + height;
+    case 0:
+      return r.yMax;
+    case 1:
+      return (r.yMin + r.yMax) / 2 + height / 2;
+    default:
+      return r.yMin + height;
   }
 }
 
@@ -63,9 +65,10 @@ bool finite(const Affine2& P, const Rect& r) {
 }  // namespace
 
 bool CanvasRenderer::Op::same(const Op& o) const {
-  return kind == o.kind && whole == o.whole && sector == o.sector && clip == o.clip && bounds == o.bounds && imageId == o.imageId &&
-         color == o.color && rect == o.rect && x == o.x && y == o.y && P == o.P && rectEq(local, o.local) && rectEq(uv, o.uv) &&
-         sectorShape.startRadians == o.sectorShape.startRadians && sectorShape.sweep == o.sectorShape.sweep;
+  return kind == o.kind && whole == o.whole && sector == o.sector && clip == o.clip && bounds == o.bounds &&
+         imageId == o.imageId && color == o.color && rect == o.rect && x == o.x && y == o.y && P == o.P &&
+         rectEq(local, o.local) && rectEq(uv, o.uv) && sectorShape.startRadians == o.sectorShape.startRadians &&
+         sectorShape.sweep == o.sectorShape.sweep;
 }
 
 size_t CanvasRenderer::TurnedHash::operator()(const TurnedKey& k) const {
@@ -219,8 +222,8 @@ void CanvasRenderer::resolveCommand(const DrawCommand& c) {
         static const std::string kNone;
         float pw = length(P.applyLinear({c.span.x, 0}));
         float ph = c.squareSpan ? pw : length(P.applyLinear({0, c.span.y}));
-        img = textures_.picture(c.picture.path ? *c.picture.path : kNone, c.picture.missing, c.picture.naturalW, c.picture.naturalH, pw,
-                                ph);
+        img = textures_.picture(c.picture.path ? *c.picture.path : kNone, c.picture.missing, c.picture.naturalW,
+                                c.picture.naturalH, pw, ph);
       }
       drawPicture(img, P, c, whole);
       return;
@@ -297,7 +300,8 @@ void CanvasRenderer::quad(const RasterImage* img, const Affine2& P, const Rect& 
   ops_.push_back(op);
 }
 
-void CanvasRenderer::sampled(const RasterImage* img, const Affine2& P, const Rect& r, const Rect& uv, Color color, const Sector* sector) {
+void CanvasRenderer::sampled(const RasterImage* img, const Affine2& P, const Rect& r, const Rect& uv, Color color,
+                             const Sector* sector) {
   if (!img || color.a <= 0 || r.width() <= 0 || r.height() <= 0) return;
   Op op;
   op.kind = Op::Kind::Sample;

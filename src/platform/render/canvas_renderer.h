@@ -66,16 +66,16 @@ class CanvasRenderer {
   struct Op {
     enum class Kind : uint8_t { Fill, Blit, Sample };
     Kind kind = Kind::Fill;
-    bool whole = false;      // drawn whole whenever any of it is damaged
+    bool whole = false;  // drawn whole whenever any of it is damaged
     bool sector = false;
-    PixelRect clip;          // canvas area and the command's clip
-    PixelRect bounds;        // every pixel it may write (inside clip)
+    PixelRect clip;    // canvas area and the command's clip
+    PixelRect bounds;  // every pixel it may write (inside clip)
     const RasterImage* image = nullptr;
     uint64_t imageId = 0;
     Color color;
-    PixelRect rect;          // Fill: the pixels; Blit: the source part
-    int x = 0, y = 0;        // Blit: where the source's top-left lands
-    Affine2 P;               // Sample: local -> pixels
+    PixelRect rect;    // Fill: the pixels; Blit: the source part
+    int x = 0, y = 0;  // Blit: where the source's top-left lands
+    Affine2 P;         // Sample: local -> pixels
     Rect local, uv;
     Sector sectorShape;
     bool same(const Op& o) const;

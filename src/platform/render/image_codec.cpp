@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "platform/core/log.h"
-#include "platform/render/picture_header.h"
 #include "platform/core/warn.h"
+#include "platform/render/picture_header.h"
 
 namespace eng {
 namespace {
@@ -20,7 +20,9 @@ SDL_RWops* vectorWriter(std::vector<uint8_t>& out) {
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &out;
   rw->hidden.unknown.data2 = nullptr;  // write position
-  rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+  rw->size = [](SDL_RWops* ctx) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+  };
   rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
     auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
     auto pos = static_cast<Sint64>(reinterpret_cast<uintptr_t>(ctx->hidden.unknown.data2));
@@ -110,8 +112,8 @@ bool decodeImage(const std::vector<uint8_t>& bytes, RgbImage& out) {
   out.pixels.resize(static_cast<size_t>(rgb->w) * rgb->h * 3);
   SDL_LockSurface(rgb);
   for (int y = 0; y < rgb->h; ++y)
-    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgb->w * 3, static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch,
-                static_cast<size_t>(rgb->w) * 3);
+    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgb->w * 3,
+                static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch, static_cast<size_t>(rgb->w) * 3);
   SDL_UnlockSurface(rgb);
   SDL_FreeSurface(rgb);
   return true;

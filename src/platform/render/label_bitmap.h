@@ -41,10 +41,14 @@ inline std::string labelFontFile(const std::string& family, bool bold) {
 inline const std::string& labelScriptFamily(TextScript script, const std::string& own) {
   static const std::string kArabic = "arabic", kArabicDigits = "arabic-digits", kDevanagari = "devanagari";
   switch (script) {
-    case TextScript::Arabic: return kArabic;
-    case TextScript::ArabicDigits: return kArabicDigits;
-    case TextScript::Devanagari: return kDevanagari;
-    case TextScript::Own: break;
+    case TextScript::Arabic:
+      return kArabic;
+    case TextScript::ArabicDigits:
+      return kArabicDigits;
+    case TextScript::Devanagari:
+      return kDevanagari;
+    case TextScript::Own:
+      break;
   }
   return own;
 }

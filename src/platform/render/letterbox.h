@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/core/math.h"
 #include "platform/core/affine.h"
+#include "platform/core/math.h"
 #include "platform/core/transform.h"
 
 namespace eng {
@@ -16,7 +16,7 @@ struct Letterbox {
   static constexpr float kCanvasWidth = 1080;
   static constexpr float kCanvasHeight = 1920;
 
-  float scale = 1;  // output pixels per canvas point
+  float scale = 1;                 // output pixels per canvas point
   float offsetX = 0, offsetY = 0;  // top-left of the canvas area in output pixels
 
   static Letterbox fit(int outputWidth, int outputHeight) {

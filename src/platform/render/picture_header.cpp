@@ -101,14 +101,16 @@ bool headerSize(SDL_RWops* rw, int& width, int& height) {
   size_t n = SDL_RWread(rw, head, 1, sizeof head);
   if (n >= 24 && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0) return store(be32(head + 16), be32(head + 20), width, height);
   if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return jpegSize(rw, width, height);
-  if (n >= 13 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0)) return gifSize(rw, head, width, height);
+  if (n >= 13 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
+    return gifSize(rw, head, width, height);
   if (n >= 26 && head[0] == 'B' && head[1] == 'M') {
-    if (le32(head + 14) == 12) return store(le16(head + 18), le16(head + 20), width, height);  // the old core header
+    if (le32(head + 14) == 12) return store(le16(head + 18), le16(head + 20), width, height);   // the old core header
     auto w = static_cast<int32_t>(le32(head + 18)), h = static_cast<int32_t>(le32(head + 22));  // negative: top-down rows
     return store(w < 0 ? 0 - static_cast<int64_t>(w) : w, h < 0 ? 0 - static_cast<int64_t>(h) : h, width, height);
   }
   if (n >= 12 && std::memcmp(head, "qoif", 4) == 0) return store(be32(head + 4), be32(head + 8), width, height);
-  if (n >= 16 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WEBP", 4) == 0) return webpSize(head, n, width, height);
+  if (n >= 16 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WEBP", 4) == 0)
+    return webpSize(head, n, width, height);
   return false;
 }
 

@@ -58,7 +58,9 @@ inline uint32_t tinted(uint32_t s, const Tint& t) {
 }
 
 // The same when every channel is scaled by one factor (a fade).
-inline uint32_t faded(uint32_t s, uint32_t f) { return mul255Pair(s & 0xFF00FFu, f) | (mul255Pair((s >> 8) & 0xFF00FFu, f) << 8); }
+inline uint32_t faded(uint32_t s, uint32_t f) {
+  return mul255Pair(s & 0xFF00FFu, f) | (mul255Pair((s >> 8) & 0xFF00FFu, f) << 8);
+}
 
 Tint tintOf(Color c) {
   Tint t;
@@ -142,7 +144,8 @@ inline void store4(uint32_t* dst, __m128i s, const TintLanes& tint16) {
   if (!opaque && allZero(alpha)) return;  // four clear pixels
 #else
   // Both tests from the two 64-bit halves, read once.
-  const auto lo = static_cast<uint64_t>(_mm_cvtsi128_si64(alpha)), hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(alpha, alpha)));
+  const auto lo = static_cast<uint64_t>(_mm_cvtsi128_si64(alpha)),
+             hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(alpha, alpha)));
   if ((lo | hi) == 0) return;  // four clear pixels
   const bool opaque = Mode == 0 && (lo & hi) == 0xFF000000FF000000u;
 #endif
@@ -195,7 +198,8 @@ inline uint32_t sample(const RasterImage& img, int32_t fx, int32_t fy) {
   int x0 = fx >> 16, y0 = fy >> 16;
   uint32_t wx = (static_cast<uint32_t>(fx) >> 8) & 0xFF, wy = (static_cast<uint32_t>(fy) >> 8) & 0xFF;
   int x1 = x0 + 1, y1 = y0 + 1;
-  if (static_cast<unsigned>(x0) >= static_cast<unsigned>(img.width - 1) || static_cast<unsigned>(y0) >= static_cast<unsigned>(img.height - 1)) {
+  if (static_cast<unsigned>(x0) >= static_cast<unsigned>(img.width - 1) ||
+      static_cast<unsigned>(y0) >= static_cast<unsigned>(img.height - 1)) {
     x0 = std::clamp(x0, 0, img.width - 1);
     x1 = std::clamp(x1, 0, img.width - 1);
     y0 = std::clamp(y0, 0, img.height - 1);
@@ -223,8 +227,8 @@ inline uint32_t sample(const RasterImage& img, int32_t fx, int32_t fy) {
 // The weights of pixels 0 and 1 (low, high half) and of 2 and 3, for the column mix.
 [[gnu::always_inline]] inline void weightPairs(__m128i f, __m128i& w01, __m128i& w23) {
   __m128i w = _mm_and_si128(_mm_srli_epi32(f, 8), _mm_set1_epi32(0xFF));
-  w = _mm_packs_epi32(w, w);  // w0 w1 w2 w3 w0 w1 w2 w3
-  w = _mm_unpacklo_epi16(w, w);  // w0 w0 w1 w1 w2 w2 w3 w3
+  w = _mm_packs_epi32(w, w);       // w0 w1 w2 w3 w0 w1 w2 w3
+  w = _mm_unpacklo_epi16(w, w);    // w0 w0 w1 w1 w2 w2 w3 w3
   w01 = _mm_unpacklo_epi32(w, w);  // w0 x4, w1 x4
   w23 = _mm_unpackhi_epi32(w, w);  // w2 x4, w3 x4
 }
@@ -341,7 +345,9 @@ void pixelsWithin(int64_t x0, int64_t du, int64_t lo, int64_t hi, int n, int& be
   // The first pixels at or past lo and hi, estimated low (truncated, less one: std::ceil is a
   // library call without SSE4.1), then stepped up to the exact ones.
   const double step = 1.0 / static_cast<double>(du);
-  auto estimate = [&](int64_t x) { return std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(x - x0) * step) - 1, 0, n); };
+  auto estimate = [&](int64_t x) {
+    return std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(x - x0) * step) - 1, 0, n);
+  };
   int64_t b = estimate(lo);
   while (b < n && !inside(b)) ++b;
   int64_t e = std::max(estimate(hi), b);
@@ -408,7 +414,8 @@ bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_
   // which wrap exactly as the positions' fractions do.
   auto frac = [&](int k) { return static_cast<short>(fx0 + du * k); };
   __m128i f01 = _mm_setr_epi16(frac(i), frac(i), frac(i), frac(i), frac(i + 1), frac(i + 1), frac(i + 1), frac(i + 1));
-  __m128i f23 = _mm_setr_epi16(frac(i + 2), frac(i + 2), frac(i + 2), frac(i + 2), frac(i + 3), frac(i + 3), frac(i + 3), frac(i + 3));
+  __m128i f23 =
+      _mm_setr_epi16(frac(i + 2), frac(i + 2), frac(i + 2), frac(i + 2), frac(i + 3), frac(i + 3), frac(i + 3), frac(i + 3));
   const __m128i step4 = _mm_set1_epi16(static_cast<short>(4 * du));
   for (uint32_t p = rel + step * static_cast<uint32_t>(i); i + 4 <= end;
        i += 4, p += 4 * step, f01 = _mm_add_epi16(f01, step4), f23 = _mm_add_epi16(f23, step4)) {
@@ -419,7 +426,8 @@ bool uprightRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_
     // The last one to three pixels as a group of four, the missing ones repeating the last.
     const int rest = end - i;
     auto k = [&](int j) { return std::min(i + j, end - 1); };
-    __m128i c0 = taps(rel + step * k(0)), c1 = taps(rel + step * k(1)), c2 = taps(rel + step * k(2)), c3 = taps(rel + step * k(3));
+    __m128i c0 = taps(rel + step * k(0)), c1 = taps(rel + step * k(1)), c2 = taps(rel + step * k(2)),
+            c3 = taps(rel + step * k(3));
     if (!allZero(_mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3)))) {
       __m128i w01, w23;
       weightPairs(_mm_setr_epi32(fx0 + du * k(0), fx0 + du * k(1), fx0 + du * k(2), fx0 + du * k(3)), w01, w23);
@@ -471,8 +479,10 @@ void sampleRow(uint32_t* dst, int n, const RasterImage& img, int32_t fu, int32_t
       for (; i + 4 <= end; i += 4, fx = _mm_add_epi32(fx, step4x)) {
         int a = x >> 16, b = (x + du) >> 16, c = (x + 2 * du) >> 16, d = (x + 3 * du) >> 16;
         x += 4 * du;
-        __m128i top01 = _mm_unpacklo_epi64(load2(r0 + a), load2(r0 + b)), top23 = _mm_unpacklo_epi64(load2(r0 + c), load2(r0 + d));
-        __m128i bot01 = _mm_unpacklo_epi64(load2(r1 + a), load2(r1 + b)), bot23 = _mm_unpacklo_epi64(load2(r1 + c), load2(r1 + d));
+        __m128i top01 = _mm_unpacklo_epi64(load2(r0 + a), load2(r0 + b)),
+                top23 = _mm_unpacklo_epi64(load2(r0 + c), load2(r0 + d));
+        __m128i bot01 = _mm_unpacklo_epi64(load2(r1 + a), load2(r1 + b)),
+                bot23 = _mm_unpacklo_epi64(load2(r1 + c), load2(r1 + d));
         __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bot01, bot23));
         if (allZero(any)) continue;  // clear margins
         __m128i w01, w23;
@@ -721,7 +731,8 @@ struct QuadScan {
   bool ok = false;
 
   QuadScan(const RasterImage& img, const Affine2& P, const Rect& local, const Rect& uv) {
-    if (img.width <= 0 || img.height <= 0 || local.width() <= 0 || local.height() <= 0 || uv.width() <= 0 || uv.height() <= 0) return;
+    if (img.width <= 0 || img.height <= 0 || local.width() <= 0 || local.height() <= 0 || uv.width() <= 0 || uv.height() <= 0)
+      return;
     float tw = static_cast<float>(img.width), th = static_cast<float>(img.height);
     float su = uv.width() * tw / local.width(), sv = uv.height() * th / local.height();
     Affine2 localToTexel{su, 0, 0, -sv, uv.xMin * tw - local.xMin * su, uv.yMin * th + local.yMax * sv};
@@ -799,7 +810,11 @@ void FrameBuffer::drawImage(const RasterImage& img, const Affine2& P, const Rect
   Affine2 toSquare;
   float sx = 0, sy = 0;
   if (sector) {
-    Affine2 localToSquare{2 / local.width(), 0, 0, 2 / local.height(), -(local.xMin + local.xMax) / local.width(),
+    Affine2 localToSquare{2 / local.width(),
+                          0,
+                          0,
+                          2 / local.height(),
+                          -(local.xMin + local.xMax) / local.width(),
                           -(local.yMin + local.yMax) / local.height()};
     toSquare = localToSquare * P.inverse();
     sx = std::cos(sector->startRadians);
@@ -918,7 +933,7 @@ void FrameBuffer::toRgb(RgbImage& out) const {
   out.height = height_;
   out.pixels.resize(static_cast<size_t>(width_) * height_ * 3);
   uint8_t* o = out.pixels.data();
-  for (const uint32_t* p = data_, *end = data_ + static_cast<size_t>(width_) * height_; p != end; ++p) {
+  for (const uint32_t *p = data_, *end = data_ + static_cast<size_t>(width_) * height_; p != end; ++p) {
     *o++ = static_cast<uint8_t>(*p >> 16);
     *o++ = static_cast<uint8_t>(*p >> 8);
     *o++ = static_cast<uint8_t>(*p);

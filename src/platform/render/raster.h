@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/affine.h"
 #include "platform/core/backend.h"
 #include "platform/core/math.h"
-#include "platform/core/affine.h"
 #include "platform/core/transform.h"
 
 namespace eng {
@@ -59,15 +59,15 @@ struct Sector {
 // against other rasterisers). The picture pointer is only valid while its cache keeps it.
 struct RasterCall {
   enum Kind { Clear, Fill, Image, Blit } kind = Clear;
-  PixelRect clip;             // the frame's clip at the call
-  Color color;                // fill colour or tint
-  PixelRect rect;             // Clear/Fill: pixels; Image: the quad's pixel bounds; Blit: source part
+  PixelRect clip;  // the frame's clip at the call
+  Color color;     // fill colour or tint
+  PixelRect rect;  // Clear/Fill: pixels; Image: the quad's pixel bounds; Blit: source part
   const RasterImage* image = nullptr;
-  Affine2 toPixels;           // Image: local -> pixels; Blit: translation to the top-left
-  Rect local, uv;             // Image only
-  bool sector = false;        // Image drawn as a radial sector
-  Affine2 toTexel;            // Image: pixel -> texel of the picture
-  bool unit = false;          // Image at its own size, upright (copied)
+  Affine2 toPixels;     // Image: local -> pixels; Blit: translation to the top-left
+  Rect local, uv;       // Image only
+  bool sector = false;  // Image drawn as a radial sector
+  Affine2 toTexel;      // Image: pixel -> texel of the picture
+  bool unit = false;    // Image at its own size, upright (copied)
 };
 
 class FrameBuffer {

@@ -15,9 +15,9 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/sha256.h"
-#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -154,7 +154,8 @@ bool earlierTemporary(const std::string& name) {
   size_t dash = name.find('-', at + 4);
   if (dash == std::string::npos || dash == at + 4 || dash + 1 == name.size()) return false;
   auto digits = [&](size_t from, size_t to) {
-    return std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(to), [](char c) { return c >= '0' && c <= '9'; });
+    return std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(to),
+                       [](char c) { return c >= '0' && c <= '9'; });
   };
   return digits(at + 4, dash) && digits(dash + 1, name.size());
 }
@@ -287,7 +288,8 @@ void RasterStore::trim() const {
     auto scan = [&](const std::string& sub, std::string_view ending) {
       std::error_code ec;
       const std::filesystem::path dir = sub.empty() ? folder_ : folder_ / sub;
-      for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+      for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+           it.increment(ec)) {
         const std::string name = it->path().filename().string();
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
@@ -415,7 +417,9 @@ std::optional<RasterImage> RasterStore::load(const std::string& key, int width, 
   const size_t pixels = static_cast<size_t>(width) * height;
   // The pixels as they are, or packed into fewer bytes than that.
   const auto expected = static_cast<off_t>(sizeof(Header) + pixels * 4);
-  auto sane = [&](const struct stat& s) { return S_ISREG(s.st_mode) && s.st_size > static_cast<off_t>(sizeof(Header)) && s.st_size <= expected; };
+  auto sane = [&](const struct stat& s) {
+    return S_ISREG(s.st_mode) && s.st_size > static_cast<off_t>(sizeof(Header)) && s.st_size <= expected;
+  };
   // Looked at before it is opened (a FIFO is never opened) and again once open.
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return std::nullopt;
@@ -448,8 +452,10 @@ std::optional<RasterImage> RasterStore::load(const std::string& key, int width, 
     if (read && ::read(fd, &extra, 1) == 0 && checksum(img.pixels) == h.checksum) out = std::move(img);
   }
   ::close(fd);
-  if (out) touch(rel);
-  else drop(file);
+  if (out)
+    touch(rel);
+  else
+    drop(file);
   return out;
 }
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/audio/audio_output.h"
-#include "platform/core/log.h"
 #include "platform/core/draw_commands.h"
+#include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/render/canvas_renderer.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/web_text_input.h"
-#include "platform/core/warn.h"
 
 namespace eng {
 
@@ -29,10 +29,18 @@ bool keyToInput(int key, int modifiers, bool repeat, bool typing, Input& in) {
     case SDLK_TAB:
       in.navKeys.push_back((modifiers & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next);
       return true;
-    case SDLK_UP: in.navKeys.push_back(NavKey::Up); return true;
-    case SDLK_DOWN: in.navKeys.push_back(NavKey::Down); return true;
-    case SDLK_LEFT: in.navKeys.push_back(NavKey::Left); return true;
-    case SDLK_RIGHT: in.navKeys.push_back(NavKey::Right); return true;
+    case SDLK_UP:
+      in.navKeys.push_back(NavKey::Up);
+      return true;
+    case SDLK_DOWN:
+      in.navKeys.push_back(NavKey::Down);
+      return true;
+    case SDLK_LEFT:
+      in.navKeys.push_back(NavKey::Left);
+      return true;
+    case SDLK_RIGHT:
+      in.navKeys.push_back(NavKey::Right);
+      return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       if (!repeat) in.navKeys.push_back(NavKey::Press);
@@ -42,21 +50,39 @@ bool keyToInput(int key, int modifiers, bool repeat, bool typing, Input& in) {
       if (typing) return false;
       if (!repeat) in.navKeys.push_back(NavKey::Press);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 bool controllerButtonToInput(int button, Input& in) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: in.navKeys.push_back(NavKey::Up); return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: in.navKeys.push_back(NavKey::Down); return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: in.navKeys.push_back(NavKey::Left); return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: in.navKeys.push_back(NavKey::Right); return true;
-    case SDL_CONTROLLER_BUTTON_A: in.navKeys.push_back(NavKey::Press); return true;
-    case SDL_CONTROLLER_BUTTON_B: in.back = true; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: in.navKeys.push_back(NavKey::Previous); return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: in.navKeys.push_back(NavKey::Next); return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      in.navKeys.push_back(NavKey::Up);
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      in.navKeys.push_back(NavKey::Down);
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      in.navKeys.push_back(NavKey::Left);
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      in.navKeys.push_back(NavKey::Right);
+      return true;
+    case SDL_CONTROLLER_BUTTON_A:
+      in.navKeys.push_back(NavKey::Press);
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+      in.back = true;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      in.navKeys.push_back(NavKey::Previous);
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      in.navKeys.push_back(NavKey::Next);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -209,7 +235,8 @@ class SdlBackend final : public Backend {
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_BACKSPACE) in.backspace = true;
           if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) in.back = true;
-          keyToInput(static_cast<int>(e.key.keysym.sym), e.key.keysym.mod, e.key.repeat != 0, SDL_IsTextInputActive() == SDL_TRUE, in);
+          keyToInput(static_cast<int>(e.key.keysym.sym), e.key.keysym.mod, e.key.repeat != 0, SDL_IsTextInputActive() == SDL_TRUE,
+                     in);
           break;
         case SDL_CONTROLLERDEVICEADDED:
           openController(e.cdevice.which);
@@ -315,7 +342,8 @@ class SdlBackend final : public Backend {
       texture_ = nullptr;
     }
     if (!texture_) {
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width(), frame_.height());
+      texture_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width(), frame_.height());
       textureW_ = frame_.width();
       textureH_ = frame_.height();
       if (!texture_) {
@@ -484,8 +512,8 @@ class SdlBackend final : public Backend {
     if (!intoSurface_ && (!frameSurface_ || frameSurface_->pixels != frame_.data() || frameSurface_->w != frame_.width() ||
                           frameSurface_->h != frame_.height())) {
       if (frameSurface_) SDL_FreeSurface(frameSurface_);
-      frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_.data()), frame_.width(), frame_.height(), 32,
-                                                         frame_.width() * 4, SDL_PIXELFORMAT_RGB888);
+      frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_.data()), frame_.width(), frame_.height(),
+                                                         32, frame_.width() * 4, SDL_PIXELFORMAT_RGB888);
       if (!frameSurface_) {
         ENG_WARN("window", std::string("cannot show the frame: ") + SDL_GetError());
         return;
@@ -621,7 +649,7 @@ class SdlBackend final : public Backend {
   SceneManager* pending_ = nullptr;  // scenes to draw before the next read
   bool controllersStarted_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
-  SceneManager* held_ = nullptr;     // scenes whose last frame was held back (drawn before a read)
+  SceneManager* held_ = nullptr;  // scenes whose last frame was held back (drawn before a read)
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // window only: shows the frame
@@ -640,7 +668,7 @@ class SdlBackend final : public Backend {
   AudioOutput audio_;
   std::string rendererName_ = "software";
   bool drawn_ = false;
-  bool shown_ = false;  // the window is shown with its first frame
+  bool shown_ = false;       // the window is shown with its first frame
   bool soundTried_ = false;  // the sound device is opened after the first frame
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

@@ -23,11 +23,11 @@ struct NamedColor {
   unsigned rgb;
 };
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x0000ff},   {"brown", 0xa52a2a}, {"cyan", 0x00ffff},
-    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},  {"grey", 0x808080},  {"lightblue", 0xadd8e6},
-    {"lime", 0x00ff00},   {"magenta", 0xff00ff},   {"maroon", 0x800000}, {"navy", 0x000080},  {"olive", 0x808000},
-    {"orange", 0xffa500}, {"purple", 0x800080},    {"red", 0xff0000},    {"silver", 0xc0c0c0}, {"teal", 0x008080},
-    {"white", 0xffffff},  {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},     {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},  {"grey", 0x808080},   {"lightblue", 0xadd8e6},
+    {"lime", 0x00ff00},     {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},
+    {"orange", 0xffa500},   {"purple", 0x800080},  {"red", 0xff0000},    {"silver", 0xc0c0c0}, {"teal", 0x008080},
+    {"white", 0xffffff},    {"yellow", 0xffff00},
 }};
 
 }  // namespace
@@ -267,12 +267,15 @@ std::vector<TextRun> splitScripts(const std::vector<TextRun>& runs, bool rightTo
     TextScript s = TextScript::Own;
     if (before && after) {
       bool sameWay = readsRightToLeft(before->script) == readsRightToLeft(after->script);
-      if (sameWay) s = before->script;
-      else s = readsRightToLeft(before->script) == rightToLeft ? before->script : after->script;
+      if (sameWay)
+        s = before->script;
+      else
+        s = readsRightToLeft(before->script) == rightToLeft ? before->script : after->script;
     } else if (before || after) {
       s = (before ? before : after)->script;
     }
-    for (size_t k = i; k < j; ++k) points[k].script = s != TextScript::Own && draws && !draws(s, points[k].cp) ? TextScript::Own : s;
+    for (size_t k = i; k < j; ++k)
+      points[k].script = s != TextScript::Own && draws && !draws(s, points[k].cp) ? TextScript::Own : s;
     i = j;
   }
   std::vector<TextRun> out;
@@ -348,8 +351,8 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& styled, float maxWi
   // Lines as lists of fragments first; pieces are merged and measured at the end.
   struct Building {
     std::vector<Fragment> fragments;
-    float width = 0;          // up to the last word
-    float pendingSpace = 0;   // spaces after the last word
+    float width = 0;         // up to the last word
+    float pendingSpace = 0;  // spaces after the last word
     std::vector<Fragment> spaces;
   };
   std::vector<Building> built(1);

@@ -9,11 +9,11 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/atomic_file.h"
 #include "platform/render/sdl/ttf_fonts.h"
 #include "platform/render/texture_cache.h"
-#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -33,11 +33,16 @@ std::string hexColor(const Color& c) {
 std::string escaped(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }
@@ -105,15 +110,15 @@ bool TextRenderer::sizesOf(const LabelRun& text, float rectW, float rectH, float
 
 std::string TextRenderer::keyOf(const LabelRun& text, const std::string& content, const std::string& family, const Sizes& z) {
   return "text|" + family + "|" + std::to_string(z.pixels) + "|" + std::to_string(z.wrapPx) + "|" +
-         (text.bestFit ? std::to_string(z.rectHPx) : "-") + "|" + std::to_string(text.alignment) + "|" + hexColor(text.color) + "|" +
-         (text.outline ? "o" : "-") + (text.richText ? "r" : "-") + (text.bold ? "b" : "-") + "|" + content;
+         (text.bestFit ? std::to_string(z.rectHPx) : "-") + "|" + std::to_string(text.alignment) + "|" + hexColor(text.color) +
+         "|" + (text.outline ? "o" : "-") + (text.richText ? "r" : "-") + (text.bold ? "b" : "-") + "|" + content;
 }
 
 bool TextRenderer::KeyMemo::matches(const LabelRun& run, const std::string& content, const std::string& family, float w, float h,
                                     float s) const {
-  return fontSize == run.fontSize && alignment == run.alignment && color == run.color && richText == run.richText && bold == run.bold &&
-         bestFit == run.bestFit && outline == run.outline && rectW == w && rectH == h && pixelScale == s && text == content &&
-         font == family;
+  return fontSize == run.fontSize && alignment == run.alignment && color == run.color && richText == run.richText &&
+         bold == run.bold && bestFit == run.bestFit && outline == run.outline && rectW == w && rectH == h && pixelScale == s &&
+         text == content && font == family;
 }
 
 TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float rectH, float pixelScale) {
@@ -125,8 +130,9 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
   followScene();
   // Drawn before from the same inputs: the picture is found by its remembered key.
   size_t memoHash = std::hash<std::string_view>()(content) ^ (std::hash<std::string_view>()(family) * 31) ^
-                    (std::hash<float>()(rectW) * 131) ^ (std::hash<float>()(rectH) * 1031) ^ (std::hash<float>()(pixelScale) * 10007) ^
-                    (static_cast<size_t>(text.fontSize) * 100003) ^ (std::hash<float>()(text.color.r + 2 * text.color.g + 4 * text.color.b) * 7);
+                    (std::hash<float>()(rectW) * 131) ^ (std::hash<float>()(rectH) * 1031) ^
+                    (std::hash<float>()(pixelScale) * 10007) ^ (static_cast<size_t>(text.fontSize) * 100003) ^
+                    (std::hash<float>()(text.color.r + 2 * text.color.g + 4 * text.color.b) * 7);
   auto listed = [&](KeyMemo& m) {
     if (m.listed == sceneNo_ || scene_.empty()) return;
     m.listed = sceneNo_;
@@ -149,8 +155,9 @@ TextRenderer::Block TextRenderer::label(const LabelRun& text, float rectW, float
   if (!sizesOf(text, rectW, rectH, pixelScale, z)) return block;
   std::string key = keyOf(text, content, family, z);
   if (keys_.size() > 4096) keys_.clear();
-  KeyMemo& memo = keys_[memoHash] = KeyMemo{content, family, text.fontSize, text.alignment, text.color, text.richText, text.bold,
-                                            text.bestFit, text.outline, rectW, rectH, pixelScale, key, 0};
+  KeyMemo& memo = keys_[memoHash] =
+      KeyMemo{content,      family,       text.fontSize, text.alignment, text.color, text.richText, text.bold,
+              text.bestFit, text.outline, rectW,         rectH,          pixelScale, key,           0};
   listed(memo);
   // A label drawn before with the same key is served from the cache, without parsing it again.
   if (const RasterImage* cached = cache_.find(key)) {
@@ -187,8 +194,8 @@ std::string TextRenderer::lineOf(const Request& r) {
   char nums[256];
   const LabelRun& t = r.run;
   int flags = (t.richText ? 1 : 0) | (t.bold ? 2 : 0) | (t.bestFit ? 4 : 0) | (t.outline ? 8 : 0);
-  std::snprintf(nums, sizeof nums, "%d %d %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g", t.fontSize, t.alignment, flags, t.color.r, t.color.g,
-                t.color.b, t.color.a, r.rectW, r.rectH, r.pixelScale);
+  std::snprintf(nums, sizeof nums, "%d %d %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g", t.fontSize, t.alignment, flags, t.color.r,
+                t.color.g, t.color.b, t.color.a, r.rectW, r.rectH, r.pixelScale);
   std::string age = r.unused > 0 ? " " + std::to_string(r.unused) : "";
   return std::string(nums) + age + "\t" + escaped(r.family) + "\t" + escaped(r.text);
 }
@@ -200,7 +207,8 @@ bool TextRenderer::parseLine(const std::string& line, Request& r) {
   std::istringstream nums(line.substr(0, tab1));
   int flags = 0;
   LabelRun& t = r.run;
-  if (!(nums >> t.fontSize >> t.alignment >> flags >> t.color.r >> t.color.g >> t.color.b >> t.color.a >> r.rectW >> r.rectH >> r.pixelScale))
+  if (!(nums >> t.fontSize >> t.alignment >> flags >> t.color.r >> t.color.g >> t.color.b >> t.color.a >> r.rectW >> r.rectH >>
+        r.pixelScale))
     return false;
   r.unused = 0;
   if (!(nums >> r.unused)) r.unused = 0;  // lines without an age were drawn in the last visit

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/assets.h"
-#include "platform/render/picture_header.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/settings.h"
+#include "platform/render/picture_header.h"
 #include "platform/render/sdl/sdl_surface.h"
 #include "platform/render/svg_raster.h"
-#include "platform/core/warn.h"
 
 namespace eng {
 namespace {
@@ -87,8 +87,10 @@ bool decode(const std::string& path, RasterImage& img) {
   if (!rw) return false;
   SDL_Surface* surface = nullptr;
   std::string refusal = pictureDecodeRefusal(rw);  // before any pixel is decoded
-  if (!refusal.empty()) SDL_SetError("%s", refusal.c_str());
-  else surface = IMG_Load_RW(rw, 0);
+  if (!refusal.empty())
+    SDL_SetError("%s", refusal.c_str());
+  else
+    surface = IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   bool ok = surface && surfaceToImage(surface, img);
   if (surface) SDL_FreeSurface(surface);
@@ -215,8 +217,10 @@ void TextureCache::queue(Job job, bool urgent) {
       jobs_.push_front(std::move(queued));
     } else {
       job.urgent = urgent;
-      if (urgent) jobs_.push_front(std::move(job));
-      else jobs_.push_back(std::move(job));
+      if (urgent)
+        jobs_.push_front(std::move(job));
+      else
+        jobs_.push_back(std::move(job));
     }
   }
   // Every queued job has a turn of its own (a job made urgent gets one at the frame's priority).
@@ -328,8 +332,10 @@ void TextureCache::pausePreparing(bool paused) {
 void TextureCache::finishPreparing() {
   std::unique_lock lock(mutex_);
   while (!jobs_.empty() || busy_ > 0) {
-    if (!jobs_.empty() && !paused_) runNext(lock);  // this thread helps
-    else done_.wait(lock);
+    if (!jobs_.empty() && !paused_)
+      runNext(lock);  // this thread helps
+    else
+      done_.wait(lock);
   }
 }
 
@@ -338,7 +344,8 @@ void TextureCache::finishPreparing() {
 // =============================================================================================
 
 void TextureCache::prepare(const std::string& path, int width, int height, bool keep) {
-  if (!store_ || !endsWithSvg(path) || failed_.count(path) || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+  if (!store_ || !endsWithSvg(path) || failed_.count(path) || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    return;
   std::string key = exactKey(path, width, height);
   if (entries_.count(key)) return;
   Job job{path, key, width, height, nullptr};
@@ -421,8 +428,10 @@ void TextureCache::settle(const std::string& key, bool now) {
     std::lock_guard lock(mutex_);
     if (!onDisk_.insert(key).second) return;
   }
-  if (now) store_->save(content, *entry->second.image);
-  else queue({s.path, content, s.width, s.height, std::make_shared<RasterImage>(*entry->second.image)});  // written by a worker
+  if (now)
+    store_->save(content, *entry->second.image);
+  else
+    queue({s.path, content, s.width, s.height, std::make_shared<RasterImage>(*entry->second.image)});  // written by a worker
 }
 
 void TextureCache::settleCurrent(bool now) {
@@ -458,7 +467,8 @@ const RasterImage* TextureCache::standIn(const std::string& path, int width) {
   Entry* best = nullptr;
   std::string prefix = path + "|";
   for (auto& [key, e] : entries_)
-    if (key.compare(0, prefix.size(), prefix) == 0 && (!best || std::abs(e.image->width - width) < std::abs(best->image->width - width)))
+    if (key.compare(0, prefix.size(), prefix) == 0 &&
+        (!best || std::abs(e.image->width - width) < std::abs(best->image->width - width)))
       best = &e;
   if (!best) return nullptr;
   best->lastUsed = frame_;  // in use this frame: neither evicted nor dropped before it is drawn

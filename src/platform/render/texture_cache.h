@@ -17,14 +17,12 @@
 // of the output's size (a window being resized), only a size drawn in kSettleFrames frames,
 // or still drawn when its scene is left or the game ends. So the sizes a window passes
 // through while it is resized stay in memory only. Outside a resize the steps of an
-// animated size are kept as they are made: a few per octave of scale, the same every time: `prepareScene` queues every picture the scene drew
-// last time (read back from disk, or rasterised and written), so that by the time the scene
-// shows they are in memory. A picture asked for while its preparation is still running is
-// drawn from another ready size of it when stand-ins are allowed (a window: no stall), and
-// waited for otherwise (off-screen frames stay the same from run to run). With stand-ins, a
-// new size of a picture drawn before is likewise made by a worker while the old one is
-// drawn, and an animated size with no other size ready is left out until it is made; only
-// a picture's first still size is made on the frame that needs it.
+// animated size are kept as they are made: a few per octave of scale, the same every time: `prepareScene` queues every picture
+// the scene drew last time (read back from disk, or rasterised and written), so that by the time the scene shows they are in
+// memory. A picture asked for while its preparation is still running is drawn from another ready size of it when stand-ins are
+// allowed (a window: no stall), and waited for otherwise (off-screen frames stay the same from run to run). With stand-ins, a new
+// size of a picture drawn before is likewise made by a worker while the old one is drawn, and an animated size with no other size
+// ready is left out until it is made; only a picture's first still size is made on the frame that needs it.
 #pragma once
 
 #include <atomic>
@@ -223,7 +221,7 @@ class TextureCache {
   };
   unsigned long settlingNo_ = 0;
   int outW_ = 0, outH_ = 0;
-  unsigned long outputChanged_ = 0;  // the frame the output last changed size
+  unsigned long outputChanged_ = 0;                     // the frame the output last changed size
   std::unordered_map<std::string, Settling> settling_;  // exact sizes drawn, not listed yet
   JobPool* pool_ = nullptr;
   std::unique_ptr<JobPool> ownPool_;  // made without the engine's (tests, tools)

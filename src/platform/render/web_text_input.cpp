@@ -8,7 +8,7 @@
 namespace {
 
 EM_JS(void, dressupTextFocus, (int on, const char* current), {
-  if (Module.dressupTextFocus) Module.dressupTextFocus(on !== 0, UTF8ToString(current));
+  if (Module.dressupTextFocus) Module.dressupTextFocus(on != = 0, UTF8ToString(current));
 });
 
 // The next chunk of typing: text up to and including the first backspace ("\b").

@@ -33,8 +33,8 @@ enum class WaitKind { None, Seconds, Realtime, NextFrame, EndOfFrame, Until };
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double until = 0;         // target scaled or real time
-  int64_t sinceFrame = 0;   // frame in which the wait began
+  double until = 0;        // target scaled or real time
+  int64_t sinceFrame = 0;  // frame in which the wait began
   std::function<bool()> predicate;
 };
 
@@ -46,8 +46,8 @@ class [[nodiscard]] Routine {
   struct promise_type {
     WaitState wait;
     std::exception_ptr error;
-    Handle child{};   // the sub-sequence this one awaits, if any
-    Handle parent{};  // the sequence awaiting this one, if any
+    Handle child{};        // the sub-sequence this one awaits, if any
+    Handle parent{};       // the sequence awaiting this one, if any
     bool started = false;  // resumed at least once
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -105,11 +105,9 @@ void Scheduler::collect() {
       e->handle.destroy();
       e->handle = {};
     }
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const std::unique_ptr<Entry>& e) { return !e->handle; }),
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return !e->handle; }),
                  entries_.end());
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }),
-               calls_.end());
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }), calls_.end());
 }
 
 void Scheduler::stopAll(const Component& owner) {
@@ -194,12 +192,23 @@ void Scheduler::tick() {
     const WaitState& w = innermost(e.handle).promise().wait;
     bool ready = false;
     switch (w.kind) {
-      case WaitKind::Seconds: ready = frame > w.sinceFrame && now + kTimeEpsilon >= w.until; break;
-      case WaitKind::Realtime: ready = frame > w.sinceFrame && real + kTimeEpsilon >= w.until; break;
-      case WaitKind::NextFrame: ready = frame > w.sinceFrame; break;
-      case WaitKind::Until: ready = frame > w.sinceFrame && w.predicate && w.predicate(); break;
-      case WaitKind::None: ready = true; break;
-      case WaitKind::EndOfFrame: break;
+      case WaitKind::Seconds:
+        ready = frame > w.sinceFrame && now + kTimeEpsilon >= w.until;
+        break;
+      case WaitKind::Realtime:
+        ready = frame > w.sinceFrame && real + kTimeEpsilon >= w.until;
+        break;
+      case WaitKind::NextFrame:
+        ready = frame > w.sinceFrame;
+        break;
+      case WaitKind::Until:
+        ready = frame > w.sinceFrame && w.predicate && w.predicate();
+        break;
+      case WaitKind::None:
+        ready = true;
+        break;
+      case WaitKind::EndOfFrame:
+        break;
     }
     if (ready) resume(e);
   }
@@ -255,7 +264,7 @@ void Scheduler::clear() {
 RoutineHandle Component::startRoutine(Routine routine) {
   if (!owner_ || !owner_->activeInHierarchy() || destroying_) {
     ENG_WARN(this, typeName() + ": a timed sequence cannot start while the object '" +
-                 (owner_ ? owner_->name : std::string("?")) + "' is inactive");
+                       (owner_ ? owner_->name : std::string("?")) + "' is inactive");
     return {};
   }
   return RoutineHandle(runtime::scheduler().start(*this, std::move(routine)));
@@ -263,9 +272,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
 
 void Component::stopAllRoutines() { runtime::scheduler().stopAll(*this); }
 
-void Component::invoke(const std::string& method, float delay) {
-  runtime::scheduler().invoke(*this, method, delay);
-}
+void Component::invoke(const std::string& method, float delay) { runtime::scheduler().invoke(*this, method, delay); }
 
 void Component::invokeRepeating(const std::string& method, float delay, float rate) {
   runtime::scheduler().invoke(*this, method, delay, rate < 0 ? 0 : rate);
@@ -273,9 +280,7 @@ void Component::invokeRepeating(const std::string& method, float delay, float ra
 
 void Component::cancelInvoke(const std::string& method) { runtime::scheduler().cancelInvoke(*this, method); }
 
-bool Component::isInvoking(const std::string& method) const {
-  return runtime::scheduler().isInvoking(*this, method);
-}
+bool Component::isInvoking(const std::string& method) const { return runtime::scheduler().isInvoking(*this, method); }
 
 bool RoutineHandle::running() const { return id_ != 0 && runtime::exists() && runtime::scheduler().running(id_); }
 

@@ -8,11 +8,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/paths.h"
 #include "platform/io/settings.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/privacy.h"
-#include "platform/core/warn.h"
 
 namespace eng::analytics {
 
@@ -43,7 +43,8 @@ bool appendLine(const std::filesystem::path& file, const std::string& text) {
   while (ok && left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
+    if (n <= 0)
+      ok = false;
     else {
       p += n;
       left -= static_cast<size_t>(n);

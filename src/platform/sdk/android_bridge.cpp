@@ -11,15 +11,11 @@ class DesktopBridge final : public Bridge {
   int getStaticInt(const std::string& className, const std::string&) override { refuse(className); }
   Object construct(const std::string& className, const std::vector<Arg>&) override { refuse(className); }
   Object call(const Object&, const std::string& method, const std::vector<Arg>&) override { refuse(method); }
-  Object callStatic(const std::string& className, const std::string&, const std::vector<Arg>&) override {
-    refuse(className);
-  }
+  Object callStatic(const std::string& className, const std::string&, const std::vector<Arg>&) override { refuse(className); }
   void runOnUiThread(const Object&, std::function<void()>) override { refuse("runOnUiThread"); }
 
  private:
-  [[noreturn]] static void refuse(const std::string& what) {
-    throw BridgeError("not running on Android (" + what + ")");
-  }
+  [[noreturn]] static void refuse(const std::string& what) { throw BridgeError("not running on Android (" + what + ")"); }
 };
 
 std::unique_ptr<Bridge>& installed() {

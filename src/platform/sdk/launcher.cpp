@@ -13,8 +13,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/sdk/browser.h"
 #include "platform/core/warn.h"
+#include "platform/sdk/browser.h"
 
 extern char** environ;
 

@@ -1,13 +1,13 @@
 #include "platform/sdk/mediation.h"
 
-#include "platform/io/reflection.h"
 #include <cctype>
 #include <map>
+#include "platform/io/reflection.h"
 
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/test_ad_network.h"
-#include "platform/core/warn.h"
 
 namespace eng::mediation {
 
@@ -126,32 +126,38 @@ void show(AdFormat f, const std::string& unit) {
       k.events.onAdRevenuePaidEvent.raise(unit, infoFor(unit, k.formatName));
     };
     p.onClicked = [f, unit] { kind(f).events.onAdClickedEvent.raise(unit, infoFor(unit, kind(f).formatName)); };
-    p.onReward = [f, unit] {
-      kind(f).events.onAdReceivedRewardEvent.raise(unit, Reward{}, infoFor(unit, kind(f).formatName));
-    };
+    p.onReward = [f, unit] { kind(f).events.onAdReceivedRewardEvent.raise(unit, Reward{}, infoFor(unit, kind(f).formatName)); };
     p.onClosed = [f, unit] { kind(f).events.onAdHiddenEvent.raise(unit, infoFor(unit, kind(f).formatName)); };
     if (testads::present(std::move(p))) return;
     refusal = {ErrorCode::Unspecified, "The ad could not be presented."};
   }
   testads::record(kSdk, "showFailed", f, unit, refusal.codeName());
-  testads::nextUpdate([f, unit, refusal] {
-    kind(f).events.onAdDisplayFailedEvent.raise(unit, refusal, infoFor(unit, kind(f).formatName));
-  });
+  testads::nextUpdate(
+      [f, unit, refusal] { kind(f).events.onAdDisplayFailedEvent.raise(unit, refusal, infoFor(unit, kind(f).formatName)); });
 }
 
 // --- ad views ---
 
 testads::ViewAnchor anchorOf(BannerPosition p) {
   switch (p) {
-    case BannerPosition::TopLeft: return testads::ViewAnchor::TopLeft;
-    case BannerPosition::TopCenter: return testads::ViewAnchor::Top;
-    case BannerPosition::TopRight: return testads::ViewAnchor::TopRight;
-    case BannerPosition::Centered: return testads::ViewAnchor::Center;
-    case BannerPosition::CenterLeft: return testads::ViewAnchor::CenterLeft;
-    case BannerPosition::CenterRight: return testads::ViewAnchor::CenterRight;
-    case BannerPosition::BottomLeft: return testads::ViewAnchor::BottomLeft;
-    case BannerPosition::BottomCenter: return testads::ViewAnchor::Bottom;
-    case BannerPosition::BottomRight: return testads::ViewAnchor::BottomRight;
+    case BannerPosition::TopLeft:
+      return testads::ViewAnchor::TopLeft;
+    case BannerPosition::TopCenter:
+      return testads::ViewAnchor::Top;
+    case BannerPosition::TopRight:
+      return testads::ViewAnchor::TopRight;
+    case BannerPosition::Centered:
+      return testads::ViewAnchor::Center;
+    case BannerPosition::CenterLeft:
+      return testads::ViewAnchor::CenterLeft;
+    case BannerPosition::CenterRight:
+      return testads::ViewAnchor::CenterRight;
+    case BannerPosition::BottomLeft:
+      return testads::ViewAnchor::BottomLeft;
+    case BannerPosition::BottomCenter:
+      return testads::ViewAnchor::Bottom;
+    case BannerPosition::BottomRight:
+      return testads::ViewAnchor::BottomRight;
   }
   return testads::ViewAnchor::Bottom;
 }

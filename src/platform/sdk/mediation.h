@@ -27,8 +27,8 @@ enum class ErrorCode {
   SdkNotInitialized = -5610,
 };
 ENG_ENUM_NAMES(ErrorCode, {-1, "Unspecified"}, {204, "NoFill"}, {-5001, "AdLoadFailed"}, {-5603, "InvalidAdUnitId"},
-               {-1000, "NetworkError"}, {-1001, "NetworkTimeout"}, {-1009, "NoNetwork"},
-               {-23, "FullscreenAdAlreadyShowing"}, {-24, "FullscreenAdNotReady"}, {-5610, "SdkNotInitialized"})
+               {-1000, "NetworkError"}, {-1001, "NetworkTimeout"}, {-1009, "NoNetwork"}, {-23, "FullscreenAdAlreadyShowing"},
+               {-24, "FullscreenAdNotReady"}, {-5610, "SdkNotInitialized"})
 
 struct ErrorInfo {
   ErrorCode code = ErrorCode::Unspecified;
@@ -53,7 +53,17 @@ struct SdkConfiguration {
   bool isSuccessfullyInitialized = true;
 };
 
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+  TopLeft,
+  TopCenter,
+  TopRight,
+  Centered,
+  CenterLeft,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
 ENG_ENUM_NAMES(BannerPosition, {0, "TopLeft"}, {1, "TopCenter"}, {2, "TopRight"}, {3, "Centered"}, {4, "CenterLeft"},
                {5, "CenterRight"}, {6, "BottomLeft"}, {7, "BottomCenter"}, {8, "BottomRight"})
 using AdViewPosition = BannerPosition;

@@ -1,11 +1,11 @@
 #include "platform/sdk/mobile_ads.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
+#include "platform/io/reflection.h"
 
 #include "platform/core/log.h"
-#include "platform/sdk/per_engine.h"
 #include "platform/core/warn.h"
+#include "platform/sdk/per_engine.h"
 
 namespace eng::mobileads {
 
@@ -249,8 +249,7 @@ void RewardedAd::loadAd(const AdRequest& request) {
 void RewardedAd::earned() { fire(onUserEarnedReward, Reward{}); }
 
 std::shared_ptr<RewardedInterstitialAd> RewardedInterstitialAd::create(std::string adUnitId) {
-  return std::shared_ptr<RewardedInterstitialAd>(
-      new RewardedInterstitialAd(std::move(adUnitId), AdFormat::RewardedInterstitial));
+  return std::shared_ptr<RewardedInterstitialAd>(new RewardedInterstitialAd(std::move(adUnitId), AdFormat::RewardedInterstitial));
 }
 
 void AppOpenAd::load(std::string adUnitId, ScreenOrientation, const AdRequest& request, LoadCallback done) {

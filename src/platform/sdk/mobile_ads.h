@@ -51,8 +51,8 @@ struct AdValue {
 };
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-ENG_ENUM_NAMES(AdPosition, {0, "Top"}, {1, "Bottom"}, {2, "TopLeft"}, {3, "TopRight"}, {4, "BottomLeft"},
-               {5, "BottomRight"}, {6, "Center"})
+ENG_ENUM_NAMES(AdPosition, {0, "Top"}, {1, "Bottom"}, {2, "TopLeft"}, {3, "TopRight"}, {4, "BottomLeft"}, {5, "BottomRight"},
+               {6, "Center"})
 
 enum class ScreenOrientation { Portrait, Landscape };
 

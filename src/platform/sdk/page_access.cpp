@@ -8,8 +8,8 @@
 namespace {
 
 EM_JS(int, dressupPrefersReducedMotion, (), {
-  return typeof window === "object" && window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches
-             ? 1 : 0;
+  return typeof window == = "object" && window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1
+                                                                                                                           : 0;
 });
 
 EM_JS(void, dressupAnnounce, (const char* text), {
@@ -17,7 +17,7 @@ EM_JS(void, dressupAnnounce, (const char* text), {
 });
 
 EM_JS(void, dressupSetLang, (const char* tag), {
-  if (typeof document === "object") document.documentElement.lang = UTF8ToString(tag);
+  if (typeof document == = "object") document.documentElement.lang = UTF8ToString(tag);
 });
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "platform/sdk/register_types.h"
 
+#include "platform/io/reflection.h"
 #include "platform/sdk/test_ad_network.h"
 #include "platform/sdk/test_ad_overlay.h"
-#include "platform/io/reflection.h"
 
 namespace eng::sdk {
 

@@ -21,9 +21,12 @@ std::string ShareSheet::shareLink(const std::string& text, const std::string& ur
   Log::info("share sheet: shared a link");
   if (linkHandler()) return linkHandler()(text, url);
   switch (browser::shareLink(text, url)) {
-    case browser::LinkShared::sheet: return "sheet";
-    case browser::LinkShared::clipboard: return "clipboard";
-    case browser::LinkShared::none: break;
+    case browser::LinkShared::sheet:
+      return "sheet";
+    case browser::LinkShared::clipboard:
+      return "clipboard";
+    case browser::LinkShared::none:
+      break;
   }
   if (Engine::exists() && Engine::current().backend().setClipboardText(url)) return "clipboard";
   return {};

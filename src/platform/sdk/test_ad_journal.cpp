@@ -1,13 +1,13 @@
 #include "platform/sdk/test_ad_journal.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 #include "platform/io/settings.h"
 #include "platform/routine/routine.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/privacy.h"
-#include "platform/core/warn.h"
 
 namespace eng::testads {
 

@@ -39,7 +39,7 @@ struct JournalEntry {
   std::string action;   // "init", "load", "loaded", "loadFailed", "show", "shown", "showFailed", "hide", "closed", "reward"
   AdFormat format = AdFormat::Banner;
   std::string unitId;
-  std::string detail;   // error-code name, keywords, ...
+  std::string detail;         // error-code name, keywords, ...
   bool personalised = false;  // requests ("load", "create"): whether personalised ads were asked for
 };
 

@@ -1,16 +1,16 @@
 #include "platform/sdk/test_ad_network.h"
 
-#include "platform/io/reflection.h"
 #include <map>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/io/assets.h"
 #include "platform/io/scene_file.h"
 #include "platform/sdk/per_engine.h"
 #include "platform/sdk/test_ad_overlay.h"
 #include "platform/ui/system_overlay.h"
-#include "platform/core/warn.h"
 
 namespace eng::testads {
 
@@ -35,15 +35,36 @@ State& state() { return sdk::perEngine<State>(); }
 void place(Transform& t, ViewAnchor a, Vec2 size) {
   float x = 0.5f, y = 0.5f;
   switch (a) {
-    case ViewAnchor::Top: y = 1; break;
-    case ViewAnchor::Bottom: y = 0; break;
-    case ViewAnchor::Center: break;
-    case ViewAnchor::TopLeft: x = 0; y = 1; break;
-    case ViewAnchor::TopRight: x = 1; y = 1; break;
-    case ViewAnchor::BottomLeft: x = 0; y = 0; break;
-    case ViewAnchor::BottomRight: x = 1; y = 0; break;
-    case ViewAnchor::CenterLeft: x = 0; break;
-    case ViewAnchor::CenterRight: x = 1; break;
+    case ViewAnchor::Top:
+      y = 1;
+      break;
+    case ViewAnchor::Bottom:
+      y = 0;
+      break;
+    case ViewAnchor::Center:
+      break;
+    case ViewAnchor::TopLeft:
+      x = 0;
+      y = 1;
+      break;
+    case ViewAnchor::TopRight:
+      x = 1;
+      y = 1;
+      break;
+    case ViewAnchor::BottomLeft:
+      x = 0;
+      y = 0;
+      break;
+    case ViewAnchor::BottomRight:
+      x = 1;
+      y = 0;
+      break;
+    case ViewAnchor::CenterLeft:
+      x = 0;
+      break;
+    case ViewAnchor::CenterRight:
+      x = 1;
+      break;
   }
   bool spans = size.x <= 0;
   t.anchorMin = {spans ? 0 : x, y};

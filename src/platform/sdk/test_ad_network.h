@@ -51,8 +51,8 @@ struct ViewSpec {
   std::string name = "TestAdView";  // of the view's root object
   AdFormat format = AdFormat::Banner;
   ViewAnchor anchor = ViewAnchor::Bottom;
-  Vec2 size{1080, 160};               // canvas pixels; a width of 0 spans the screen
-  Color background{0, 0, 0, 0};       // drawn behind the ad when its alpha is above 0
+  Vec2 size{1080, 160};          // canvas pixels; a width of 0 spans the screen
+  Color background{0, 0, 0, 0};  // drawn behind the ad when its alpha is above 0
   std::function<void()> onClicked;
 };
 

@@ -30,18 +30,24 @@ void TestAdView::reflect(Reflect<TestAdView>& r) {
   r.field("caption", &TestAdView::caption);
 }
 
-bool TestAdOverlay::isRewarded() const {
-  return p_.format == AdFormat::Rewarded || p_.format == AdFormat::RewardedInterstitial;
-}
+bool TestAdOverlay::isRewarded() const { return p_.format == AdFormat::Rewarded || p_.format == AdFormat::RewardedInterstitial; }
 
 void TestAdOverlay::begin(Presentation p) {
   p_ = std::move(p);
   if (Text* t = kindLabel.get()) {
     switch (p_.format) {
-      case AdFormat::Rewarded: t->text = tr("Rewarded video"); break;
-      case AdFormat::RewardedInterstitial: t->text = tr("Rewarded interstitial"); break;
-      case AdFormat::AppOpen: t->text = tr("App open ad"); break;
-      default: t->text = tr("Interstitial"); break;
+      case AdFormat::Rewarded:
+        t->text = tr("Rewarded video");
+        break;
+      case AdFormat::RewardedInterstitial:
+        t->text = tr("Rewarded interstitial");
+        break;
+      case AdFormat::AppOpen:
+        t->text = tr("App open ad");
+        break;
+      default:
+        t->text = tr("Interstitial");
+        break;
     }
   }
   refs::setActive(progressBar, isRewarded());

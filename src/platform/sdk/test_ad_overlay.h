@@ -16,9 +16,9 @@ namespace eng::testads {
 class TestAdOverlay : public Component {
   ENG_COMPONENT(TestAdOverlay)
  public:
-  Ref<Text> kindLabel;         // "Test interstitial" / "Rewarded video"
-  Ref<Text> countdown;         // "Reward in 5 s", then "Reward earned!"
-  Ref<Image> progress;         // filled bar of the video's playing time
+  Ref<Text> kindLabel;  // "Test interstitial" / "Rewarded video"
+  Ref<Text> countdown;  // "Reward in 5 s", then "Reward earned!"
+  Ref<Image> progress;  // filled bar of the video's playing time
   Ref<GameObject> progressBar;
   Ref<GameObject> closeButton;
   Ref<GameObject> rewardBadge;

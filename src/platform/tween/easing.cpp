@@ -8,8 +8,8 @@
 namespace eng::tween {
 namespace {
 
-constexpr float kBack = 1.70158f;         // Penner's overshoot: about 10 % past the target
-constexpr float kBounce = 7.5625f;        // Penner's bounce parabola
+constexpr float kBack = 1.70158f;   // Penner's overshoot: about 10 % past the target
+constexpr float kBounce = 7.5625f;  // Penner's bounce parabola
 constexpr float kElasticPeriod = 0.3f;
 
 struct EaseEntry {
@@ -17,10 +17,14 @@ struct EaseEntry {
   const char* name;
 };
 constexpr EaseEntry kEases[] = {
-    {Ease::Linear, "linear"},           {Ease::Spring, "spring"},
-    {Ease::EaseOutBack, "easeOutBack"}, {Ease::EaseInBack, "easeInBack"},
-    {Ease::EaseInBounce, "easeInBounce"}, {Ease::EaseOutBounce, "easeOutBounce"},
-    {Ease::EaseOutElastic, "easeOutElastic"}, {Ease::EaseInElastic, "easeInElastic"},
+    {Ease::Linear, "linear"},
+    {Ease::Spring, "spring"},
+    {Ease::EaseOutBack, "easeOutBack"},
+    {Ease::EaseInBack, "easeInBack"},
+    {Ease::EaseInBounce, "easeInBounce"},
+    {Ease::EaseOutBounce, "easeOutBounce"},
+    {Ease::EaseOutElastic, "easeOutElastic"},
+    {Ease::EaseInElastic, "easeInElastic"},
 };
 
 struct LoopEntry {
@@ -42,7 +46,6 @@ float outBounce(float t) {
   t -= 2.625f / 2.75f;
   return kBounce * t * t + 0.984375f;
 }
-
 
 }  // namespace
 
@@ -87,18 +90,22 @@ float evaluate(Ease ease, float t) {
   if (!(t > 0)) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+      return t;
     case Ease::Spring: {
       float rest = 1 - t;
       return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(rest, 2.2f) + t) * (1 + 1.2f * rest);
     }
-    case Ease::EaseInBack: return t * t * ((kBack + 1) * t - kBack);
+    case Ease::EaseInBack:
+      return t * t * ((kBack + 1) * t - kBack);
     case Ease::EaseOutBack: {
       float u = t - 1;
       return u * u * ((kBack + 1) * u + kBack) + 1;
     }
-    case Ease::EaseOutBounce: return outBounce(t);
-    case Ease::EaseInBounce: return 1 - outBounce(1 - t);
+    case Ease::EaseOutBounce:
+      return outBounce(t);
+    case Ease::EaseInBounce:
+      return 1 - outBounce(1 - t);
     case Ease::EaseOutElastic: {
       const float s = kElasticPeriod / 4;
       return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / kElasticPeriod) + 1;

@@ -27,10 +27,9 @@ struct Param {
   Type type;
 };
 constexpr Param kParams[] = {
-    {"x", Type::Number},         {"y", Type::Number},       {"z", Type::Number},
-    {"time", Type::Number},      {"delay", Type::Number},   {"rotation", Type::Number},
-    {"islocal", Type::Flag},     {"ignoretimescale", Type::Flag},
-    {"easetype", Type::Text},    {"looptype", Type::Text},
+    {"x", Type::Number},      {"y", Type::Number},        {"z", Type::Number},     {"time", Type::Number},
+    {"delay", Type::Number},  {"rotation", Type::Number}, {"islocal", Type::Flag}, {"ignoretimescale", Type::Flag},
+    {"easetype", Type::Text}, {"looptype", Type::Text},
 };
 
 const char* requestName(Kind k) { return k == Kind::Move ? "move-to" : k == Kind::Rotate ? "rotate-to" : "scale-to"; }
@@ -83,18 +82,18 @@ struct Runner::Tween {
   Ease ease = Ease::Linear;
   Loop loop = Loop::None;
   double duration = 1;
-  float delay = 0;          // pause before every repetition (and before the first run)
+  float delay = 0;  // pause before every repetition (and before the first run)
   bool isLocal = false;
   bool ignoreTimeScale = false;
   bool named[3] = {false, false, false};  // which axes the request gave
   float goal[3] = {0, 0, 0};
-  float extraTurns = 0;     // rotate-to: whole turns added to the path, degrees
-  bool reduced = false;     // asked under reduced motion: no travel (see advance)
+  float extraTurns = 0;  // rotate-to: whole turns added to the path, degrees
+  bool reduced = false;  // asked under reduced motion: no travel (see advance)
 
-  int64_t bornFrame = -1;   // frame of the request; the tween first advances in the next one
-  bool begun = false;       // the first run has started and the start value is taken
-  bool forward = true;      // pingPong: false on the way back
-  bool waiting = true;      // in a pause (the first delay or one between repetitions)
+  int64_t bornFrame = -1;  // frame of the request; the tween first advances in the next one
+  bool begun = false;      // the first run has started and the start value is taken
+  bool forward = true;     // pingPong: false on the way back
+  bool waiting = true;     // in a pause (the first delay or one between repetitions)
   double pauseLeft = 0;
   double elapsed = 0;
   bool done = false;
@@ -103,14 +102,16 @@ struct Runner::Tween {
   Vec3 read(GameObject& g) const {
     Transform& tr = g.transform();
     switch (kind) {
-      case Kind::Move: return isLocal ? tr.localPosition : tr.position();
+      case Kind::Move:
+        return isLocal ? tr.localPosition : tr.position();
       case Kind::Rotate: {
         Vec3 r = tr.localEulerAngles;
         if (!isLocal)
           if (GameObject* p = g.parent()) r.z += p->transform().worldRotationZ();
         return r;
       }
-      case Kind::Scale: return tr.localScale;
+      case Kind::Scale:
+        return tr.localScale;
     }
     return {};
   }
@@ -129,7 +130,9 @@ struct Runner::Tween {
           if (GameObject* p = g.parent()) v.z -= p->transform().worldRotationZ();
         tr.localEulerAngles = v;
         break;
-      case Kind::Scale: tr.localScale = v; break;
+      case Kind::Scale:
+        tr.localScale = v;
+        break;
     }
   }
 
@@ -245,7 +248,8 @@ void Runner::tick(float scaledDelta, float unscaledDelta) {
   }
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->done; }), tweens_.end());
   for (auto& f : fades_) f.left -= unscaledDelta;
-  fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [](const Fade& f) { return f.left <= 0 || !f.object; }), fades_.end());
+  fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [](const Fade& f) { return f.left <= 0 || !f.object; }),
+               fades_.end());
 }
 
 void Runner::fadeIn(GameObject& g) {

@@ -1,7 +1,7 @@
 #include "platform/ui/animator.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 
 namespace eng {

@@ -1,9 +1,9 @@
 #include "platform/ui/audio_source.h"
 
 #include "platform/core/accessibility.h"
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/io/reflection.h"
 
 namespace eng {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/core/component.h"
-#include "platform/io/assets.h"
 #include "platform/core/type_info.h"
+#include "platform/io/assets.h"
 
 namespace eng {
 struct AudioClip;

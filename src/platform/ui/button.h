@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/core/component.h"
-#include "platform/core/type_info.h"
 #include "platform/core/event_list.h"
+#include "platform/core/type_info.h"
 
 namespace eng {
 

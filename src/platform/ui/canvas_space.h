@@ -23,10 +23,10 @@ class Camera;
 
 // An object's local space (relative to its pivot) in world space.
 struct Placement {
-  Affine2 toWorld;      // local xy -> world xy
-  float z = 0;          // world depth of the object's plane
-  float zScale = 1;     // product of the z scales along the chain
-  Rect rect;            // the object's layout rectangle in its local space
+  Affine2 toWorld;   // local xy -> world xy
+  float z = 0;       // world depth of the object's plane
+  float zScale = 1;  // product of the z scales along the chain
+  Rect rect;         // the object's layout rectangle in its local space
 };
 
 // Placement of `child` given its parent's placement (nullptr for a root object).

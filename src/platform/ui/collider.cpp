@@ -1,7 +1,7 @@
 #include "platform/ui/collider.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/game_object.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/canvas_space.h"
 
 namespace eng {

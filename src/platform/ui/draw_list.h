@@ -51,7 +51,6 @@ struct DrawItem {
 // height) when none of it shows.
 Rect visibleRectOf(const GameObject& object);
 
-
 class DrawList {
  public:
   // Collects every active, enabled element of the loaded scenes in drawing order.

@@ -74,7 +74,8 @@ std::vector<std::pair<size_t, size_t>> overlappingPairs(const std::vector<Rect>&
   std::vector<std::pair<int, size_t>> entries;
   for (size_t i : usable) {
     const Rect& r = rects[i];
-    int cx0 = cell(r.xMin, x0, cw, gw), cx1 = cell(r.xMax, x0, cw, gw), cy0 = cell(r.yMin, y0, ch, gh), cy1 = cell(r.yMax, y0, ch, gh);
+    int cx0 = cell(r.xMin, x0, cw, gw), cx1 = cell(r.xMax, x0, cw, gw), cy0 = cell(r.yMin, y0, ch, gh),
+        cy1 = cell(r.yMax, y0, ch, gh);
     if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMaxCells) {
       big.push_back(i);
       continue;
@@ -102,9 +103,7 @@ std::vector<std::pair<size_t, size_t>> overlappingPairs(const std::vector<Rect>&
   return pairs;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
   DrawList list;
@@ -112,9 +111,7 @@ GameObject* EventSystem::receiverAt(SceneManager& scenes, Vec2 point) {
   return receiverIn(list, point);
 }
 
-GameObject* EventSystem::receiverIn(const DrawList& list, Vec2 point) {
-  return pointerReceiverIn(list, point);
-}
+GameObject* EventSystem::receiverIn(const DrawList& list, Vec2 point) { return pointerReceiverIn(list, point); }
 
 ENG_REGISTER_COMPONENT(BackKey)
 void BackKey::reflect(Reflect<BackKey>& r) { r.field("whileActive", &BackKey::whileActive); }
@@ -218,7 +215,8 @@ void EventSystem::release(SceneManager& scenes, const Input& input) {
     }
   } else if (r) {
     sendTo(r, "onPointerUp", [&](Component& c) { c.onPointerUp(e); });
-    if (!cancelled_ && receiverAt(scenes, input.pointer) == r) sendTo(r, "onPointerClick", [&](Component& c) { c.onPointerClick(e); });
+    if (!cancelled_ && receiverAt(scenes, input.pointer) == r)
+      sendTo(r, "onPointerClick", [&](Component& c) { c.onPointerClick(e); });
   }
   receiver_.reset();
   scroll_.reset();

@@ -13,9 +13,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_space.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/pointer_target.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/pointer_target.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/io/assets.h"
 #include "platform/core/type_info.h"
+#include "platform/io/assets.h"
 
 namespace eng {
 struct Sprite;
@@ -34,14 +34,24 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;      // 0: from the left (bottom for vertical), 1: from the right (top)
-  float fillAmount = 1;    // 0 to 1, used when type is Filled
+  int fillOrigin = 0;    // 0: from the left (bottom for vertical), 1: from the right (top)
+  float fillAmount = 1;  // 0 to 1, used when type is Filled
   bool preserveAspect = false;
 
   void setFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 ENG_ENUM_NAMES(TextAnchor, {0, "UpperLeft"}, {1, "UpperCenter"}, {2, "UpperRight"}, {3, "MiddleLeft"}, {4, "MiddleCenter"},
                {5, "MiddleRight"}, {6, "LowerLeft"}, {7, "LowerCenter"}, {8, "LowerRight"})
 

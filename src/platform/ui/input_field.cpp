@@ -1,10 +1,10 @@
 #include "platform/ui/input_field.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/core/translate.h"
 #include "platform/core/utf8.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/notice.h"
 

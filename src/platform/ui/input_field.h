@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/event_list.h"
 #include "platform/core/object.h"
 #include "platform/core/type_info.h"
-#include "platform/core/event_list.h"
 
 namespace eng {
 

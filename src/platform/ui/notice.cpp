@@ -1,10 +1,10 @@
 #include "platform/ui/notice.h"
 
-#include "platform/io/reflection.h"
+#include "platform/core/context.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "platform/core/context.h"
+#include "platform/io/reflection.h"
 #include "platform/ui/canvas.h"
 
 namespace eng {

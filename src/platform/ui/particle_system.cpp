@@ -1,9 +1,9 @@
 #include "platform/ui/particle_system.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "platform/io/reflection.h"
 
 #include "platform/core/accessibility.h"
 #include "platform/core/engine.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/io/assets.h"
 #include "platform/core/type_info.h"
+#include "platform/io/assets.h"
 
 namespace eng {
 struct Sprite;
@@ -22,11 +22,11 @@ class ParticleSystem : public Component {
   // exhaust memory with one number.
   static constexpr int kMaxBurstCount = 2000;
   float lifetime = 1.2f;
-  float speed = 600;   // canvas pixels per second
+  float speed = 600;  // canvas pixels per second
   float gravity = -900;
   float size = 24;
   bool playOnAwake = false;
-  bool loop = false;   // emit a new burst whenever the last one ends
+  bool loop = false;  // emit a new burst whenever the last one ends
 
   struct Particle {
     Vec3 position;  // relative to the object

@@ -1,11 +1,12 @@
 #include "platform/ui/register_types.h"
 
+#include "platform/io/reflection.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/mirrored_row.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/system_overlay.h"
-#include "platform/io/reflection.h"
 
 namespace eng::ui {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/renderers.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/log.h"
 #include "platform/core/warn.h"
+#include "platform/io/reflection.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/scroll_rect.h"
 
-#include "platform/io/reflection.h"
 #include <cmath>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/ui/canvas_space.h"

@@ -1,8 +1,8 @@
 #include "platform/ui/slider.h"
 
-#include "platform/io/reflection.h"
 #include <algorithm>
 #include <cmath>
+#include "platform/io/reflection.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

@@ -1,8 +1,8 @@
 #include "platform/ui/system_overlay.h"
 
-#include "platform/io/reflection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/io/reflection.h"
 
 namespace eng {
 

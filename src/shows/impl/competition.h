@@ -48,9 +48,7 @@ eng::Routine DressUpShow<Table>::FindOponent() {
       [&] { showRandom(selectionImage, selectionSprites); },
       [&] { showRandom(countryImage, countrySprites); },
       [&] { showRandom(oppElements.botImagevspanel, botSprites); },
-      [&] {
-        eng::refs::setText(oppElements.IdTextvspanel, std::to_string(eng::Random::range(s::kNumberMin, s::kNumberMax)));
-      },
+      [&] { eng::refs::setText(oppElements.IdTextvspanel, std::to_string(eng::Random::range(s::kNumberMin, s::kNumberMax))); },
   };
   co_await eng::waitSeconds(s::kPause);
   for (size_t run = 0; run < runs.size(); ++run) {
@@ -96,9 +94,14 @@ void DressUpShow<Table>::Ready() {
   // A challenge's dress code must be met first (until its clock runs out).
   if (ChallengeRound* round = challengeRound(); round && !round->allowReady()) return;
   switch (GameManager::Instance().selectedmode) {
-    case 0: SheIsReady(); break;
-    case 1: Submit(); break;
-    default: break;
+    case 0:
+      SheIsReady();
+      break;
+    case 1:
+      Submit();
+      break;
+    default:
+      break;
   }
 }
 

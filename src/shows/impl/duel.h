@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/routine/routine.h"
 #include "platform/core/translate.h"
+#include "platform/routine/routine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
 #include "services/player_profile.h"
@@ -77,8 +77,7 @@ void ShowFriendLook(Show& show, const DuelRecord& duel) {
   eng::refs::setText(opp.IdTextvspanel, "");
   eng::refs::setText(opp.BotIdTextAnim, "");
   if (eng::GameObject* tag = opp.BotInJudge.get() ? &opp.BotInJudge.get()->gameObject() : nullptr)
-    ShowReceivedName(DuelLabel(tag, "Name"), show.palayerBot.get() ? DuelLabel(show.palayerBot.get(), "Name") : nullptr,
-                     name);
+    ShowReceivedName(DuelLabel(tag, "Name"), show.palayerBot.get() ? DuelLabel(show.palayerBot.get(), "Name") : nullptr, name);
   DressRivalAsFriend(show, duel);
   // The look the player sent comes back through a link anyone could write: the model wears
   // of it only what this player has unlocked.

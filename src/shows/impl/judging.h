@@ -3,12 +3,12 @@
 // the loading bar.
 #pragma once
 
-#include "services/loading_bar.h"
 #include "motion/mrs_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/core/translate.h"
 #include "platform/ui/optional_refs.h"
+#include "services/loading_bar.h"
 #include "shows/challenge_round.h"
 #include "shows/dress_up_show.h"
 
@@ -16,8 +16,8 @@ namespace game {
 
 namespace show_judging {
 inline constexpr float kStepDelay = 0.3f;
-inline constexpr float kOpening = 2.0f;        // before the player pass, and after the first opponent category
-inline constexpr float kLoadingTime = 6.0f;    // the loading bar fills in this many seconds
+inline constexpr float kOpening = 2.0f;      // before the player pass, and after the first opponent category
+inline constexpr float kLoadingTime = 6.0f;  // the loading bar fills in this many seconds
 inline constexpr eng::Vec3 kPlayerOff{-1500, -150, 0};
 inline constexpr eng::Vec3 kOpponentOff{1500, -150, 0};
 inline constexpr float kWinnerScale = 0.9f;
@@ -127,7 +127,8 @@ eng::Routine DressUpShow<Table>::StartComparing() {
   co_await eng::waitSeconds(3);
   eng::refs::setActive(uIElements.LevelComplete, true);
   // The results panel names whose win it is.
-  if (eng::Text* verdict = labelNamed(WinnerPanel, "Label")) verdict->text = playerWins ? eng::N_("You win!") : eng::N_("Rival wins!");
+  if (eng::Text* verdict = labelNamed(WinnerPanel, "Label"))
+    verdict->text = playerWins ? eng::N_("You win!") : eng::N_("Rival wins!");
   eng::refs::setActive(WinnerPanel, true);
   eng::refs::setActive(Stage, true);
   if (ChallengeRound* round = challengeRound()) round->finish(judged_);

@@ -79,11 +79,20 @@ void DressUpShow<Table>::CheckSelectedItem(ItemList& itemInfoList, const SpriteL
 template <class Table>
 void DressUpShow<Table>::applyReadiness(Readiness flag) {
   switch (flag) {
-    case Readiness::dress: IsDressTrue = true; break;
-    case Readiness::hair: IsHairTrue = true; break;
-    case Readiness::bangle: IsBangleTrue = true; break;
-    case Readiness::necklace: IsNecklacetrue = true; break;
-    case Readiness::none: break;
+    case Readiness::dress:
+      IsDressTrue = true;
+      break;
+    case Readiness::hair:
+      IsHairTrue = true;
+      break;
+    case Readiness::bangle:
+      IsBangleTrue = true;
+      break;
+    case Readiness::necklace:
+      IsNecklacetrue = true;
+      break;
+    case Readiness::none:
+      break;
   }
 }
 
@@ -91,8 +100,7 @@ template <class Table>
 void DressUpShow<Table>::UnlockSingleItem() {
   if (isCategory(static_cast<int>(selectedItem))) {
     std::vector<bool>& saved = lockList(selectedItem);
-    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(saved.size()))
-      saved[static_cast<size_t>(selectedIndex)] = false;
+    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(saved.size())) saved[static_cast<size_t>(selectedIndex)] = false;
   }
   Zarn_SaveLoad::SaveProgress();
 }
@@ -132,7 +140,8 @@ void DressUpShow<Table>::OnRewardedVideoComplete() {
       UnlockSingleItem();
       SelectItem(selectedIndex);
       break;
-    case RewardType::none: break;
+    case RewardType::none:
+      break;
   }
   GetItemsInfo();
   rewardType = RewardType::none;

@@ -1,8 +1,8 @@
 // Sharing the finished look once the frame is fully drawn.
 #pragma once
 
-#include "shows/dress_up_show.h"
 #include "platform/core/engine.h"
+#include "shows/dress_up_show.h"
 #include "shows/share_card.h"
 #include "shows/share_picture.h"
 

@@ -4,11 +4,11 @@
 #include "ads/my_ads_manager.h"
 #include "motion/mrs_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/warn.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/optional_refs.h"
-#include "platform/core/warn.h"
 #include "services/ga_manager.h"
 #include "services/player_profile.h"
 #include "shows/dress_up_show.h"
@@ -161,8 +161,7 @@ void DressUpShow<Table>::SelectedCatagory(int index) {
   }
   selectedItem = static_cast<Category>(index);
   eng::refs::setActive(uIElements.scroller[current()], true);
-  moveModel(table().row(selectedItem).closeUp ? show_positions::kCloseUp : show_positions::kFullView,
-            show_positions::kMoveTime);
+  moveModel(table().row(selectedItem).closeUp ? show_positions::kCloseUp : show_positions::kFullView, show_positions::kMoveTime);
   GetItemsInfo();
 }
 

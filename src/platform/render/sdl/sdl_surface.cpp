@@ -17,7 +17,8 @@ bool surfaceToImage(SDL_Surface* surface, RasterImage& out) {
   out.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y)
-    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * argb->w, static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * argb->w,
+                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
                 static_cast<size_t>(argb->w) * 4);
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
@@ -30,7 +31,8 @@ void cropTo(RasterImage& image, int width, int height) {
   int w = std::min(image.width, width), h = std::min(image.height, height);
   std::vector<uint32_t> px(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * w, image.pixels.data() + static_cast<size_t>(y) * image.width, static_cast<size_t>(w) * 4);
+    std::memcpy(px.data() + static_cast<size_t>(y) * w, image.pixels.data() + static_cast<size_t>(y) * image.width,
+                static_cast<size_t>(w) * 4);
   image.width = w;
   image.height = h;
   image.pixels = std::move(px);

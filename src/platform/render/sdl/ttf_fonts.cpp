@@ -40,8 +40,8 @@ bool labelImage(SDL_Surface* surface, RasterImage& out) {
   out.pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
   const auto* rows = static_cast<const uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y)
-    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w), rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
-                static_cast<size_t>(surface->w) * 4);
+    std::memcpy(out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w),
+                rows + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch), static_cast<size_t>(surface->w) * 4);
   SDL_UnlockSurface(surface);
   premultiply(out.pixels);
   return true;
@@ -63,8 +63,10 @@ std::string reversedText(const std::string& s) {
     bool mark = len == 2 && ((static_cast<unsigned char>(s[i]) == 0xD9 && static_cast<unsigned char>(s[i + 1]) >= 0x8B &&
                               static_cast<unsigned char>(s[i + 1]) <= 0x9F) ||
                              (static_cast<unsigned char>(s[i]) == 0xD9 && static_cast<unsigned char>(s[i + 1]) == 0xB0));
-    if (mark && !points.empty()) points.back().append(s, i, len);
-    else points.emplace_back(s.substr(i, len));
+    if (mark && !points.empty())
+      points.back().append(s, i, len);
+    else
+      points.emplace_back(s.substr(i, len));
     i += len;
   }
   std::string out;
@@ -107,7 +109,6 @@ bool TtfFonts::provides(const std::string& family, bool bold, char32_t codePoint
 }
 
 // ---- fonts ----
-
 
 TtfFonts::~TtfFonts() {
   for (auto& [key, f] : faces_) {
@@ -233,8 +234,7 @@ int TtfFonts::width(Face& f, std::string_view s) {
 
 // ---- drawing a label ----
 
-LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, const std::string& family,
-                           const LabelSizes& z) {
+LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, const std::string& family, const LabelSizes& z) {
   LabelBitmap out;
   const int pixels = z.pixels, wrapPx = z.wrapPx, rectHPx = z.rectHPx, outline = z.outline;
   const Color base = text.color;
@@ -242,8 +242,7 @@ LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, con
   auto runs = parseRichText(content, text.richText, text.bold);
   bool needBold = false, needRegular = false;
   for (auto& r : runs) (r.style.bold ? needBold : needRegular) = true;
-  if ((needRegular && !available(family, false, pixels)) ||
-      (needBold && !available(family, true, pixels))) {
+  if ((needRegular && !available(family, false, pixels)) || (needBold && !available(family, true, pixels))) {
     out.placeholder = true;
     return out;
   }
@@ -312,12 +311,14 @@ LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, con
     }
   }
   if (lines.empty()) return out;
-  if (static_cast<int>(lines.size()) * lineSkip > kLabelMaxSide) lines.resize(static_cast<size_t>(std::max(1, kLabelMaxSide / std::max(lineSkip, 1))));
+  if (static_cast<int>(lines.size()) * lineSkip > kLabelMaxSide)
+    lines.resize(static_cast<size_t>(std::max(1, kLabelMaxSide / std::max(lineSkip, 1))));
 
   int height = static_cast<int>(lines.size()) * lineSkip;
   int width = wrapPx;
   for (auto& l : lines) width = std::max(width, static_cast<int>(std::ceil(l.width)));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return out;  // new surfaces start clear
   int column = alignColumn(text.alignment);
   int top = 0;
@@ -325,7 +326,9 @@ LabelBitmap TtfFonts::make(const LabelRun& text, const std::string& content, con
   for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
     for (size_t li = 0; li < lines.size(); ++li) {
       const TextLine& line = lines[li];
-      float x0 = column == 0 ? 0 : column == 1 ? (static_cast<float>(width) - line.width) / 2 : static_cast<float>(width) - line.width;
+      float x0 = column == 0   ? 0
+                 : column == 1 ? (static_cast<float>(width) - line.width) / 2
+                               : static_cast<float>(width) - line.width;
       int y = static_cast<int>(li) * lineSkip;
       for (const LinePiece& piece : line.pieces) {
         if (piece.text.find_first_not_of(' ') == std::string::npos) continue;

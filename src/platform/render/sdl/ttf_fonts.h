@@ -38,8 +38,7 @@ class TtfFonts {
   // True when the family's font draws `codePoint` itself; also true when it cannot be opened.
   bool provides(const std::string& family, bool bold, char32_t codePoint);
   // The label of `text` at the sizes `z`; not made (placeholder set) when its font is missing.
-  LabelBitmap make(const LabelRun& text, const std::string& content, const std::string& family,
-                   const LabelSizes& z);
+  LabelBitmap make(const LabelRun& text, const std::string& content, const std::string& family, const LabelSizes& z);
 
  private:
   // An open font at one size, with or without an outline (a font of its own, so that
