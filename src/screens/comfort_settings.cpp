@@ -61,7 +61,7 @@ void ComfortSettings::ReducedMotion() {
 void ComfortSettings::onEnable() { show(); }
 
 void ComfortSettings::update() {
-  if (!unsaved_ || eng::Engine::current().input.pointerHeld) return;
+  if (!unsaved_ || engine().input.pointerHeld) return;
   unsaved_ = false;
   eng::AccessibilityPrefs::save();
 }

@@ -24,6 +24,6 @@ void MainMenu::Play(const std::string& str) {
   startRoutine(loadSelection(str));
 }
 
-eng::Routine MainMenu::loadSelection(std::string str) { return FillBarThenLoad(fillBar, 6.0f, std::move(str)); }
+eng::Routine MainMenu::loadSelection(std::string str) { return FillBarThenLoad(engine(), fillBar, 6.0f, std::move(str)); }
 
 }  // namespace game

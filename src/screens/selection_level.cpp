@@ -224,7 +224,7 @@ void SelectionLevel::OnRewardedVideoComplete() {
 eng::Routine SelectionLevel::Loading(std::string sceneName) {
   co_await eng::waitSeconds(1);
   setActive(loadingPanel, true);
-  startRoutine(FillBarThenLoad(fillBar, 6.0f, std::move(sceneName)));
+  startRoutine(FillBarThenLoad(engine(), fillBar, 6.0f, std::move(sceneName)));
 }
 
 }  // namespace game

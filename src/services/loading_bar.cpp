@@ -10,11 +10,11 @@
 
 namespace game {
 
-eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::string scene) {
+eng::Routine FillBarThenLoad(eng::Engine& engine, eng::Ref<eng::Image> bar, float seconds, std::string scene) {
   double fill = 0;  // summed in double so that N seconds of fixed steps reach exactly 1
   // The scene's file and pictures get ready while the bar fills.
-  eng::Engine::current().scenes.prepare(scene);
-  eng::Engine::current().backend().prepareScene(scene);
+  engine.scenes.prepare(scene);
+  engine.backend().prepareScene(scene);
   eng::refs::setFill(bar, 0);
   while (fill < 1) {
     fill = seconds > 0 ? fill + static_cast<double>(eng::Time::deltaTime()) / seconds : 1.0;
@@ -26,10 +26,10 @@ eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::strin
   if (!eng::Assets::packagesIn(scene)) {
     eng::Log::info("'" + scene + "' waits for its pictures to arrive");
     while (!eng::Assets::packagesIn(scene)) co_await eng::nextFrame();
-    eng::Engine::current().scenes.prepare(scene);
-    eng::Engine::current().backend().prepareScene(scene);
+    engine.scenes.prepare(scene);
+    engine.backend().prepareScene(scene);
   }
-  eng::Engine::current().scenes.loadScene(scene);
+  engine.scenes.loadScene(scene);
 }
 
 }  // namespace game
@@ -47,7 +47,7 @@ void SceneLoader::Load(const std::string& scene) {
   if (loading_) return;
   loading_ = true;
   eng::refs::setActive(loadingPanel, true);
-  startRoutine(FillBarThenLoad(fillBar, seconds, scene));
+  startRoutine(FillBarThenLoad(engine(), fillBar, seconds, scene));
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@ namespace game {
 // Sets `bar` to 0, then each frame adds (frame time) / `seconds` to it and waits a frame;
 // once it is full, loads `scene` (at the end of that frame). The progress is kept by the
 // sequence itself, so a missing bar only skips the drawing and the scene still changes.
-// Start it from a component: startRoutine(FillBarThenLoad(bar, 6, "ShowSelection")).
-eng::Routine FillBarThenLoad(eng::Ref<eng::Image> bar, float seconds, std::string scene);
+// Start it from a component: startRoutine(FillBarThenLoad(engine(), bar, 6, "ShowSelection")).
+eng::Routine FillBarThenLoad(eng::Engine& engine, eng::Ref<eng::Image> bar, float seconds, std::string scene);
 
 }  // namespace game
 

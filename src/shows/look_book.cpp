@@ -52,7 +52,7 @@ constexpr float kCutTop = 0.135f, kCutBottom = 0.675f;
 // stops and no panel reacts.
 bool drawModelAlone(eng::GameObject& model, const eng::GameObject* backdrop, eng::RgbImage& out) {
   if (!eng::Engine::exists()) return false;
-  eng::Engine& e = eng::Engine::current();
+  eng::Engine& e = model.engine();
   eng::Backend& b = e.backend();
   if (!b.draws()) return false;
   std::vector<std::pair<eng::Graphic*, float>> faded;

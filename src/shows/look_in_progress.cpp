@@ -2,22 +2,17 @@
 
 #include <map>
 
-#include "platform/core/engine.h"
+#include "platform/core/context.h"
 
 namespace game::look_in_progress {
 namespace {
 
-// Per engine (tests make one per case), by show name.
-std::map<std::string, WornLook>& looks() {
-  static uint64_t owner = 0;
-  static std::map<std::string, WornLook> kept;
-  const uint64_t serial = eng::Engine::exists() ? eng::Engine::current().serial() : 0;
-  if (serial != owner) {
-    kept.clear();
-    owner = serial;
-  }
-  return kept;
-}
+// The run's looks in progress, by show name; a new engine starts without any.
+struct LooksInProgress {
+  std::map<std::string, WornLook> byShow;
+};
+
+std::map<std::string, WornLook>& looks() { return eng::context().get<LooksInProgress>().byShow; }
 
 }  // namespace
 

@@ -143,7 +143,7 @@ void DressUpShow<Table>::Play(std::string str) {
 
 template <class Table>
 eng::Routine DressUpShow<Table>::LoadingScene(std::string str) {
-  return FillBarThenLoad(fillBar, show_judging::kLoadingTime, std::move(str));
+  return FillBarThenLoad(this->engine(), fillBar, show_judging::kLoadingTime, std::move(str));
 }
 
 }  // namespace game
