@@ -1,6 +1,9 @@
 // dressup in the browser: the same engine, scenes and assets as the desktop game, run one
 // frame per animation frame of the page. The page (web/pre.js) mounts the persistent data
 // folder before this starts and flushes it after saves and when it is hidden or closed.
+// The JavaScript written into this file (EM_JS, EM_ASM) is not C++: the formatter leaves it as
+// written.
+// clang-format off
 #include <emscripten.h>
 
 #include <algorithm>
@@ -13,18 +16,18 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/player_notice_sink.h"
-#include "platform/core/warn.h"
 #include "platform/io/reflection.h"
 #include "platform/render/letterbox.h"
 #include "platform/sdk/browser.h"
 #include "platform/ui/draw_list.h"
+#include "platform/core/warn.h"
 
 namespace {
 
 struct WebRun {
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<app::Driver> driver;  // for the page's tests: reads and commands by address
-  double last = 0;                      // page time of the previous frame, in milliseconds
+  double last = 0;  // page time of the previous frame, in milliseconds
 };
 
 WebRun& run() {
@@ -41,9 +44,7 @@ void frame() {
   r.engine->frame(dt);
   if (r.engine->quitRequested()) {
     emscripten_cancel_main_loop();
-    EM_ASM({
-      if (Module.dressupStopped) Module.dressupStopped();
-    });
+    EM_ASM({ if (Module.dressupStopped) Module.dressupStopped(); });
   }
 }
 
@@ -105,10 +106,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_locate(const char* address) 
 
 int main() {
   app::RuntimeOptions options;
-  options.assetsDir = "/assets";           // packed with the game
-  options.dataDir = "/data";               // the page's persistent storage
+  options.assetsDir = "/assets";  // packed with the game
+  options.dataDir = "/data";      // the page's persistent storage
   options.rasterStore = "/cache/rasters";  // kept in a storage of its own (web/pre.js)
-  options.backend = "window";              // the page's canvas
+  options.backend = "window";     // the page's canvas
   options.quiet = false;
   WebRun& r = run();
   r.engine = app::createEngine(options);
@@ -125,9 +126,8 @@ int main() {
   }
   r.driver = std::make_unique<app::Driver>(*r.engine, 1.0f / 60);
   r.last = emscripten_get_now();
-  EM_ASM({
-    if (Module.dressupStarted) Module.dressupStarted();
-  });
+  EM_ASM({ if (Module.dressupStarted) Module.dressupStarted(); });
   emscripten_set_main_loop(frame, 0, 1);  // 0: the browser's animation frames
   return 0;
 }
+// clang-format on

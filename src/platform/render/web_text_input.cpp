@@ -1,3 +1,6 @@
+// The JavaScript written into this file (EM_JS, EM_ASM) is not C++: the formatter leaves it as
+// written.
+// clang-format off
 #include "platform/render/web_text_input.h"
 
 #ifdef __EMSCRIPTEN__
@@ -8,7 +11,7 @@
 namespace {
 
 EM_JS(void, dressupTextFocus, (int on, const char* current), {
-  if (Module.dressupTextFocus) Module.dressupTextFocus(on != = 0, UTF8ToString(current));
+  if (Module.dressupTextFocus) Module.dressupTextFocus(on !== 0, UTF8ToString(current));
 });
 
 // The next chunk of typing: text up to and including the first backspace ("\b").
@@ -49,3 +52,4 @@ void poll(Input&) {}
 }  // namespace eng::webtext
 
 #endif
+// clang-format on

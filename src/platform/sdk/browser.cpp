@@ -1,3 +1,6 @@
+// The JavaScript written into this file (EM_JS, EM_ASM) is not C++: the formatter leaves it as
+// written.
+// clang-format off
 #include "platform/sdk/browser.h"
 
 #ifdef __EMSCRIPTEN__
@@ -7,15 +10,16 @@
 
 namespace {
 
-EM_JS(int, dressupInPage, (), { return typeof window == = "object" && typeof document == = "object" ? 1 : 0; });
+EM_JS(int, dressupInPage, (), { return typeof window === "object" && typeof document === "object" ? 1 : 0; });
 
 EM_JS(int, dressupOpenTab, (const char* url), {
   var w = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
-  return w == = null ? 0 : 1;
+  return w === null ? 0 : 1;
 });
 
-EM_JS(int, dressupDownload, (const char* path),
-      { return Module.dressupDownload ? (Module.dressupDownload(UTF8ToString(path)) ? 1 : 0) : 0; });
+EM_JS(int, dressupDownload, (const char* path), {
+  return Module.dressupDownload ? (Module.dressupDownload(UTF8ToString(path)) ? 1 : 0) : 0;
+});
 
 EM_JS(int, dressupShare, (const char* joined, const char* title), {
   var paths = UTF8ToString(joined).split("\n").filter(function(p) { return p.length > 0; });
@@ -27,11 +31,11 @@ EM_JS(int, dressupShare, (const char* joined, const char* title), {
 EM_JS(int, dressupShareLink, (const char* text, const char* url), {
   var t = UTF8ToString(text), u = UTF8ToString(url);
   var copy = function() {
-    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(u).catch(function(){});
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(u).catch(function() {});
   };
   if (navigator.share) {
-    navigator.share({title : document.title, text : t, url : u}).catch(function(e) {
-      if (!e || e.name != = "AbortError") copy();
+    navigator.share({title: document.title, text: t, url: u}).catch(function(e) {
+      if (!e || e.name !== "AbortError") copy();
     });
     return 1;
   }
@@ -43,7 +47,7 @@ EM_JS(int, dressupShareLink, (const char* text, const char* url), {
 });
 
 EM_JS(char*, dressupPageFragment, (), {
-  var h = typeof location == = "object" && location.hash ? String(location.hash).slice(0, 600) : "";
+  var h = typeof location === "object" && location.hash ? String(location.hash).slice(0, 600) : "";
   if (!h) return 0;
   var n = lengthBytesUTF8(h) + 1;
   var p = _malloc(n);
@@ -78,12 +82,9 @@ bool download(const std::string& path) { return dressupDownload(path.c_str()) !=
 LinkShared shareLink(const std::string& text, const std::string& url) {
   if (!inBrowser()) return LinkShared::none;
   switch (dressupShareLink(text.c_str(), url.c_str())) {
-    case 1:
-      return LinkShared::sheet;
-    case 2:
-      return LinkShared::clipboard;
-    default:
-      return LinkShared::none;
+    case 1: return LinkShared::sheet;
+    case 2: return LinkShared::clipboard;
+    default: return LinkShared::none;
   }
 }
 
@@ -109,3 +110,4 @@ std::string pageFragment() { return {}; }
 }  // namespace eng::browser
 
 #endif
+// clang-format on

@@ -1,3 +1,6 @@
+// The JavaScript written into this file (EM_JS, EM_ASM) is not C++: the formatter leaves it as
+// written.
+// clang-format off
 #include "platform/sdk/page_access.h"
 
 #include "platform/sdk/browser.h"
@@ -8,8 +11,8 @@
 namespace {
 
 EM_JS(int, dressupPrefersReducedMotion, (), {
-  return typeof window == = "object" && window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1
-                                                                                                                           : 0;
+  return typeof window === "object" && window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches
+             ? 1 : 0;
 });
 
 EM_JS(void, dressupAnnounce, (const char* text), {
@@ -17,7 +20,7 @@ EM_JS(void, dressupAnnounce, (const char* text), {
 });
 
 EM_JS(void, dressupSetLang, (const char* tag), {
-  if (typeof document == = "object") document.documentElement.lang = UTF8ToString(tag);
+  if (typeof document === "object") document.documentElement.lang = UTF8ToString(tag);
 });
 
 }  // namespace
@@ -54,3 +57,4 @@ void setLanguage(const std::string&) {}
 #endif
 
 }  // namespace eng::page
+// clang-format on
