@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/register_types.h"
+#include "app/runtime.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/scene_file.h"
@@ -19,6 +20,7 @@ std::unique_ptr<eng::Engine> makeEngine(bool draws) {
   eng::Log::setStderr(false);
   app::registerTypes();
   auto engine = std::make_unique<eng::Engine>();
+  app::setUpContext(*engine, {});  // the asset loader and the scene drawer
   static const std::string text = benchScene();
   engine->scenes.setBuildList({"Bench"});
   engine->scenes.setLoader([](const std::string&, eng::Scene& into, std::string& error) {

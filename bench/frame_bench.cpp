@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/register_types.h"
+#include "app/runtime.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -40,6 +41,7 @@ std::unique_ptr<eng::Engine> makeEngine(const std::string& text, std::unique_ptr
   eng::Log::setStderr(false);
   app::registerTypes();
   auto engine = std::make_unique<eng::Engine>();
+  app::setUpContext(*engine, {});  // the asset loader and the scene drawer
   static std::string scene;
   scene = text;
   engine->scenes.setBuildList({"Bench"});

@@ -139,6 +139,7 @@ void recordShow(const char* scene, std::vector<Recording>& out) {
 
 void recordSprites(std::vector<Recording>& out) {
   auto engine = std::make_unique<eng::Engine>();
+  app::setUpContext(*engine, {});  // the asset loader and the scene drawer
   static const std::string text = benchScene();
   engine->scenes.setBuildList({"Bench"});
   engine->scenes.setLoader([](const std::string&, eng::Scene& into, std::string& error) {

@@ -40,8 +40,6 @@ std::filesystem::path windowIcon() {
 std::unique_ptr<eng::Backend> makeBackend(const RuntimeOptions& options) {
   const std::string& kind = options.backend;
   const bool drawEveryFrame = options.drawEveryFrame;
-  // The renderer draws the commands the user interface makes of the scenes.
-  eng::setSceneDrawer(&eng::drawScenes);
   if (kind == "logic") return std::make_unique<eng::LogicOnlyBackend>();
   if (kind == "window") {
     if (auto b = eng::makeSdlBackend({.window = true, .width = options.windowWidth, .height = options.windowHeight,

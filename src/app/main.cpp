@@ -13,6 +13,7 @@
 
 #include "app/describe_types.h"
 #include "app/driver.h"
+#include "app/duel_start.h"
 #include "app/frame_pacer.h"
 #include "app/register_types.h"
 #include "app/runtime.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   bool describe = false;
   bool forceWindow = false;
   std::string windowSize;
+  std::string duel;
   cli.add_flag("--headless", headless, "Run without a window (off-screen)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file, preferences and cache");
   cli.add_option_function<uint64_t>("--seed", [&](uint64_t s) { seed = s; seedGiven = true; }, "Seed of the random generator");
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seconds", seconds, "How long a headless run without a script lasts (game seconds)")->check(CLI::Range(0.0f, 3600.0f));
   cli.add_flag("--window", forceWindow, "Open a window even when a script drives the run (its frames paced to 60 a second)");
   cli.add_option("--window-size", windowSize, "Size of the window to start with, WIDTHxHEIGHT in pixels (default 540x960)");
+  cli.add_option("--duel", duel, "Play the friend's look of a duel code (or link) as the rival of its show");
   cli.add_flag("--describe-types", describe, "Print the component types and the shows' tables as JSON, then exit");
   cli.set_version_flag("--version", std::string("dressup ") + eng::gameVersion(), "Print the game's version and exit");
   CLI11_PARSE(cli, argc, argv);
@@ -84,6 +87,11 @@ int main(int argc, char** argv) {
   if (!engine) return 1;
   const auto& build = engine->scenes.buildList();
   std::string first = scene.empty() ? (build.empty() ? std::string() : build.front()) : scene;
+  // A duel opens its show at once; a code that cannot be played says why and the game starts as usual.
+  if (!duel.empty()) {
+    if (std::string why = app::takeDuelAtStart(duel, first); !why.empty())
+      ENG_WARN("start-up", "--duel: the code cannot be played: " + why);
+  }
   engine->backend().prepareScene(first);  // its pictures are read on worker threads while it loads
   if (first.empty() || !engine->scenes.loadSceneNow(first)) {
     eng::Log::error("cannot start: scene '" + first + "' could not be loaded");

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/duel_start.h"
 #include "app/runtime.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/player_notice_sink.h"
 #include "platform/io/reflection.h"
 #include "platform/render/letterbox.h"
+#include "platform/sdk/browser.h"
 #include "platform/ui/draw_list.h"
 #include "platform/core/warn.h"
 
@@ -104,7 +106,12 @@ int main() {
   r.engine = app::createEngine(options);
   if (!r.engine) return 1;
   const auto& build = r.engine->scenes.buildList();
-  if (build.empty() || !r.engine->scenes.loadSceneNow(build.front())) {
+  std::string first = build.empty() ? std::string() : build.front();
+  // A "#duel=" link opens the friend's look in its show.
+  if (std::string hash = eng::browser::pageFragment(); hash.rfind("#duel=", 0) == 0)
+    if (std::string why = app::takeDuelAtStart(hash, first); !why.empty())
+      ENG_WARN("start-up", "the page's duel cannot be played: " + why);
+  if (first.empty() || !r.engine->scenes.loadSceneNow(first)) {
     eng::Log::error("cannot start: the first scene could not be loaded");
     return 1;
   }

@@ -3,7 +3,6 @@
 #include "ads/register_types.h"
 #include "framework/register_types.h"
 #include "motion/register_types.h"
-#include "platform/io/register_types.h"
 #include "platform/sdk/register_types.h"
 #include "platform/ui/register_types.h"
 #include "screens/register_types.h"
@@ -16,7 +15,6 @@ namespace app {
 void registerTypes() {
   static const bool done = [] {
     // Lower layers first, as the build targets depend.
-    eng::io::registerTypes();
     eng::ui::registerTypes();
     eng::sdk::registerTypes();
     game::state::registerTypes();

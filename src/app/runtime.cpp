@@ -9,6 +9,11 @@
 #include "platform/io/data_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/scene_file.h"
+#include "platform/io/asset_loader.h"
+#include "platform/core/player_notice_sink.h"
+#include "platform/core/type_codec.h"
+#include "platform/ui/notice.h"
+#include "platform/ui/scene_drawer.h"
 
 namespace app {
 
@@ -25,6 +30,12 @@ void setUpContext(eng::Engine& engine, const RuntimeOptions& options) {
   if (!options.assetsDir.empty()) eng::Assets::setRoot(options.assetsDir);
   if (options.dataDir) eng::Paths::setDataDir(*options.dataDir);
   if (options.seed) eng::Random::seed(*options.seed);
+  // What the kernel cannot know of the layers above it: how asset fields load their files,
+  // how the renderers draw the scenes (through the user interface's commands) and where
+  // notices to the player appear.
+  eng::detail::setAssetLoader(&eng::io::loadAsset);
+  eng::setSceneDrawer(&eng::drawScenes);
+  eng::setPlayerNoticeSink(&eng::PlayerNotice::show);
 }
 
 std::unique_ptr<eng::Engine> createEngine(const RuntimeOptions& options) {

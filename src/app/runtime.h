@@ -29,9 +29,10 @@ struct RuntimeOptions {
   bool standIns = false;
 };
 
-// Sets up the context of a new, current engine for a run: the assets and data folders and
-// the random seed (the rest of a run's state starts empty with the engine). createEngine
-// and the test fixture both build a run this way.
+// Sets up the context of a new, current engine for a run: the assets and data folders, the
+// random seed, and the parts the kernel is given from above (the asset loader, the scene
+// drawer, the player's notices); the rest of a run's state starts empty with the engine.
+// createEngine and the test fixture both build a run this way.
 void setUpContext(eng::Engine& engine, const RuntimeOptions& options);
 
 // Creates and wires an engine; nullptr (with a logged error) when another copy of the game

@@ -60,14 +60,14 @@ void SelectionLevel::onDestroy() {
 void SelectionLevel::onEnable() {
   if (auto* ads = MyAdsManager::Instance()) {
     eng::Ref<SelectionLevel> self(this);
-    ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
+    rewardDone_ = ads->onRewardedVideoAdCompletedEvent.connect([self] {
       if (auto* s = self.get()) s->OnRewardedVideoComplete();
     });
   }
 }
 
 void SelectionLevel::onDisable() {
-  if (auto* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  rewardDone_.disconnect();
 }
 
 void SelectionLevel::start() {

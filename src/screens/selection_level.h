@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 #include "state/scene_names.h"
@@ -65,6 +66,7 @@ class SelectionLevel : public eng::Component {
   RewardType rewardType() const { return rewardType_; }
 
  private:
+  eng::Connection rewardDone_;  // the ad manager's rewarded video, while enabled
   void ShowCoins();
   void StartLoading(LoadLevel level);
   int selectedIndex_ = 0;

@@ -10,8 +10,9 @@
 
 namespace game {
 
-std::shared_ptr<eng::Sprite> PlayerAvatarSprite() {
-  const int index = SaveData::Instance().SelectedAvatar;
+std::shared_ptr<eng::Sprite> PlayerAvatarSprite() { return AvatarSprite(SaveData::Instance().SelectedAvatar); }
+
+std::shared_ptr<eng::Sprite> AvatarSprite(int index) {
   const eng::Json list = eng::Settings::get("profile.avatars");
   if (!list.is_array() || index < 0 || static_cast<size_t>(index) >= list.size() || !list[index].is_string()) {
     ENG_WARN("PlayerProfile", "no avatar picture for avatar " + std::to_string(index) + " in the setting profile.avatars");

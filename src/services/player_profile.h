@@ -12,8 +12,9 @@ class Image;
 
 namespace game {
 
-// The picture of the progress record's SelectedAvatar, or nullptr (logged) when the
-// setting has no picture for it.
+// The avatar picture `index`, or nullptr (logged) when the setting has no picture for it.
+std::shared_ptr<eng::Sprite> AvatarSprite(int index);
+// The picture of the progress record's SelectedAvatar (as AvatarSprite).
 std::shared_ptr<eng::Sprite> PlayerAvatarSprite();
 // Puts the chosen avatar on `image`; a missing picture leaves the image as it is.
 void ShowPlayerAvatar(eng::Image* image);

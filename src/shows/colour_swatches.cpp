@@ -14,15 +14,15 @@ void ColourSwatches::reflect(eng::Reflect<ColourSwatches>& r) {
 }
 
 void ColourSwatches::start() {
-  wardrobe_ = WardrobeRef(show.get());
+  wardrobe_ = findWardrobe(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
     ENG_WARN(this, "ColourSwatches: no show screen on " + (show ? show->name : std::string("(none)")));
     return;
   }
   // Undo, redo and a kept look change the colours too: the ring follows.
-  w->changed.add(this, [this](const WornLook&, const WornLook&) { showChoice(); });
-  w->restored.add(this, [this](const WornLook&) { showChoice(); });
+  changed_ = w->changed.connect([this](const WornLook&, const WornLook&) { showChoice(); });
+  restored_ = w->restored.connect([this](const WornLook&) { showChoice(); });
   shownCategory_ = -1;
   update();
 }
@@ -34,13 +34,6 @@ void ColourSwatches::update() {
   shownCategory_ = w->currentCategory();
   eng::refs::setActive(row, w->isGarment(shownCategory_));
   showChoice();
-}
-
-void ColourSwatches::onDestroy() {
-  if (WardrobeModel* w = wardrobe_.get()) {
-    w->changed.remove(this);
-    w->restored.remove(this);
-  }
 }
 
 bool ColourSwatches::SetColour(int index) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "shows/wardrobe_model.h"
 
@@ -23,11 +24,11 @@ class ColourSwatches : public eng::Component {
 
   void start() override;
   void update() override;
-  void onDestroy() override;
 
  private:
   void showChoice();
-  WardrobeRef wardrobe_;
+  eng::Ref<WardrobeModel> wardrobe_;
+  eng::Connection changed_, restored_;  // the ring follows undo, redo and kept looks
   int shownCategory_ = -1;
 };
 

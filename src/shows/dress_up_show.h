@@ -21,9 +21,11 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 #include "shows/judging_record.h"
+#include "shows/show_refs.h"
 #include "shows/show_tables.h"
 #include "shows/wardrobe_model.h"
 
@@ -188,6 +190,8 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
 
   // --- the wardrobe tools' view (WardrobeModel) ---
   std::string showName() const override { return typeName(); }
+  // The wardrobe lives as long as this component, so Refs to it read null with it.
+  const std::shared_ptr<eng::LifeToken>& lifeToken() const override { return eng::Component::lifeToken(); }
   int categoryCount() const override { return kCount; }
   std::string categoryName(int category) const override;
   std::string layerName(int category) const override;
@@ -203,6 +207,7 @@ class DressUpShow : public eng::Component, public JudgedShow, public WardrobeMod
   void dress(const WornLook& look) override;
 
  private:
+  eng::Connection rewardDone_;  // the ad manager's rewarded video, while enabled
   static bool isCategory(int index) { return index >= 0 && index < kCount; }
   static size_t at(Category c) { return static_cast<size_t>(c); }
   size_t current() const { return static_cast<size_t>(selectedItem); }

@@ -24,11 +24,6 @@ WardrobeModel* findWardrobe(const eng::GameObject* object) {
   return nullptr;
 }
 
-WardrobeRef::WardrobeRef(const eng::GameObject* object) : model_(findWardrobe(object)) {
-  alive_ = dynamic_cast<eng::Component*>(model_);
-  if (!alive_) model_ = nullptr;
-}
-
 ENG_REGISTER_COMPONENT(LookBook)
 void LookBook::reflect(eng::Reflect<LookBook>& r) {
   using T = LookBook;
@@ -183,7 +178,7 @@ bool LookBook::sameLook(const KeptLook& a, const KeptLook& b) {
 }
 
 void LookBook::start() {
-  wardrobe_ = WardrobeRef(show.get());
+  wardrobe_ = findWardrobe(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
     ENG_WARN(this, "LookBook: no show screen on " + (show ? show->name : std::string("(none)")) +
@@ -192,10 +187,10 @@ void LookBook::start() {
   }
   file_.load();
   removeOrphans();
-  w->changed.add(this, [this](const WornLook&, const WornLook& after) {
+  changed_ = w->changed.connect([this](const WornLook&, const WornLook& after) {
     if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, after);
   });
-  w->restored.add(this, [this](const WornLook& look) {
+  restored_ = w->restored.connect([this](const WornLook& look) {
     if (const WardrobeModel* m = wardrobe_.get()) wearing = keep(*m, look);
   });
   eng::refs::setActive(replacePanel, false);
@@ -206,11 +201,6 @@ void LookBook::start() {
 
 void LookBook::onDestroy() {
   forgetDeleted();
-  // The show may be gone already when the scene closes.
-  if (WardrobeModel* w = wardrobe_.get()) {
-    w->changed.remove(this);
-    w->restored.remove(this);
-  }
 }
 
 int LookBook::fileIndex(int index) const {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "shows/looks_file.h"
 #include "shows/wardrobe_model.h"
@@ -100,7 +101,8 @@ class LookBook : public eng::Component {
   void say(const std::string& notice);
   // Index of this show's index-th look in the file's list, or -1.
   int fileIndex(int index) const;
-  WardrobeRef wardrobe_;
+  eng::Ref<WardrobeModel> wardrobe_;
+  eng::Connection changed_, restored_;  // keep `wearing` up to date
   LooksFile file_;
   std::optional<Deleted> deleted_;
   bool folderRefused_ = false;

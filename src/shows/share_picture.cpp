@@ -20,6 +20,10 @@ std::string ShareCurrentFrame() {
     ENG_WARN("share picture", "nothing shared: the screen could not be read");
     return {};
   }
+  return SharePicture(std::move(image));
+}
+
+std::string SharePicture(eng::RgbImage image) {
   const std::string path = eng::Paths::join(eng::Paths::temporaryCachePath().string(), kSharedImageName);
   // Encoding and writing take far longer than a frame: they run off it, and the share sheet
   // opens once the file is complete.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/core/backend.h"
+
 namespace game {
 
 inline constexpr const char* kSharedImageName = "sharedImage.png";
@@ -12,5 +14,7 @@ inline constexpr const char* kSharedImageName = "sharedImage.png";
 // sheet with it (a frame or a few later). Returns the file's path, or "" with a warning when
 // the screen could not be read; a failed write is reported when it happens.
 std::string ShareCurrentFrame();
+// The same for a picture drawn by the caller (the share card).
+std::string SharePicture(eng::RgbImage image);
 
 }  // namespace game

@@ -6,6 +6,17 @@
 #include "shows/show_tables.h"
 
 namespace game {
+
+// Each show's count, category enum and per-category reference arrays must agree: the show
+// indexes all of them by the category value.
+template <class T>
+constexpr bool countsAgree() {
+  return T::kCount == static_cast<int>(T::Category::BackGround) + 1 &&
+         std::tuple_size_v<decltype(T::UiElements::scroller)> == static_cast<size_t>(T::kCount) &&
+         std::tuple_size_v<decltype(T::Opponent::layer)> == static_cast<size_t>(T::kCount);
+}
+static_assert(countsAgree<FancyDressTable>() && countsAgree<CasualTable>() && countsAgree<BoneFireTable>());
+
 namespace {
 
 template <class Rec, class Table>

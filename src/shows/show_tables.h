@@ -8,11 +8,18 @@
 
 #include "shows/look_table.h"
 #include "shows/show_categories.h"
-#include "shows/show_refs.h"
 #include "state/scene_names.h"
 #include "state/save_data.h"
 
 namespace game {
+
+// The scene reference groups (show_refs.h).
+struct FancyDressUiElements;
+struct FancyDressOpponent;
+struct CasualLookUiElements;
+struct CasualLookOppoElements;
+struct BoneFireUiElements;
+struct BoneFireOpponent;
 
 struct FancyDressTable {
   using Category = FancyDressSelectedItem;
@@ -46,15 +53,5 @@ struct BoneFireTable {
   static constexpr const char* kArt = "bonfire";  // its folder under sprites/shows
   static const LookTable<Category, Props>& get();
 };
-
-// Each show's count, category enum and per-category reference arrays must agree: the show
-// indexes all of them by the category value.
-template <class T>
-constexpr bool countsAgree() {
-  return T::kCount == static_cast<int>(T::Category::BackGround) + 1 &&
-         std::tuple_size_v<decltype(T::UiElements::scroller)> == static_cast<size_t>(T::kCount) &&
-         std::tuple_size_v<decltype(T::Opponent::layer)> == static_cast<size_t>(T::kCount);
-}
-static_assert(countsAgree<FancyDressTable>() && countsAgree<CasualTable>() && countsAgree<BoneFireTable>());
 
 }  // namespace game

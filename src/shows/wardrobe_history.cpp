@@ -15,18 +15,14 @@ void WardrobeHistory::reflect(eng::Reflect<WardrobeHistory>& r) {
 }
 
 void WardrobeHistory::start() {
-  wardrobe_ = WardrobeRef(show.get());
+  wardrobe_ = findWardrobe(show.get());
   WardrobeModel* w = wardrobe_.get();
   if (!w) {
     ENG_WARN(this, "WardrobeHistory: no show screen on " + (show ? show->name : std::string("(none)")));
     return;
   }
-  w->changed.add(this, [this](const WornLook& before, const WornLook& after) { record(before, after); });
+  changed_ = w->changed.connect([this](const WornLook& before, const WornLook& after) { record(before, after); });
   showState();
-}
-
-void WardrobeHistory::onDestroy() {
-  if (WardrobeModel* w = wardrobe_.get()) w->changed.remove(this);
 }
 
 void WardrobeHistory::record(const WornLook& before, const WornLook& after) {

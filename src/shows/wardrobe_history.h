@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "shows/wardrobe_model.h"
 
@@ -30,7 +31,6 @@ class WardrobeHistory : public eng::Component {
   bool Redo();
 
   void start() override;
-  void onDestroy() override;
 
  private:
   struct Step {
@@ -40,7 +40,8 @@ class WardrobeHistory : public eng::Component {
   void showState();
   bool open() const;
   std::deque<Step> undo_, redo_;
-  WardrobeRef wardrobe_;
+  eng::Ref<WardrobeModel> wardrobe_;
+  eng::Connection changed_;
 };
 
 }  // namespace game

@@ -46,7 +46,12 @@ using WornLook = std::vector<WornPiece>;
 
 class WardrobeModel {
  public:
-  virtual ~WardrobeModel() = default;
+  virtual ~WardrobeModel() { life_->alive = false; }
+
+  // The life of the object that implements the wardrobe: an `eng::Ref<WardrobeModel>` reads
+  // null once it is gone, so a tool that outlives the show never reaches it. A component
+  // answers its own token (it is destroyed before it is freed); others answer the model's.
+  virtual const std::shared_ptr<eng::LifeToken>& lifeToken() const { return life_; }
 
   // The show's component type name ("FancyDressShow", ...).
   virtual std::string showName() const = 0;
@@ -91,24 +96,12 @@ class WardrobeModel {
     WornLook after = worn();
     if (after != before) changed.raise(before, after);
   }
+
+ private:
+  std::shared_ptr<eng::LifeToken> life_ = std::make_shared<eng::LifeToken>();
 };
 
 // The wardrobe of the scene: the first component on `object` that is one.
 WardrobeModel* findWardrobe(const eng::GameObject* object);
-
-// A wardrobe held by a tool: reads null once the show component is destroyed, so a tool that
-// outlives the show (the scene closing, the show removed) never reaches it.
-class WardrobeRef {
- public:
-  WardrobeRef() = default;
-  // The wardrobe on `object` (see findWardrobe), or an empty reference.
-  explicit WardrobeRef(const eng::GameObject* object);
-  WardrobeModel* get() const { return alive_.get() ? model_ : nullptr; }
-  explicit operator bool() const { return get() != nullptr; }
-
- private:
-  WardrobeModel* model_ = nullptr;
-  eng::Ref<eng::Component> alive_;  // the same object, to know whether it still lives
-};
 
 }  // namespace game

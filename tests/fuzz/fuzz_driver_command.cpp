@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/register_types.h"
+#include "app/runtime.h"
 #include "app/driver.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::Log::setStderr(false);
     app::registerTypes();
     auto e = std::make_unique<eng::Engine>();
+    app::setUpContext(*e, {});  // the asset loader and the scene drawer
     e->scenes.setBuildList({"Fuzz"});
     e->scenes.setLoader([](const std::string&, eng::Scene& into, std::string& error) {
       return eng::SceneFile::loadFromText(kScene, "fuzz scene", into, error);

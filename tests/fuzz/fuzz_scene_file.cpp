@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/register_types.h"
+#include "app/runtime.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/io/paths.h"
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   {
     eng::Engine engine;
+    app::setUpContext(engine, {});  // the asset loader and the scene drawer
     eng::Scene scene("Fuzz", 0);
     std::string error;
     bool ok = eng::SceneFile::loadFromText(text, "fuzz.json", scene, error);

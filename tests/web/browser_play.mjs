@@ -48,7 +48,7 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"],
 });
 const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-const page = await context.newPage();
+let page = await context.newPage();  // the duel's step below plays on a page of its own
 const errors = [];
 page.on("pageerror", (e) => errors.push(e.message));
 page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
@@ -449,6 +449,49 @@ await desk.close();
   check("without JavaScript the page says so", /needs JavaScript/.test(text), text.slice(0, 80));
   await noScript.close();
   plainServer.proc.kill();
+}
+// A friend's duel opened from a "#duel=" link on a phone of its own: the show's competition
+// starts at once against the friend's look and is played to its results, which offer the
+// answer.
+{
+  const code = (await driver('call @LookCodes.Make FancyDressShow [1,-1,-1,-1,-1,2,-1,-1,-1,-1,-1,-1,-1,-1,0] ' +
+    '[3,0,0,0,0,0,0,0,0,0,0,0,0,0,0] -1 2 "Ana"')).value;
+  check("the page makes a duel code", /^[0-9A-Z-]+$/.test(code || ""), String(code));
+  const duelServer = await startServer();
+  const duelContext = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  page = await duelContext.newPage();
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(duelServer.url + "#duel=" + code);
+  await firstFrame();
+  await waitFor("the friend's look instead of a search", () => active("/Canvas/ComparePanel/Card/LetsGo"), 45);
+  const title = (await driver("text /Canvas/ComparePanel/Card/Title")).value;
+  const name = (await driver("text /Canvas/ComparePanel/Card/Number")).value;
+  check("a #duel= link opens its show against the friend's look", (await scene()) === "FancyDressShow" &&
+        title === "Your friend's look" && name === "Ana", JSON.stringify({ title, name }));
+  await sleep(500);
+  await shot("14_duel_friend.png");
+  await tap("/Canvas/ComparePanel/Card/LetsGo");
+  await sleep(1500);
+  for (const [category, item] of [["Frock", "FrockList[2]"], ["Hair", "hairList[3]"], ["Bangels", "BangelsList[1]"],
+                                  ["NeckLace", "neckLaceList[2]"]]) {
+    await driver("press /Canvas/GamePanel/Wardrobe/CategoryBar/Content/Cat_" + category);
+    await driver("press @FancyDressShow." + item + ".itemBtn");
+  }
+  await tap("/Canvas/GamePanel/Ready");
+  await waitFor("the duel's results", async () => {
+    if (await active(adClose)) await tap(adClose, 2);
+    return active("/Canvas/LevelComplete/SendAnswer");
+  }, 60);
+  await sleep(800);
+  await shot("15_duel_results.png");
+  check("the duel's results offer the answer", await active("/Canvas/LevelComplete/SendAnswer"));
+  await tap("/Canvas/LevelComplete/SendAnswer");
+  await waitFor("the answer's code", () => active("/Canvas/Duel/Panel"), 10);
+  const answer = (await driver("text /Canvas/Duel/Panel/Card/CodeBox/Code")).value || "";
+  check("the answer carries the friend's code", answer.endsWith("." + code), answer);
+  await shot("16_duel_answer.png");
+  duelServer.proc.kill();
+  await duelContext.close();
 }
 writeFileSync(join(out, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
 console.log(JSON.stringify({ ...figures, site: undefined }));

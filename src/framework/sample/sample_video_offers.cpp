@@ -47,15 +47,14 @@ void SampleVideoOffers::WatchVideo(int index) {
     startRoutine(FlashNotice());
     return;
   }
-  if (!subscribed_) {
+  if (!completed_.connected()) {
     eng::Ref<SampleVideoOffers> self(this);
-    ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
+    completed_ = ads->onRewardedVideoAdCompletedEvent.connect([self] {
       if (SampleVideoOffers* s = self.get()) s->OnVideoCompleted();
     });
-    ads->onRewardedVideoClosedEvent.add(this, [self] {
+    closed_ = ads->onRewardedVideoClosedEvent.connect([self] {
       if (SampleVideoOffers* s = self.get(); s && s->requested_) s->startRoutine(s->ForgetUnrewardedVideo());
     });
-    subscribed_ = true;
   }
   requested_ = true;
   // The end panels stop the game clock, and the reward arrives on it: let it run meanwhile.
@@ -120,12 +119,8 @@ eng::Routine SampleVideoOffers::FlashNotice() {
 }
 
 void SampleVideoOffers::Unsubscribe() {
-  if (!subscribed_) return;
-  if (MyAdsManager* ads = MyAdsManager::Registered()) {
-    ads->onRewardedVideoAdCompletedEvent.remove(this);
-    ads->onRewardedVideoClosedEvent.remove(this);
-  }
-  subscribed_ = false;
+  completed_.disconnect();
+  closed_.disconnect();
   requested_ = false;
 }
 

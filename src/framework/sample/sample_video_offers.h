@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/io/reflection.h"
 #include "platform/routine/routine.h"
 
@@ -45,7 +46,7 @@ class SampleVideoOffers : public eng::Component {
   // After a close: the game clock as it was, and no reward owed, when no reward followed.
   eng::Routine ForgetUnrewardedVideo();
   bool requested_ = false;
-  bool subscribed_ = false;
+  eng::Connection completed_, closed_;  // the ad manager's rewarded video, once asked for
   float timeScaleBefore_ = 1;
   std::vector<bool> wasOpen_;
 };

@@ -30,6 +30,8 @@ class Display {
   // Text entry starts (with the field's text) or ends: a window turns the platform's text
   // input on or off (on a phone, its on-screen keyboard).
   virtual void setTextInput(bool /*on*/, const std::string& /*current*/) {}
+  // Puts text on the system's clipboard; false where there is none (no window).
+  virtual bool setClipboardText(const std::string& /*text*/) { return false; }
 
   // Facts about the machine and the graphics device, for diagnostics.
   virtual std::string graphicsDeviceName() const { return "none"; }

@@ -1,11 +1,16 @@
 #include "platform/core/draw_commands.h"
 
+#include "platform/core/context.h"
+
 namespace eng {
 namespace {
-SceneDrawer g_drawer = nullptr;
-}
+// The current engine's drawer: each engine is given its own by whoever builds it.
+struct DrawerSlot {
+  SceneDrawer drawer = nullptr;
+};
+}  // namespace
 
-void setSceneDrawer(SceneDrawer drawer) { g_drawer = drawer; }
-SceneDrawer sceneDrawer() { return g_drawer; }
+void setSceneDrawer(SceneDrawer drawer) { context().get<DrawerSlot>().drawer = drawer; }
+SceneDrawer sceneDrawer() { return context().get<DrawerSlot>().drawer; }
 
 }  // namespace eng

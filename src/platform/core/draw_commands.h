@@ -11,7 +11,8 @@
 //                   each maps local points (y up) to canvas points with `transform` (after
 //                   a particle's own offset and turn) and may be confined to a canvas clip
 //   DrawCommandList the background colour of the canvas and the commands, back to front
-//   SceneDrawer     the function that fills a list from the loaded scenes (set by the UI)
+//   SceneDrawer     the function that fills a list from the loaded scenes (given to each
+//                   engine by whoever builds it: app::createEngine)
 //
 // Strings are pointed to, not copied: a list is valid while the objects it was made from
 // are unchanged (one frame).
@@ -97,7 +98,7 @@ struct DrawFilter {
 // Fills `out` (cleared first) from the loaded scenes, the objects `filter` takes (all of them
 // for nullptr).
 using SceneDrawer = void (*)(SceneManager& scenes, DrawCommandList& out, const DrawFilter* filter);
-// The drawer renderers use; the user-interface layer sets it when it registers its types.
+// The current engine's drawer, which the renderers use (none until it is given one).
 void setSceneDrawer(SceneDrawer drawer);
 SceneDrawer sceneDrawer();
 

@@ -1,11 +1,14 @@
 #include "platform/core/player_notice_sink.h"
 
+#include "platform/core/context.h"
+
 namespace eng {
 namespace {
-std::function<void(const std::string&)>& sink() {
-  static std::function<void(const std::string&)> s;
-  return s;
-}
+// The current engine's sink: each engine is given its own by whoever builds it.
+struct SinkSlot {
+  std::function<void(const std::string&)> sink;
+};
+std::function<void(const std::string&)>& sink() { return context().get<SinkSlot>().sink; }
 }  // namespace
 
 void noticePlayer(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/core/component.h"
+#include "platform/core/context.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
@@ -287,10 +288,11 @@ Json floatJson(float f) {
 }
 
 namespace {
-AssetLoader& assetLoader() {
-  static AssetLoader loader = nullptr;
-  return loader;
-}
+// The current engine's loader: each engine is given its own by whoever builds it.
+struct AssetLoaderSlot {
+  AssetLoader loader = nullptr;
+};
+AssetLoader& assetLoader() { return context().get<AssetLoaderSlot>().loader; }
 }  // namespace
 
 void setAssetLoader(AssetLoader loader) { assetLoader() = loader; }

@@ -5,7 +5,7 @@
 //   fieldsToJson, fieldsFromJson, fieldsCopy   a record's or component's fields, in order
 //   RecordType, ComponentType   descriptions of reflected records and components
 //   typeOf<T>()        the description of any supported C++ type
-//   detail::setAssetLoader     how asset fields load their files (installed by io)
+//   detail::setAssetLoader     how asset fields load their files (the current engine's, given by app::createEngine)
 #pragma once
 
 #include <cstdint>

@@ -269,6 +269,15 @@ class SdlBackend final : public Backend {
 #endif
   }
 
+  bool setClipboardText(const std::string& text) override {
+#ifdef __EMSCRIPTEN__
+    (void)text;
+    return false;  // the page shares through the browser bridge
+#else
+    return windowMode_ && SDL_SetClipboardText(text.c_str()) == 0;
+#endif
+  }
+
   int playSound(const std::string& path, float volume, bool loop) override { return audio_.play(path, volume, loop); }
   void stopSound(int voice) override { audio_.stop(voice); }
   void setSoundVolume(int voice, float volume) override { audio_.setVolume(voice, volume); }

@@ -20,5 +20,12 @@ bool openInNewTab(const std::string& url);
 bool shareFiles(const std::vector<std::string>& paths, const std::string& title);
 // Offers a file of the game's file system as a download under its own name.
 bool download(const std::string& path);
+// How a link was handed on.
+enum class LinkShared { none, sheet, clipboard };
+// Hands a link (with a line of text) to the Web Share API, else writes the link to the
+// clipboard; none outside a page or where the browser offers neither.
+LinkShared shareLink(const std::string& text, const std::string& url);
+// The page's address fragment ("#duel=..."), "" outside a page.
+std::string pageFragment();
 
 }  // namespace eng::browser

@@ -11,7 +11,25 @@ ShareSheet::Handler& handler() {
   static ShareSheet::Handler h;
   return h;
 }
+ShareSheet::LinkHandler& linkHandler() {
+  static ShareSheet::LinkHandler h;
+  return h;
+}
 }  // namespace
+
+std::string ShareSheet::shareLink(const std::string& text, const std::string& url) {
+  Log::info("share sheet: shared a link");
+  if (linkHandler()) return linkHandler()(text, url);
+  switch (browser::shareLink(text, url)) {
+    case browser::LinkShared::sheet: return "sheet";
+    case browser::LinkShared::clipboard: return "clipboard";
+    case browser::LinkShared::none: break;
+  }
+  if (Engine::exists() && Engine::current().backend().setClipboardText(url)) return "clipboard";
+  return {};
+}
+
+void ShareSheet::setLinkHandler(LinkHandler h) { linkHandler() = std::move(h); }
 
 ShareSheet& ShareSheet::addFile(const std::string& path) {
   files_.push_back(path);

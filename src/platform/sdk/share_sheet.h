@@ -19,6 +19,14 @@ class ShareSheet {
   void share();
   const std::vector<std::string>& files() const { return files_; }
 
+  // Hands a link on: the browser's share sheet (or its clipboard), else the system's
+  // clipboard. Answers how: "sheet", "clipboard", or "" when nothing took it (the caller
+  // then shows it to copy by hand).
+  static std::string shareLink(const std::string& text, const std::string& url);
+  // Replaces what shareLink() does (tests); an empty function restores it.
+  using LinkHandler = std::function<std::string(const std::string& text, const std::string& url)>;
+  static void setLinkHandler(LinkHandler h);
+
   // Replaces what share() does with the files (tests); an empty function restores it.
   using Handler = std::function<void(const std::vector<std::string>& files)>;
   static void setHandler(Handler h);

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/io/reflection.h"
-#include "platform/sdk/test_ad_network.h"
+#include "platform/sdk/test_ad_journal.h"
 #include "platform/ui/graphic.h"
 
 namespace eng::testads {

@@ -27,22 +27,29 @@ void Camera::reflect(Reflect<Camera>& r) {
   r.field("backgroundColor", &Camera::backgroundColor);
 }
 
+namespace {
+// The last answer of Camera::main, kept in the engine's context.
+struct MainCameraCache {
+  bool known = false;
+  uint64_t version = 0;
+  Ref<Camera> found;
+};
+}  // namespace
+
 Camera* Camera::main() {
   // The search walks every object; its answer holds until an object's active state, place,
-  // components or their enabled state change (or another engine starts).
-  static uint64_t engineSerial = 0, version = 0;
-  static Camera* found = nullptr;
-  uint64_t serial = Engine::exists() ? Engine::current().serial() : 0;
-  if (serial != 0 && serial == engineSerial && version == structureVersion()) return found;
-  found = nullptr;
+  // components or their enabled state change. Each engine keeps its own.
+  MainCameraCache& cache = context().get<MainCameraCache>();
+  if (Engine::exists() && cache.known && cache.version == structureVersion()) return cache.found.get();
+  cache.found = nullptr;
   for (GameObject* g : findGameObjectsWithTag("MainCamera"))
     if (auto* c = g->getComponent<Camera>(); c && c->isActiveAndEnabled()) {
-      found = c;
+      cache.found = c;
       break;
     }
-  engineSerial = serial;
-  version = structureVersion();
-  return found;
+  cache.known = true;
+  cache.version = structureVersion();
+  return cache.found.get();
 }
 
 float Camera::depthScale(float z) const {

@@ -11,11 +11,9 @@
 #include "platform/ui/notice.h"
 #include "platform/ui/particle_system.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/scene_drawer.h"
 #include "platform/ui/renderers.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/system_overlay.h"
-#include "platform/core/player_notice_sink.h"
 #include "platform/io/reflection.h"
 
 namespace eng::ui {
@@ -43,9 +41,6 @@ void registerTypes() {
   add(PlayerNotice::staticType());
   add(SystemOverlay::staticType());
   add(BackKey::staticType());
-  setPlayerNoticeSink(&PlayerNotice::show);
-  // The renderers draw the scenes through the interface's drawer.
-  setSceneDrawer(&drawScenes);
 }
 
 }  // namespace eng::ui

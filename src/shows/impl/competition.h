@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/optional_refs.h"
 #include "shows/dress_up_show.h"
+#include "shows/impl/duel.h"
 #include "shows/item_info.h"
 #include "shows/rival_face.h"
 #include "state/game_manager.h"
@@ -31,6 +32,12 @@ inline constexpr int kNumberMin = 10000, kNumberMax = 999998;
 template <class Table>
 eng::Routine DressUpShow<Table>::FindOponent() {
   namespace s = show_search;
+  if (Duels::Instance().current()) {
+    // The rival is known: the panel names the friend once the screen has set up.
+    co_await eng::nextFrame();
+    if (const DuelRecord* still = Duels::Instance().current()) ShowFriendLook(*this, *still);
+    co_return;
+  }
   auto showRandom = [](const eng::Ref<eng::Image>& image, const SpriteList& list) {
     if (list.empty()) return;
     eng::refs::setSprite(image, list[static_cast<size_t>(eng::Random::range(0, static_cast<int>(list.size()) - 1))]);
@@ -135,6 +142,11 @@ void DressUpShow<Table>::Submit() {
 
 template <class Table>
 void DressUpShow<Table>::DressUpOpponent() {
+  // A duel's rival wears the friend's look; the competition's stage stays where it was.
+  if (const DuelRecord* duel = Duels::Instance().current()) {
+    DressRivalAsFriend(*this, *duel);
+    return;
+  }
   SaveData& save = SaveData::Instance();
   const int stage = save.LevelsUnlocked < INT_MAX ? save.LevelsUnlocked + 1 : INT_MAX;
   save.LevelsUnlocked = stage;

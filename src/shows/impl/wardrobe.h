@@ -12,6 +12,8 @@
 #include "services/ga_manager.h"
 #include "services/player_profile.h"
 #include "shows/dress_up_show.h"
+#include "shows/duel.h"
+#include "shows/duel_rival.h"
 #include "shows/item_info.h"
 #include "shows/rival_face.h"
 #include "state/game_manager.h"
@@ -42,6 +44,7 @@ void DressUpShow<Table>::start() {
   eng::refs::setActive(uIElements.scroller[current()], true);
   GetItemsInfo();
   showPlayerAvatar();
+  Duels::Instance().begin(showName());
   startRoutine(AdDelay(45));
   if (GameManager::Instance().selectedmode == 1) {
     eng::refs::setActive(oppElements.comparePanel, true);
@@ -76,18 +79,14 @@ void DressUpShow<Table>::showRivalName() {
 
 template <class Table>
 eng::Text* DressUpShow<Table>::labelNamed(const eng::Ref<eng::GameObject>& root, std::string_view name) {
-  eng::GameObject* top = root.get();
-  if (!top) return nullptr;
-  for (eng::Text* t : top->getComponentsInChildren<eng::Text>(true))
-    if (t->gameObject().name == name) return t;
-  return nullptr;
+  return DuelLabel(root.get(), name);
 }
 
 template <class Table>
 void DressUpShow<Table>::onEnable() {
   if (auto* ads = MyAdsManager::Instance()) {
     eng::Ref<DressUpShow> self(this);
-    ads->onRewardedVideoAdCompletedEvent.add(this, [self] {
+    rewardDone_ = ads->onRewardedVideoAdCompletedEvent.connect([self] {
       if (auto* s = self.get()) s->OnRewardedVideoComplete();
     });
   }
@@ -95,7 +94,7 @@ void DressUpShow<Table>::onEnable() {
 
 template <class Table>
 void DressUpShow<Table>::onDisable() {
-  if (auto* ads = MyAdsManager::Registered()) ads->onRewardedVideoAdCompletedEvent.remove(this);
+  rewardDone_.disconnect();
 }
 
 template <class Table>

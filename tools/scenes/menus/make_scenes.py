@@ -519,6 +519,25 @@ def show_card(i, show):
     ])
 
 
+def duel_code_entry():
+    """A friend's duel code typed or pasted here plays that show against the friend's look."""
+    e = C + "/ModeSelection/DuelCode"
+    field = node("Field", (-120, 0), (640, 110), [image(UI + "toast.svg"), {
+        "type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "caret": "Caret",
+        "characterLimit": 200}], [
+        label("Text", "", (0, 2), (600, 80), 40, PLUM, font="mono", bestFit=True, richText=False),
+        label("Placeholder", "Enter a code", (0, 2), (600, 80), 42, "#9a7aa8", font="sans"),
+        node("Caret", (0, 2), (600, 80), [text("", 40, PINK, font="mono")], active=False),
+    ])
+    play = text_button("Play", (340, 0), "Play", [call(e, "DuelCodeEntry", "Play")], "button_green.svg", (240, 110),
+                       44)
+    return node("DuelCode", (0, -620), (980, 110), [{"type": "DuelCodeEntry", "field": "Field",
+                                                     "reasonText": "Reason"}], [
+        field, play,
+        label("Reason", "", (0, -95), (980, 60), 32, WHITE, outline=True, bestFit=True),
+    ])
+
+
 def selection_scene():
     top = node("TopBar", (0, 875), (1080, 170), [image(UI + "topbar.svg", raycast=False)], [
         back_key(round_button("Home", (-440, 0), "home.svg", [call(S, "SceneLoader", "Load", "MyMainMenu")],
@@ -539,6 +558,7 @@ def selection_scene():
             label("Name", "Free Dress-up", (0, -150), (600, 90), 60, WHITE, outline=True),
         ]),
         label("FreeHint", "Pick a show and dress up as you like", (0, -440), (980, 60), 38, WHITE, outline=True),
+        duel_code_entry(),
     ], stretch=True)
     cards = [show_card(i, s) for i, s in enumerate(SHOWS)]
     content_w = CARD_STEP * (len(SHOWS) - 1) + 420 + 120

@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scene_kit import (ASSETS, DIM, PINK, PLUM, SOUND, UI, WHITE, button, call, game_description, image, label,  # noqa: E402
                        node, sound, write_json)
+import duel_tools  # noqa: E402
 import results_tools  # noqa: E402
 from portrait_tools import rival_portrait  # noqa: E402
 from wardrobe_tools import add_wardrobe_tools, look_figure, look_figure_template  # noqa: E402
@@ -461,6 +462,9 @@ def build_scene(show, manifest):
     ]
     add_wardrobe_tools(show, wardrobe_ui, canvas_children, dialog, text_button)
     results_tools.add(show, C, S, cats, CATEGORY_LABELS, canvas_children, wardrobe_ui, level_complete)
+    book = next(c for c in wardrobe_ui["children"] if c.get("name") == "LookBook")
+    duel_tools.add(C, show["title"], canvas_children, level_complete,
+                   next(c for c in book["children"] if c.get("name") == "Panel"))
     canvas = node("Canvas", None, None, [{"type": "Canvas"}], canvas_children)
 
     # --- the show component with its references

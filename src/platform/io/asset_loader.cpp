@@ -1,10 +1,9 @@
-#include "platform/io/register_types.h"
+#include "platform/io/asset_loader.h"
 
 #include "platform/io/assets.h"
 #include "platform/io/reflection.h"
 
 namespace eng::io {
-namespace {
 
 std::shared_ptr<Asset> loadAsset(std::string_view path, const std::type_info& kind) {
   if (kind == typeid(Sprite)) return Assets::sprite(path);
@@ -15,9 +14,5 @@ std::shared_ptr<Asset> loadAsset(std::string_view path, const std::type_info& ki
   if (auto t = Assets::readText(path)) a->text = *t; else a->missing = true;
   return a;
 }
-
-}  // namespace
-
-void registerTypes() { detail::setAssetLoader(loadAsset); }
 
 }  // namespace eng::io
