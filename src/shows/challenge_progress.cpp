@@ -234,6 +234,8 @@ bool ChallengeProgress::parse(const std::string& text, ChallengeProgress& out, s
         w.push_back("stars: \"" + it.key() + "\" names no challenge of a show");
       } else if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > kMaxStars) {
         w.push_back("stars: " + it.key() + ": not 1 to " + std::to_string(kMaxStars));
+      } else if (out.stars.size() >= kMaxStarEntries) {
+        w.push_back("stars: more than " + std::to_string(kMaxStarEntries) + " challenges; " + it.key() + " is skipped");
       } else {
         out.stars[it.key()] = it->get<int>();
       }

@@ -75,6 +75,9 @@ class ChallengeProgress {
   // before the latest one seen never pays).
   static constexpr std::size_t kKeptDays = 60;
   static constexpr int kMaxStars = 3;
+  // Challenges whose stars are read: far above the shows' few dozen, and low enough that
+  // the file written back stays within the JSON reader's members per object.
+  static constexpr std::size_t kMaxStarEntries = 1000;
 
   // What one result paid.
   struct Payout {

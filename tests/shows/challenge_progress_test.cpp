@@ -234,6 +234,13 @@ struct HostileFile {
 };
 void PrintTo(const HostileFile& h, std::ostream* os) { *os << h.name; }
 
+// Stars of `n` challenges of CasualLook, bazaar-day first.
+std::string manyStars(int n) {
+  std::string s = R"({"stars":{"CasualLook/bazaar-day":2)";
+  for (int i = 1; i < n; ++i) s += ",\"CasualLook/c" + std::to_string(i) + "\":1";
+  return s + "}}";
+}
+
 std::vector<HostileFile> hostileFiles() {
   auto text = [](std::string t) { return [t](const fs::path& p) { writeFile(p, t); }; };
   return {
@@ -258,6 +265,7 @@ std::vector<HostileFile> hostileFiles() {
       {"dates that are not days", text(R"({"dailyWon":["2027-02-30","yesterday",20822],"streak":2,"lastPlayed":"2027-01-03",
                 "lastSeen":"soon"})"),
        0, 2, true, "is not a date"},
+      {"more challenges than the shows have", text(manyStars(1500)), 2, 0, true, "more than 1000 challenges"},
       {"a good file", text(kGood), 2, 4, false, ""},
   };
 }
