@@ -36,14 +36,7 @@ eng::Routine DressUpShow<Table>::FindOponent() {
   if (Duels::Instance().current()) {
     // The rival is known: the panel names the friend once the screen has set up.
     co_await eng::nextFrame();
-    if (const DuelRecord* still = Duels::Instance().current()) {
-      ShowFriendLook(*this, *still);
-      // The friend's name stands where a drawn rival's name does; there is no number to show.
-      if (const eng::Text* named = oppElements.BotIdTextAnim.get()) rivalName_ = named->text;
-      showRivalName();
-      eng::refs::setActive(oppElements.IdTextvspanel, false);
-      eng::refs::setActive(oppElements.BotIdTextAnim, false);
-    }
+    if (const DuelRecord* still = Duels::Instance().current()) ShowFriendLook(*this, *still);
     co_return;
   }
   auto showRandom = [](const eng::Ref<eng::Image>& image, const SpriteList& list) {
